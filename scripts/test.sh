@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds everything with warnings as errors and runs the whole test suite.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+cmake --preset ci >/dev/null
+cmake --build --preset ci
+export QT_QPA_PLATFORM=offscreen
+ctest --preset ci --parallel "$(nproc)" "$@"
