@@ -6,5 +6,4 @@ scripts/deps.sh
 export QT_QPA_PLATFORM=offscreen
 cmake --preset ci >/dev/null
 cmake --build --preset ci
-export QT_QPA_PLATFORM=offscreen
 ctest --preset ci --parallel "$(nproc)" "$@"
