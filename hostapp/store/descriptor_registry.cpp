@@ -12,6 +12,9 @@ void DescriptorRegistry::loadOnce() {
 
 StoreStatus DescriptorRegistry::add(const std::string& key, const Descriptor& descriptor,
                                     bool persistent) {
+    // The file format could not read such a key back.
+    if (key.empty() || key.size() > kMaxDescriptorKeyLength)
+        return {false, "a registry key must have 1 to 4096 bytes"};
     loadOnce();
     entries_[key] = descriptor;
     if (!store_) return {};

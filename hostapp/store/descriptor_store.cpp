@@ -185,8 +185,11 @@ StoreStatus DescriptorStore::save(const DescriptorEntries& entries) {
     std::error_code ec;
     fs::create_directories(file_.parent_path(), ec);
     if (ec) return {false, "cannot create " + file_.parent_path().string() + ": " + ec.message()};
+    std::vector<uint8_t> bytes = encodeDescriptorFile(entries);
+    // A file the reader would refuse is not written at all.
+    if (bytes.size() > kMaxDescriptorFileSize) return {false, "the settings are too large to store"};
     removeStrayTemporaries();
-    return writeAtomically(encodeDescriptorFile(entries));
+    return writeAtomically(bytes);
 }
 
 void DescriptorStore::removeStrayTemporaries() {
