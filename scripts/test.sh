@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+export QT_QPA_PLATFORM=offscreen
 cmake --preset ci >/dev/null
 cmake --build --preset ci
-export QT_QPA_PLATFORM=offscreen
 ctest --preset ci --parallel "$(nproc)" "$@"
