@@ -54,3 +54,19 @@ TEST(SampleBooks, ProcessTintsAsCmyk) {
     EXPECT_EQ(Components(book, book.FindByCode("MY-100")), (std::array<int, 4>{255, 0, 0, 255}));
     EXPECT_EQ(Components(book, book.FindByCode("C-050")), (std::array<int, 4>{127, 255, 255, 255}));
 }
+
+TEST(SampleBooks, HvcAtlasPagedByHue) {
+    QbColorbook book;
+    ASSERT_TRUE(book.Load(BookPath("Brindel-HVC-Atlas.acb").c_str(), false));
+    EXPECT_EQ(book.ColorSpace(), 3);
+    ASSERT_EQ(book.PageCount(), 40);
+    EXPECT_EQ(book.PageKeyOffset(), 4);
+    for (int p = 0; p < 40; ++p) {
+        SCOPED_TRACE(p);
+        ASSERT_GE(book.EntryCount(p), 8) << "most value rows hold some chroma";
+        ASSERT_LE(book.EntryCount(p), 10);
+        // Rows run from dark to light.
+        for (int e = 1; e < book.EntryCount(p); ++e)
+            EXPECT_LT(Components(book, MakeBookIndex(p, e - 1))[0], Components(book, MakeBookIndex(p, e))[0]);
+    }
+}
