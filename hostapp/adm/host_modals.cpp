@@ -20,7 +20,9 @@ int execHostModal(QDialog& dialog) {
         QMetaObject::invokeMethod(
             qApp,
             [guard] {
-                if (guard && guard->isVisible() && hook()) hook()(guard);
+                if (!guard || !guard->isVisible() || !hook()) return;
+                const HostModalHook h = hook();
+                h(guard);
             },
             Qt::QueuedConnection);
     }

@@ -4,6 +4,8 @@
 #include "adm/key_routing.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QEventLoop>
 #include <QPointer>
 
@@ -35,6 +37,29 @@ ModalStartedHook& startedHook() {
     return hook;
 }
 
+bool isActive(const Run* run) {
+    for (Run* r : runs())
+        if (r == run) return !r->ended;
+    return false;
+}
+
+// Tells the hook from inside the run's loop once the window system shows the
+// dialog (exposed), re-posting itself until then; a window that never gets
+// exposed is handed over after a bounded number of turns of the loop.
+void postStarted(Run* run, QPointer<AdmDialog> dialog, int turns) {
+    QMetaObject::invokeMethod(
+        qApp,
+        [run, dialog, turns] {
+            if (!dialog || !isActive(run) || !startedHook()) return;
+            QWindow* window = dialog->windowHandle();
+            if (window && !window->isExposed() && turns < 1000)
+                return postStarted(run, dialog, turns + 1);
+            const ModalStartedHook hook = startedHook(); // may be replaced while it runs
+            hook(dialog);
+        },
+        Qt::QueuedConnection);
+}
+
 void finish(Run* run, int32_t itemId) {
     run->result = itemId;
     run->ended = true;
@@ -53,21 +78,11 @@ int32_t runModalDialog(AdmDialog* dialog) {
     run.loop = &loop;
     runs().push_back(&run);
     dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
-    if (startedHook()) {
-        QPointer<AdmDialog> guard(dialog);
-        Run* self = &run;
-        QMetaObject::invokeMethod(
-            qApp,
-            [guard, self] {
-                // The run may have ended before the loop got here.
-                bool active = false;
-                for (Run* r : runs()) active = active || r == self;
-                if (guard && active && !self->ended && startedHook()) startedHook()(guard);
-            },
-            Qt::QueuedConnection);
+    if (QGuiApplication::platformName() != "offscreen") {
+        dialog->raise();
+        dialog->activateWindow();
     }
+    if (startedHook()) postStarted(&run, QPointer<AdmDialog>(dialog), 0);
     if (!run.ended) loop.exec();
     run.loop = nullptr;
     std::erase(runs(), &run);
