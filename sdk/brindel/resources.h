@@ -6,11 +6,20 @@
  *   'PiPL' 16000  the property list: a sequence of properties, each
  *                 vendor (4, '8BIM'), key (4), id (4, 0), length (4),
  *                 data padded to a multiple of 4 bytes; preceded by a
- *                 version (4, 0) and a count (4). Little-endian.
+ *                 version (4, 0) and a count (4). Little-endian; every
+ *                 four-character code is a 32-bit value like the others.
+ *                 The length counts the data without its padding (a C
+ *                 string's length includes its terminating zero), so a
+ *                 reader steps over the length rounded up to 4.
  *   'DLOG' id     a BrDialogTemplate.
- *   'STR#' id     a BrStringList.
+ *   'STR#' id     a BrStringList. Entry (id, index) is the string
+ *                 numbered id + index: each numbered string heads a list
+ *                 that runs to the end of its group (16100, 16200, ...).
  *   'BMP ' id     a BrBitmap.
  *   'CURS' id     a BrCursor.
+ *
+ * The size answered is that of the data the pointer addresses: the property
+ * list's bytes, or the size of the structure for the other types.
  */
 #ifndef BRINDEL_RESOURCES_H
 #define BRINDEL_RESOURCES_H
@@ -68,6 +77,7 @@ enum {
     BR_ITEM_FLAG_HIDDEN = 1,
     BR_ITEM_FLAG_DISABLED = 2,
     BR_ITEM_FLAG_VERTICAL = 4,  /* scroll bars */
+    BR_ITEM_FLAG_RIGHT_ALIGNED = 8, /* static text */
 };
 
 typedef struct BrDialogTemplate {

@@ -1,0 +1,37 @@
+// The host's descriptor registry: descriptors kept by key for the plug-in.
+// Persistent entries are written through to the store at once, so a second
+// host process started afterwards sees them; the others live as long as this
+// process.
+#pragma once
+
+#include "store/descriptor_store.h"
+
+#include <optional>
+#include <set>
+
+namespace brhost {
+
+class DescriptorRegistry {
+public:
+    // store may be null: nothing then outlives the process.
+    explicit DescriptorRegistry(DescriptorStore* store) : store_(store) {}
+
+    // Keeps a copy. A persistent entry that cannot be saved stays in memory
+    // and the failure is answered.
+    StoreStatus add(const std::string& key, const Descriptor& descriptor, bool persistent);
+
+    // A copy of the entry, or nothing.
+    std::optional<Descriptor> get(const std::string& key);
+
+private:
+    void loadOnce();
+
+    DescriptorStore* store_;
+    bool loaded_ = false;
+    DescriptorEntries entries_;
+    // Keys the store holds, so session-only registrations of other keys
+    // never touch the file.
+    std::set<std::string> persistentKeys_;
+};
+
+} // namespace brhost
