@@ -1,5 +1,7 @@
 #include "host/AdmSuiteTable.h"
 
+#include <initializer_list>
+
 namespace adm {
 
 namespace {

@@ -30,11 +30,12 @@ bool Brindel::About(void* params) {
     if (about == nullptr || about->pluginRef == nullptr) return false;
     Run_About* box = new Run_About(about->pluginRef);
     try {
-        // Only OK ends the box. A run that ends on something that is no item
-        // of the box means the host could not run it: stop rather than spin.
+        // Only OK ends the box (Escape brings it back). A run that answers
+        // no item id at all means the host could not run it: stop rather
+        // than spin.
         while (box->GetDialog() != nullptr) {
             const int32_t id = box->Run();
-            if (id == Run_About::kOk || box->GetItem(id) == nullptr) break;
+            if (id == Run_About::kOk || id <= 0) break;
         }
     } catch (...) {
         delete box;

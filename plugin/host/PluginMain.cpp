@@ -53,7 +53,7 @@ int16_t RunCall(int16_t selector, void* params, intptr_t& slot) {
         if (plugin->Dispatch(selector, params)) finish();
         return result;
     } catch (Plugin* thrown) {
-        const int16_t result = thrown != nullptr ? thrown->Result() : BR_RESULT_BAD_PARAMETER;
+        const int16_t result = thrown != nullptr ? thrown->Result() : int16_t{BR_RESULT_BAD_PARAMETER};
         if (thrown != nullptr && thrown != reinterpret_cast<Plugin*>(slot)) delete thrown;
         finish();
         return result;

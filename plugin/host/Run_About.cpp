@@ -3,6 +3,8 @@
 #include "host/AdmSuiteTable.h"
 #include "host/WebPages.h"
 
+#include <initializer_list>
+
 Run_About::Run_About(BrPluginRef plugin) : Dialog_Runner(plugin) {
     Create(plugin, "About Brindel", kResourceId);
     if (fDialog == nullptr) return;

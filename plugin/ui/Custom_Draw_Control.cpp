@@ -8,12 +8,15 @@ Custom_Draw_Control::Custom_Draw_Control(Dialog_Runner* window, int32_t itemId)
     adm::Item().setDrawProc(fItem, &DrawProc);
 }
 
-Custom_Draw_Control::~Custom_Draw_Control() {
+Custom_Draw_Control::~Custom_Draw_Control() { Unbind(); }
+
+void Custom_Draw_Control::Unbind() noexcept {
     if (fItem == nullptr) return;
     try {
         adm::Item().setDrawProc(fItem, nullptr);
     } catch (...) {
     }
+    Control_Runner::Unbind();
 }
 
 void Custom_Draw_Control::Update() { Redraw(); }

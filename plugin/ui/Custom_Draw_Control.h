@@ -13,6 +13,9 @@ public:
 protected:
     Custom_Draw_Control(Dialog_Runner* window, int32_t itemId);
 
+    // Clears the draw procedure, then unbinds as every control does.
+    void Unbind() noexcept;
+
     // Outlines rect in black.
     static void FrameRect(BrADMDrawerRef drawer, const BrRect& rect);
     // Outlines rect in black and answers it inset by one pixel on every side.
