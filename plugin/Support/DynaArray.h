@@ -76,7 +76,8 @@ public:
             return;
         }
         const int32_t tail = fCount - first - n;
-        std::memmove(Element(first), Element(first + n), static_cast<std::size_t>(tail) * sizeof(T));
+        std::memmove(Element(first), Element(first + n),
+                     static_cast<std::size_t>(tail) * sizeof(T));
         fCount -= n;
     }
 

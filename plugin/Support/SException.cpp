@@ -44,10 +44,18 @@ SException::SException(const char* name, const char* message, const char* locati
 
 SException::~SException() = default;
 
-int32_t SException::GetError() const { return fError; }
-const char* SException::GetName() const { return fName; }
-const char* SException::GetLocation() const { return fLocation; }
-const char* SException::GetMessage() const { return fMessage; }
+int32_t SException::GetError() const {
+    return fError;
+}
+const char* SException::GetName() const {
+    return fName;
+}
+const char* SException::GetLocation() const {
+    return fLocation;
+}
+const char* SException::GetMessage() const {
+    return fMessage;
+}
 
 void SException::Report() const {
     if (fSilent) return;
@@ -67,16 +75,24 @@ void SException::Format(char* buffer, std::size_t length) const {
     if (used + 1 < length) std::snprintf(buffer + used, length - used, "Problem: '%s'", fMessage);
 }
 
-void SException::SetSilent(bool silent) { fSilent = silent; }
-void SException::SetError(int32_t error) { fError = error; }
-void SException::SetName(const char* name) { CopyText(fName, name != nullptr ? name : kGenericName); }
+void SException::SetSilent(bool silent) {
+    fSilent = silent;
+}
+void SException::SetError(int32_t error) {
+    fError = error;
+}
+void SException::SetName(const char* name) {
+    CopyText(fName, name != nullptr ? name : kGenericName);
+}
 
 void SException::SetLocation(const char* location, int32_t line) {
     CopyText(fLocation, location != nullptr ? location : kUnknownLocation);
     fLine = line;
 }
 
-void SException::SetMessage(const char* message) { CopyText(fMessage, message != nullptr ? message : ""); }
+void SException::SetMessage(const char* message) {
+    CopyText(fMessage, message != nullptr ? message : "");
+}
 
 #define BRINDEL_SEXCEPTION_KIND_CTOR(Class, Base, Name)                                            \
     Class::Class(const char* message, const char* location, int32_t line, int32_t error)           \

@@ -2,6 +2,7 @@
 // owned by the module for as long as the module stays loaded.
 #include "resources/ResourceLookup.h"
 
+#include "resources/Bitmaps.h"
 #include "resources/DialogTemplates.h"
 #include "resources/PropertyList.h"
 #include "resources/ResourceIds.h"
@@ -30,6 +31,10 @@ const void* Find(uint32_t type, int32_t id, uint32_t* size) {
         return Found(resources::FindDialogTemplate(id), size);
     case BR_RESOURCE_STRINGS:
         return Found(resources::FindStringList(id), size);
+    case BR_RESOURCE_BITMAP:
+        return Found(resources::FindBitmap(id), size);
+    case BR_RESOURCE_CURSOR:
+        return Found(resources::FindCursor(id), size);
     default:
         return nullptr;
     }

@@ -13,12 +13,14 @@ struct Record {
 };
 
 void Filled(DynaArray<int>& array, int n) {
-    for (int i = 0; i < n; ++i) array.Append(i * 10);
+    for (int i = 0; i < n; ++i)
+        array.Append(i * 10);
 }
 
 std::vector<int> Contents(DynaArray<int>& array) {
     std::vector<int> values;
-    for (int i = 0; i < array.Count(); ++i) values.push_back(array.Get(i));
+    for (int i = 0; i < array.Count(); ++i)
+        values.push_back(array.Get(i));
     return values;
 }
 
@@ -29,8 +31,7 @@ void ExpectRangeError(const SRuntimeError& e, int32_t line) {
     char text[256];
     e.Format(text, sizeof text);
     EXPECT_EQ(std::string(text), "'Runtime Error' occurred [Support\\DynaArray: " +
-                                     std::to_string(line) +
-                                     "/err: 0x9 (Value is out of range)]\n");
+                                     std::to_string(line) + "/err: 0x9 (Value is out of range)]\n");
 }
 
 TEST(DynaArray, GrowsByItsStepKeepingOneFreeSlot) {
@@ -46,7 +47,8 @@ TEST(DynaArray, GrowsByItsStepKeepingOneFreeSlot) {
 
 TEST(DynaArray, KeepsInlineRecordsInOrder) {
     DynaArray<Record> array(3);
-    for (int i = 0; i < 20; ++i) array.Append(Record{i, static_cast<int16_t>(-i)});
+    for (int i = 0; i < 20; ++i)
+        array.Append(Record{i, static_cast<int16_t>(-i)});
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(array.Get(i).a, i);
         EXPECT_EQ(array.Get(i).b, -i);

@@ -25,7 +25,8 @@ TEST(FastAlloc, BlocksReportTheSizeAskedFor) {
 
 TEST(FastAlloc, ZeroedBlocksAreZero) {
     auto* block = static_cast<unsigned char*>(FastAlloc::AllocateZeroed(100));
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(block[i], 0) << i;
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(block[i], 0) << i;
     FastAlloc::Free(block);
 }
 
@@ -34,7 +35,8 @@ TEST(FastAlloc, RefusalThrowsTheMemoryException) {
         void* (*allocate)(std::size_t);
         int32_t line;
     };
-    for (const Case& c : std::array<Case, 2>{{{&FastAlloc::Allocate, 57}, {&FastAlloc::AllocateZeroed, 71}}}) {
+    for (const Case& c :
+         std::array<Case, 2>{{{&FastAlloc::Allocate, 57}, {&FastAlloc::AllocateZeroed, 71}}}) {
         SCOPED_TRACE(c.line);
         try {
             c.allocate(kAbsurd);
@@ -61,7 +63,8 @@ TEST(FastAlloc, GrowKeepsContentsAndOnlyMovesWhenNeeded) {
     void* grown = FastAlloc::Grow(block, 40);
     ASSERT_EQ(FastAlloc::Size(grown), 40u);
     const auto* bytes = static_cast<const unsigned char*>(grown);
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(bytes[i], 0xAB) << i;
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(bytes[i], 0xAB) << i;
     FastAlloc::Free(grown);
 }
 
