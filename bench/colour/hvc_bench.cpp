@@ -1,0 +1,103 @@
+// Budgets: BuildRamps <= 5 ms; a 256 x 256 plane of HvcToRgb <= 0.25 ms and at
+// least 5x faster than LittleCMS converting 65,536 Lab pixels to sRGB.
+#include "colour/HVCSpace.h"
+#include "colour/HvcConversions.h"
+#include "colour/HvcRegistry.h"
+
+#include <benchmark/benchmark.h>
+#include <lcms2.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr int kSide = 256;
+constexpr int kPixels = kSide * kSide;
+
+void BM_BuildRamps(benchmark::State& state) {
+    HVCSpace space;
+    for (auto _ : state) {
+        space.BuildRamps();
+        benchmark::DoNotOptimize(space.RampEntries());
+    }
+}
+BENCHMARK(BM_BuildRamps)->Unit(benchmark::kMillisecond);
+
+// The HVC hue plane a selector paints: value down, chroma across, one hue.
+void BM_HvcToRgbPlane(benchmark::State& state) {
+    const int32_t handle = CreateHvcSpace();
+    const int32_t hue = static_cast<int32_t>(state.range(0));
+    std::vector<RgbColor> plane(kPixels);
+    for (auto _ : state) {
+        RgbColor* out = plane.data();
+        for (int value = 0; value < kSide; ++value)
+            for (int chroma = 0; chroma < kSide; ++chroma, ++out)
+                HvcToRgb(handle, PackColor(hue, 255 - value, chroma), out);
+        benchmark::DoNotOptimize(plane.data());
+        benchmark::ClobberMemory();
+    }
+    ReleaseHvcSpace(handle);
+    state.SetItemsProcessed(state.iterations() * kPixels);
+}
+BENCHMARK(BM_HvcToRgbPlane)->Arg(23)->Arg(150)->Unit(benchmark::kMicrosecond);
+
+// The value plane: hue across, chroma down, one value.
+void BM_HvcToRgbValuePlane(benchmark::State& state) {
+    const int32_t handle = CreateHvcSpace();
+    std::vector<RgbColor> plane(kPixels);
+    for (auto _ : state) {
+        RgbColor* out = plane.data();
+        for (int chroma = kSide - 1; chroma >= 0; --chroma)
+            for (int hue = 0; hue < kSide; ++hue, ++out)
+                HvcToRgb(handle, PackColor(hue, 128, chroma), out);
+        benchmark::DoNotOptimize(plane.data());
+        benchmark::ClobberMemory();
+    }
+    ReleaseHvcSpace(handle);
+    state.SetItemsProcessed(state.iterations() * kPixels);
+}
+BENCHMARK(BM_HvcToRgbValuePlane)->Unit(benchmark::kMicrosecond);
+
+void BM_RgbToHvcPlane(benchmark::State& state) {
+    const int32_t handle = CreateHvcSpace();
+    std::vector<HvcColor> plane(kPixels);
+    for (auto _ : state) {
+        HvcColor* out = plane.data();
+        for (int g = 0; g < kSide; ++g)
+            for (int r = 0; r < kSide; ++r, ++out)
+                RgbToHvc(handle, PackColor(r, g, 96), out);
+        benchmark::DoNotOptimize(plane.data());
+        benchmark::ClobberMemory();
+    }
+    ReleaseHvcSpace(handle);
+    state.SetItemsProcessed(state.iterations() * kPixels);
+}
+BENCHMARK(BM_RgbToHvcPlane)->Unit(benchmark::kMicrosecond);
+
+// Reference: LittleCMS, 8-bit Lab (D50) -> 8-bit sRGB, a plane of a and b
+// at one lightness, as the host converts Lab planes for display.
+void BM_LcmsLabToSrgbPlane(benchmark::State& state) {
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsHTRANSFORM xform =
+        cmsCreateTransform(lab, TYPE_Lab_8, srgb, TYPE_RGB_8, INTENT_PERCEPTUAL, 0);
+    std::vector<uint8_t> in(kPixels * 3), out(kPixels * 3);
+    for (int i = 0; i < kPixels; ++i) {
+        in[i * 3] = 140;
+        in[i * 3 + 1] = static_cast<uint8_t>(i & 0xFF);
+        in[i * 3 + 2] = static_cast<uint8_t>(i >> 8);
+    }
+    for (auto _ : state) {
+        cmsDoTransform(xform, in.data(), out.data(), kPixels);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    cmsDeleteTransform(xform);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(srgb);
+    state.SetItemsProcessed(state.iterations() * kPixels);
+}
+BENCHMARK(BM_LcmsLabToSrgbPlane)->Unit(benchmark::kMicrosecond);
+
+} // namespace

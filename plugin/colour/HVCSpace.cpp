@@ -1,0 +1,199 @@
+#include "colour/HVCSpace.h"
+
+#include "colour/HvcReferenceTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+// The ramps of the built-in table hold about 593,000 entries: one block
+// holds them all, so building never moves the storage.
+constexpr int32_t kRampEntriesReserve = 600 * 1024;
+constexpr uint16_t kHueCount = 40;
+constexpr uint16_t kValueCount = 10;
+constexpr uint16_t kChromaCount = 25;
+} // namespace
+
+HVCSpace::HVCSpace()
+    : hueCount(kHueCount), valueCount(kValueCount), chromaCount(kChromaCount),
+      chromaScale(static_cast<float>(kChromaCount - 1) / 255.0f),
+      samples(new int16_t[kHvcSampleTotal * 3]), sampleCounts(new uint8_t[kHvcPages * kHvcRows]),
+      rampEntries(kRampEntriesReserve), tableLists(new RampList[kHvcPages * kHvcRows]) {
+    static_assert(kHvcPages == kHueCount && kHvcRows == kValueCount);
+    for (std::size_t i = 0; i < kHvcSampleTotal; ++i)
+        for (int c = 0; c < 3; ++c)
+            samples[i * 3 + c] = kHvcSamples[i][c];
+    std::memcpy(sampleCounts.get(), kHvcSampleCounts, kHvcPages * kHvcRows);
+
+    for (int32_t c = 0; c < 256; ++c) {
+        const float b = static_cast<float>(c) * chromaScale;
+        const int32_t f = CeilToInt(b);
+        chromaSteps[c] = {b, static_cast<float>(f), FloorToInt(b) - 1, f - 1,
+                          FloorToInt(static_cast<float>(f - 1) / chromaScale)};
+        wholeSteps[c] = static_cast<float>(FloorToInt(static_cast<float>(c) * chromaScale));
+    }
+
+    int32_t next = 0;
+    for (int32_t list = 0; list < hueCount * valueCount; ++list) {
+        RampList& l = tableLists[list];
+        l.count = 0;
+        for (int32_t k = 0; k < sampleCounts[list]; ++k, ++next)
+            l.Append({static_cast<uint8_t>(samples[next * 3]),
+                      static_cast<uint8_t>(samples[next * 3 + 1]),
+                      static_cast<uint8_t>(samples[next * 3 + 2])});
+        l.limit = FloorToInt(static_cast<float>(l.count) / chromaScale);
+    }
+    BuildRamps();
+}
+
+HVCSpace::~HVCSpace() {
+    rampEntries.Unlock();
+}
+
+int32_t HVCSpace::CellEntryCount(int32_t hue, int32_t value) const {
+    hue &= 0xFF;
+    value &= 0xFF;
+    if (value == 255) return 0;
+    const int32_t start = rampStart[CellIndex(hue, value)];
+    int32_t end = rampEntries.Count();
+    if (value < 254)
+        end = rampStart[CellIndex(hue, value + 1)];
+    else if (hue < 255)
+        end = rampStart[CellIndex(hue + 1, 0)];
+    return end - start;
+}
+
+// The list at value position p of the current column (exact or blended).
+void HVCSpace::RowListAt(float p, RampList& out) const {
+    const int32_t r0 = FloorToInt(p);
+    const int32_t r1 = CeilToInt(p);
+    const bool onRow = p - static_cast<float>(r0) < 0.02f;
+    const float w = static_cast<float>(r1) - p;
+    if (exactColumn) {
+        if (onRow)
+            out = TableList(columnPage, r0);
+        else
+            BlendAcrossHue(TableList(columnPage, r0), w, TableList(columnPage, r1), chromaScale,
+                           out);
+    } else {
+        if (onRow)
+            out = rowLists[r0];
+        else
+            BlendAcrossValue(rowLists[r0], w, rowLists[r1], chromaScale, out);
+    }
+}
+
+void HVCSpace::SetLimit(int32_t hue, int32_t value, int32_t limit) {
+    chromaLimit[CellIndex(hue, value)] = static_cast<uint8_t>(limit);
+}
+
+HueColumn HVCSpace::ColumnOfHue(int32_t hue) {
+    const float hueScale = 39.0f / 255.0f;
+    const float t = static_cast<float>(hue & 0xFF) * hueScale;
+    const int32_t h0 = FloorToInt(t);
+    const int32_t h1 = CeilToInt(t);
+    return {h0, h1, static_cast<float>(h1) - t, h0 == h1};
+}
+
+void HVCSpace::BuildColumn(int32_t i) {
+    const float valueScale = 11.0f / 255.0f;
+    const float below = 1.0f / valueScale;
+    const float upper = 255.0f - below;
+    const float cs = chromaScale;
+
+    const HueColumn column = ColumnOfHue(i);
+    const int32_t h0 = column.page0;
+    exactColumn = column.exact;
+    columnPage = h0;
+    if (!exactColumn) {
+        for (int32_t r = 0; r < valueCount; ++r)
+            BlendAcrossHue(TableList(h0, r), column.weight, TableList(column.page1, r), cs,
+                           rowLists[r]);
+    }
+
+    // Dark band: the ramps of value byte 24 darkened towards black.
+    RampList a;
+    RampList list;
+    if (!exactColumn) RowListAt(static_cast<float>(CeilToInt(below)) * valueScale - 1.0f, a);
+    const RampList& row0 = TableList(h0, 0);
+    int32_t j = 0;
+    for (; static_cast<float>(j) < below; ++j) {
+        const float y = static_cast<float>(j) * valueScale;
+        rampStart[CellIndex(i, j)] = rampEntries.Count();
+        int32_t limit;
+        if (exactColumn) {
+            limit = FloorToInt(static_cast<float>(row0.count) * y / cs);
+            // Every step shows the row's neutral darkened by y.
+            const Rgb8 dark = Truncate(Scale(ToFloat(row0.entry[0]), y));
+            for (int32_t k = 0; static_cast<float>(k) / cs < static_cast<float>(limit); ++k)
+                Append(dark);
+            Append(dark);
+        } else {
+            const RgbF z = ToFloat(a.Last());
+            limit = FloorToInt(static_cast<float>(a.limit) * y);
+            const float lf = static_cast<float>(limit);
+            if (FloorToInt(lf * cs) >= 1) {
+                const float jf = static_cast<float>(j);
+                const RgbF target = {z.r * jf / below, z.g * jf / below, z.b * jf / below};
+                for (int32_t k = 0; static_cast<float>(k) / cs < lf; ++k) {
+                    const float tau = static_cast<float>(k) / (lf * cs);
+                    Append(Truncate(Add(Scale(ToFloat(a.At(k)), 1.0f - tau), Scale(target, tau))));
+                }
+            }
+            Append(Truncate(Scale(z, y)));
+        }
+        SetLimit(i, j, limit);
+    }
+
+    // Middle band: the lists between the rows.
+    for (; static_cast<float>(j) <= upper; ++j) {
+        RowListAt(static_cast<float>(j) * valueScale - 1.0f, list);
+        rampStart[CellIndex(i, j)] = rampEntries.Count();
+        for (int32_t k = 0; k < list.count; ++k)
+            Append(list.entry[k]);
+        SetLimit(i, j, list.limit);
+    }
+
+    // Light band: the top ramps (cell 231, or row 9 of an exact column)
+    // lightened towards white.
+    const RampList& top = exactColumn ? TableList(h0, valueCount - 1) : list;
+    const RgbF z = ToFloat(top.Last());
+    for (; j < 255; ++j) {
+        const int32_t r = 255 - j;
+        const float y = static_cast<float>(r) * valueScale;
+        const float u = static_cast<float>(r) / below;
+        const float w0 = (1.0f - u) * 255.0f;
+        rampStart[CellIndex(i, j)] = rampEntries.Count();
+        const int32_t limit = exactColumn ? FloorToInt(static_cast<float>(top.count) * y / cs)
+                                          : FloorToInt(static_cast<float>(top.limit) * y);
+        const float lf = static_cast<float>(limit);
+        if (FloorToInt(lf * cs) >= 1) {
+            const RgbF target = {z.r * u + w0, z.g * u + w0, z.b * u + w0};
+            for (int32_t k = 0; static_cast<float>(k) / cs < lf; ++k) {
+                const float tau = static_cast<float>(k) / (lf * cs);
+                Append(Truncate(Add(Scale(ToFloat(top.At(k)), 1.0f - tau), Scale(target, tau))));
+            }
+        }
+        const float white = (1.0f - y) * 255.0f;
+        Append(Truncate({z.r * y + white, z.g * y + white, z.b * y + white}));
+        SetLimit(i, j, limit);
+    }
+
+    // Black and white accept chroma 0 only.
+    chromaLimit[CellIndex(i, 0)] = 1;
+    chromaLimit[CellIndex(i, 255)] = 1;
+}
+
+void HVCSpace::BuildRamps() {
+    rampEntries.Unlock();
+    entries = nullptr;
+    std::memset(rampStart, 0, sizeof rampStart);
+    std::memset(chromaLimit, 0, sizeof chromaLimit);
+    rampEntries.RemoveRange(0, -1);
+    for (int32_t i = 0; i < 256; ++i)
+        BuildColumn(i);
+    for (int32_t cell = 0; cell < kCells; ++cell)
+        packedCells[cell] = static_cast<uint32_t>(rampStart[cell]) << 8 | chromaLimit[cell];
+    entries = rampEntries.Count() > 0 ? rampEntries.Lock(0) : nullptr;
+}

@@ -1,0 +1,116 @@
+// HVCSpace: the Munsell-style Hue/Value/Chroma model. The built-in reference
+// table (40 hue pages x 10 value rows of RGB samples along chroma) is expanded
+// by BuildRamps into a grid over every hue byte and value byte: per cell a
+// chroma limit and a ramp of RGB entries, entry e being chroma step e + 1.
+// The conversions read only this grid, so a plane converts without search.
+//
+// Cell index: hue * 256 + value. Value position of a byte v is
+// v * 11 / 255 - 1 (row r at position r); hue position t = hue * 39 / 255
+// (hue 0 is page 0, hue 255 page 39). chromaScale = 24 / 255 turns a chroma
+// byte into chroma steps.
+#pragma once
+
+#include "Support/DynaArray.h"
+#include "colour/HvcRamp.h"
+
+#include <cstdint>
+#include <memory>
+
+// Where a hue byte falls between the table's pages: page0 weighs weight,
+// page1 the rest; an exact column lies on one page.
+struct HueColumn {
+    int32_t page0;
+    int32_t page1;
+    float weight;
+    bool exact;
+};
+
+// What a chroma byte c means on a ramp, computed once per model:
+// b = c * chromaScale steps, f = ceil(b); e0 = floor(b) - 1 and e1 = f - 1 the
+// entries it lies between; startOfLastStep = floor((f - 1) / chromaScale), the
+// chroma byte at step f - 1.
+struct ChromaStep {
+    float b;
+    float f;
+    int32_t e0;
+    int32_t e1;
+    int32_t startOfLastStep;
+};
+
+class HVCSpace {
+public:
+    static constexpr int32_t kCells = 256 * 256;
+
+    static HueColumn ColumnOfHue(int32_t hue);
+
+    // Copies the built-in table and builds the ramps. Throws when storage is
+    // refused.
+    HVCSpace();
+    virtual ~HVCSpace();
+    HVCSpace(const HVCSpace&) = delete;
+    HVCSpace& operator=(const HVCSpace&) = delete;
+
+    // Rebuilds rampEntries, chromaLimit and rampStart from the table.
+    void BuildRamps();
+
+    uint16_t HueCount() const { return hueCount; }
+    uint16_t ValueCount() const { return valueCount; }
+    uint16_t ChromaCount() const { return chromaCount; }
+    float ChromaScale() const { return chromaScale; }
+
+    static int32_t CellIndex(int32_t hue, int32_t value) {
+        return (hue & 0xFF) << 8 | (value & 0xFF);
+    }
+    uint8_t ChromaLimit(int32_t hue, int32_t value) const {
+        return chromaLimit[CellIndex(hue, value)];
+    }
+    int32_t RampStart(int32_t hue, int32_t value) const { return rampStart[CellIndex(hue, value)]; }
+    // Entries appended for the cell (0 for value 255, which is never filled).
+    int32_t CellEntryCount(int32_t hue, int32_t value) const;
+    int32_t RampEntryCount() const { return rampEntries.Count(); }
+    // Entry i of all ramps; valid for 0 <= i < RampEntryCount().
+    Rgb8 RampEntry(int32_t i) const { return entries[i]; }
+    const Rgb8* RampEntries() const { return entries; }
+    const uint8_t* ChromaLimits() const { return chromaLimit; }
+    // rampStart << 8 | chromaLimit per cell: the one load a lookup needs.
+    const uint32_t* PackedCells() const { return packedCells; }
+    const int32_t* RampStarts() const { return rampStart; }
+
+    const ChromaStep& StepOfChroma(int32_t chroma) const { return chromaSteps[chroma & 0xFF]; }
+    // floor(limit * chromaScale): the whole steps a cell of that limit holds.
+    float WholeStepsOfLimit(int32_t limit) const { return wholeSteps[limit & 0xFF]; }
+
+    // Reference list of (page, row), with limit floor(count / chromaScale).
+    const RampList& TableList(int32_t page, int32_t row) const {
+        return tableLists[page * valueCount + row];
+    }
+    int32_t SampleCount(int32_t page, int32_t row) const {
+        return sampleCounts[page * valueCount + row];
+    }
+
+private:
+    void BuildColumn(int32_t hue);
+    void RowListAt(float p, RampList& out) const;
+    void SetLimit(int32_t hue, int32_t value, int32_t limit);
+    void Append(Rgb8 e) { rampEntries.Append(e); }
+
+    uint16_t hueCount;
+    uint16_t valueCount;
+    uint16_t chromaCount;
+    float chromaScale;
+    std::unique_ptr<int16_t[]> samples;      // R, G, B per sample
+    std::unique_ptr<uint8_t[]> sampleCounts; // index page * valueCount + row
+    DynaArray<Rgb8> rampEntries;
+    const Rgb8* entries = nullptr; // rampEntries' storage, lent while the model lives
+    uint8_t chromaLimit[kCells];
+    int32_t rampStart[kCells];
+    uint32_t packedCells[kCells];
+    ChromaStep chromaSteps[256];
+    float wholeSteps[256];
+
+    // The table's lists as ramp lists, and the state of the column being built.
+    std::unique_ptr<RampList[]> tableLists;
+    RampList rowLists[10];
+    bool exactColumn = false;
+    int32_t columnPage = 0;
+};

@@ -1,0 +1,184 @@
+#include "colour/HvcConversions.h"
+
+#include "colour/FloatRounding.h"
+#include "colour/HVCSpace.h"
+#include "colour/HvcRegistry.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+constexpr RgbColor kWhite = PackColor(255, 255, 255);
+
+#if defined(__SSE2__)
+// The three components of an entry as four float lanes. The fourth lane reads
+// the byte after the entry (the ramp storage always has room past its last
+// entry) and is dropped when packing.
+inline __m128 LoadEntry(const Rgb8* e) {
+    uint32_t bits;
+    std::memcpy(&bits, e, sizeof bits);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i v = _mm_unpacklo_epi16(
+        _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(bits)), zero), zero);
+    return _mm_cvtepi32_ps(v);
+}
+
+// Rounds the lanes half to even (the default rounding mode) and packs R, G, B.
+inline RgbColor PackLanes(__m128 x) {
+    __m128i i = _mm_cvtps_epi32(x);
+    i = _mm_packs_epi32(i, i);
+    i = _mm_packus_epi16(i, i);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(i)) & 0xFFFFFFu;
+}
+
+inline RgbColor Blend(const Rgb8* p, float wp, const Rgb8* q, float wq) {
+    return PackLanes(_mm_add_ps(_mm_mul_ps(LoadEntry(p), _mm_set1_ps(wp)),
+                                _mm_mul_ps(LoadEntry(q), _mm_set1_ps(wq))));
+}
+
+inline RgbColor BlendWithGrey(const Rgb8* e, float b, float grey) {
+    return PackLanes(_mm_add_ps(_mm_mul_ps(LoadEntry(e), _mm_set1_ps(b)), _mm_set1_ps(grey)));
+}
+#else
+inline RgbColor Blend(const Rgb8* p, float wp, const Rgb8* q, float wq) {
+    return PackColor(NearestEven(static_cast<float>(p->r) * wp + static_cast<float>(q->r) * wq),
+                     NearestEven(static_cast<float>(p->g) * wp + static_cast<float>(q->g) * wq),
+                     NearestEven(static_cast<float>(p->b) * wp + static_cast<float>(q->b) * wq));
+}
+
+inline RgbColor BlendWithGrey(const Rgb8* e, float b, float grey) {
+    return PackColor(NearestEven(static_cast<float>(e->r) * b + grey),
+                     NearestEven(static_cast<float>(e->g) * b + grey),
+                     NearestEven(static_cast<float>(e->b) * b + grey));
+}
+#endif
+
+// Single precision throughout; each component is rounded half to even after
+// the blend has been stored as a float.
+inline bool LookUp(const HVCSpace& space, int32_t h, int32_t v, int32_t c, RgbColor* out) {
+    const uint32_t cell = space.PackedCells()[HVCSpace::CellIndex(h, v)];
+    const int32_t lim = static_cast<int32_t>(cell & 0xFFu);
+    const Rgb8* entry = space.RampEntries() + (cell >> 8);
+    const ChromaStep& step = space.StepOfChroma(c);
+
+    if (step.f <= 1.0f) {
+        // First step: the grey blended with the cell's first entry.
+        if (c >= lim) return false;
+        *out = BlendWithGrey(entry, step.b, static_cast<float>(v) * (1.0f - step.b));
+        return true;
+    }
+    if (space.WholeStepsOfLimit(lim) > step.f) {
+        const float w = step.f - step.b;
+        *out = Blend(entry + step.e0, w, entry + step.e1, 1.0f - w);
+        return true;
+    }
+    // The last, partial step of the ramp ends exactly at the limit.
+    if (c > lim) return false;
+    const int32_t a = step.startOfLastStep;
+    const float bw = lim > a ? static_cast<float>(c - a) / static_cast<float>(lim - a) : 1.0f;
+    *out = Blend(entry + step.e0, 1.0f - bw, entry + step.e1, bw);
+    return true;
+}
+
+} // namespace
+
+bool HvcToRgb(int32_t handle, HvcColor hvc, RgbColor* out) {
+    const HVCSpace* space = FindHvcSpace(handle);
+    if (space == nullptr || out == nullptr) return false;
+    if (LookUp(*space, ColorByte(hvc, 0), ColorByte(hvc, 1), ColorByte(hvc, 2), out)) return true;
+    *out = kWhite;
+    return false;
+}
+
+void RgbToHvc(int32_t handle, RgbColor rgb, HvcColor* out) {
+    const HVCSpace* space = FindHvcSpace(handle);
+    if (space == nullptr || out == nullptr) return;
+    const int32_t red = ColorByte(rgb, 0), green = ColorByte(rgb, 1), blue = ColorByte(rgb, 2);
+    const int32_t mx = std::max({red, green, blue});
+    const int32_t mn = std::min({red, green, blue});
+    if (mx == 0) {
+        *out = PackColor(200, 0, 0);
+        return;
+    }
+    // The sextant of the colour: which component is largest and which is
+    // in the middle, tested in the order green, red, blue.
+    int32_t sector, mid;
+    if (green == mx) {
+        if (blue == mn)
+            sector = 2, mid = red;
+        else
+            sector = 3, mid = blue;
+    } else if (red == mx) {
+        if (blue == mn)
+            sector = 0, mid = green;
+        else
+            sector = 1, mid = blue;
+    } else {
+        if (red == mn)
+            sector = 5, mid = green;
+        else
+            sector = 4, mid = red;
+    }
+    const float fmx = static_cast<float>(mx);
+    const float r = static_cast<float>(mid) / fmx;
+    const float m = static_cast<float>(mn) / fmx;
+    const float d = static_cast<float>(mid - mn) / fmx;
+    const float q = 1.0f - r;
+    const bool nearMin = mx - mid > mid - mn;
+    auto n = [](float x) { return NearestEven(x); };
+
+    // Hue, and the value E the fully saturated colour of that hue receives.
+    int32_t hue = 0;
+    float e = 0.0f;
+    switch (sector) {
+    case 0:
+        hue = nearMin ? 23 + n(62 * r) - n(53 * m) : 85 - n(62 * q);
+        e = nearMin ? 110 + 120 * d : 230 - 120 * q;
+        break;
+    case 1:
+        hue = nearMin ? 23 + n(62 * m) - n(53 * r) : 225 + n(53 * q);
+        e = nearMin ? 110 + 6 * d : 116 - 6 * q;
+        break;
+    case 2:
+        hue = nearMin ? 103 - n(18 * r) + n(68 * m) : 85 + n(18 * q);
+        e = nearMin ? 185 + 45 * d : 230 - 45 * q;
+        break;
+    case 3:
+        hue = nearMin ? 103 - n(18 * m) + n(68 * r) : 171 - n(68 * q);
+        e = nearMin ? 185 + 24 * d : 209 - 24 * q;
+        break;
+    case 4:
+        hue = nearMin ? 200 + n(25 * r) - n(29 * m) : 225 - n(25 * q);
+        e = nearMin ? 93 + 23 * d : 116 - 23 * q;
+        break;
+    default:
+        hue = nearMin ? 200 + n(25 * m) - n(29 * r) : 171 + n(29 * q);
+        e = nearMin ? 93 + 116 * d : 209 - 116 * q;
+        break;
+    }
+    // The hue cycle is 255 long here: 0 and 255 are the same hue.
+    if (hue > 255)
+        hue -= 255;
+    else if (hue < 0)
+        hue += 255;
+
+    const double md = m;
+    const int32_t value =
+        static_cast<int32_t>(static_cast<double>(mx) * e / 255.0 * (1.0 - md) + md * mx);
+    // Exact integer form of trunc((mx - mn) / mx * 255).
+    const int32_t saturation = (mx - mn) * 255 / mx;
+    const int32_t lim = space->ChromaLimit(hue, value);
+    const int32_t chroma = std::max(0, std::min(saturation, lim - 1));
+    *out = PackColor(hue, value, chroma);
+}
+
+float MaxChroma(int32_t handle, int32_t hue, int32_t value) {
+    const HVCSpace* space = FindHvcSpace(handle);
+    if (space == nullptr) return -1.0f;
+    return static_cast<float>(space->ChromaLimit(hue, value));
+}

@@ -1,0 +1,84 @@
+#include "colour/HvcRamp.h"
+
+#include <algorithm>
+
+void BlendAcrossHue(const RampList& x, float w, const RampList& y, float chromaScale,
+                    RampList& out) {
+    const bool xShorter = x.count < y.count;
+    const RampList& s = xShorter ? x : y;
+    const RampList& lg = xShorter ? y : x;
+    const float wS = xShorter ? w : 1.0f - w;
+    const float wL = xShorter ? 1.0f - w : w;
+    const int32_t m = s.count;
+    const int32_t bigM = lg.count;
+
+    out.count = 0;
+    for (int32_t k = 0; k < m; ++k)
+        out.Append(Nearest(Add(Scale(ToFloat(s.entry[k]), wS), Scale(ToFloat(lg.entry[k]), wL))));
+
+    const RgbF e = Add(Scale(ToFloat(s.Last()), wS), Scale(ToFloat(lg.Last()), wL));
+    const float lambda = (static_cast<float>(bigM) * wL + static_cast<float>(m) * wS) / chromaScale;
+
+    if (bigM == m) {
+        out.limit = std::min(CeilToInt(lambda), 255);
+        out.Append(Nearest(e));
+        return;
+    }
+    out.limit = std::min(FloorToInt(lambda), 255);
+    const int32_t steps = FloorToInt(static_cast<float>(out.limit) * chromaScale);
+    // Between the end of the shorter list and the blended boundary colour the
+    // missing steps are spaced evenly from the last blended entry.
+    const RgbF base = ToFloat(out.entry[m - 1]);
+    const float span = static_cast<float>(bigM - m);
+    for (int32_t st = 1; m - 1 + st < steps; ++st) {
+        const float sf = static_cast<float>(st);
+        out.Append(
+            Nearest({base.r + sf * (e.r - base.r) / span, base.g + sf * (e.g - base.g) / span,
+                     base.b + sf * (e.b - base.b) / span}));
+    }
+    // The boundary colour lands at index max(K, m); the loop filled up to it.
+    while (out.count < std::max(steps, m))
+        out.Append(out.Last());
+    out.Append(Nearest(e));
+}
+
+void BlendAcrossValue(const RampList& b, float wB, const RampList& c, float chromaScale,
+                      RampList& out) {
+    const bool bSmaller = b.limit < c.limit;
+    const RampList& s = bSmaller ? b : c;
+    const RampList& lg = bSmaller ? c : b;
+    const float wS = bSmaller ? wB : 1.0f - wB;
+    const float wL = bSmaller ? 1.0f - wB : wB;
+    const float qS = static_cast<float>(s.limit);
+    const float qL = static_cast<float>(lg.limit);
+    const int32_t nS = s.count;
+    const int32_t nL = lg.count;
+
+    out.count = 0;
+    for (int32_t k = 0; k <= nS - 2; ++k)
+        out.Append(Nearest(Add(Scale(ToFloat(s.entry[k]), wS), Scale(ToFloat(lg.At(k)), wL))));
+
+    const RgbF g = Add(Scale(ToFloat(s.Last()), wS), Scale(ToFloat(lg.Last()), wL));
+    out.limit = FloorToInt(qL * wL + qS * wS);
+
+    if (nS >= nL) {
+        out.Append(Nearest(g));
+        return;
+    }
+    // The shorter list ends inside its last step; E is the longer list's
+    // colour at that same chroma, blended with the shorter list's boundary.
+    const float a = static_cast<float>(nS - 1) / chromaScale;
+    const float f = (qS - a) / (static_cast<float>(nS) / chromaScale - a);
+    const RgbF e = Add(
+        Scale(Add(Scale(ToFloat(lg.At(nS - 2)), 1.0f - f), Scale(ToFloat(lg.At(nS - 1)), f)), wL),
+        Scale(ToFloat(s.Last()), wS));
+    const float limit = static_cast<float>(out.limit);
+    int32_t ix = nS - 1;
+    for (; ix < nL - 1 && static_cast<float>(ix) / chromaScale <= limit; ++ix) {
+        // Equal limits with different lengths never occur with the built-in
+        // table; the boundary colour is then a bounded choice.
+        const float gw = qL > qS ? (static_cast<float>(ix) / chromaScale - qS) / (qL - qS) : 1.0f;
+        out.Append(Nearest(Add(Scale(g, gw), Scale(e, 1.0f - gw))));
+    }
+    out.Append(Nearest(g));
+}

@@ -1,0 +1,69 @@
+// Chroma ramps of the HVC model and the two blends that build them from the
+// reference lists: across neighbouring hue pages and across value rows.
+//
+// All arithmetic is single precision. Nearest() rounds halves to even after
+// the value has been stored as a float; the low byte of each component is
+// kept, as the ramps hold bytes.
+#pragma once
+
+#include "colour/FloatRounding.h"
+
+#include <cstdint>
+
+struct Rgb8 {
+    uint8_t r, g, b;
+};
+
+// A colour in single precision, for blending.
+struct RgbF {
+    float r, g, b;
+};
+
+// A list of ramp entries (entry e is chroma step e + 1) with its chroma limit.
+// No list built from the reference table holds more than 25 entries.
+struct RampList {
+    static constexpr int kCapacity = 32;
+    int32_t count = 0;
+    int32_t limit = 0;
+    Rgb8 entry[kCapacity];
+
+    // Appends when there is room; the last slot absorbs overflow so a
+    // malformed table cannot write past the list.
+    void Append(Rgb8 e) {
+        if (count < kCapacity)
+            entry[count++] = e;
+        else
+            entry[kCapacity - 1] = e;
+    }
+    // Entry i, held to the list so a short list never reads outside itself.
+    Rgb8 At(int32_t i) const { return entry[i < 0 ? 0 : (i >= count ? count - 1 : i)]; }
+    Rgb8 Last() const { return entry[count - 1]; }
+};
+
+inline RgbF ToFloat(Rgb8 c) {
+    return {static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b)};
+}
+inline Rgb8 Nearest(RgbF c) {
+    return {static_cast<uint8_t>(NearestEven(c.r)), static_cast<uint8_t>(NearestEven(c.g)),
+            static_cast<uint8_t>(NearestEven(c.b))};
+}
+inline Rgb8 Truncate(RgbF c) {
+    return {static_cast<uint8_t>(static_cast<int32_t>(c.r)),
+            static_cast<uint8_t>(static_cast<int32_t>(c.g)),
+            static_cast<uint8_t>(static_cast<int32_t>(c.b))};
+}
+inline RgbF Scale(RgbF c, float w) {
+    return {c.r * w, c.g * w, c.b * w};
+}
+inline RgbF Add(RgbF a, RgbF b) {
+    return {a.r + b.r, a.g + b.g, a.b + b.b};
+}
+
+// The list between two hue pages: X weighs w, Y weighs 1 - w.
+void BlendAcrossHue(const RampList& x, float w, const RampList& y, float chromaScale,
+                    RampList& out);
+
+// The list between two value rows: B weighs wB, C weighs 1 - wB; each list's
+// own limit shapes the partial step at the end of the shorter one.
+void BlendAcrossValue(const RampList& b, float wB, const RampList& c, float chromaScale,
+                      RampList& out);

@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""Writes the HVC reference table (plugin/colour/HvcReferenceTable.cpp).
+
+Python 3 standard library only; the output depends on nothing but the
+renotation data file and fixed_lists.py, so running it twice gives the same
+bytes. The generated file is committed: the build never runs this program.
+
+Geometry of the table: hue page k is Munsell hue 2.5 k on the 100-step circle
+(page 0 = 10RP); row r is the Munsell value whose neutral has the luminance of
+the row's neutral reference (about r + 1); chroma step s is s Munsell chroma
+units, or a little more where that keeps the last step of the list on the
+sRGB boundary (blue and violet pages reach the boundary late).
+
+Each list: sample 0 is the row's neutral reference. Sample s >= 1 is the
+renotation colour at (page, row value, s x step), converted xyY (Illuminant C,
+Y x 0.975) -> XYZ -> Bradford C to D65 -> linear sRGB -> sRGB, then passed
+through a per-channel curve through (0, 0), (data neutral, reference neutral)
+and (255, 255): this carries the references' slight warmth into the list and
+lets it fade towards the channel limits, so a list starts at its neutral and
+stays smooth. Components are clipped to 0..255 and rounded. The five complete
+lists that are given verbatim replace their generated cells.
+
+Usage:
+  generate_hvc_table.py [--data TSV] [--out CPP]   write the table
+  generate_hvc_table.py --check                    exit 1 if the committed file differs
+  generate_hvc_table.py --report                   fit against the verbatim lists
+"""
+
+import argparse
+import math
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # keep the source folder clean
+
+from fixed_lists import ROW0_NEUTRAL_PAGE0, ROW_NEUTRALS, SAMPLE_COUNTS, VERBATIM  # noqa: E402
+from munsell_data import Renotation, value_of_srgb, xyY_to_srgb  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+DEFAULT_DATA = os.path.join(HERE, "munsell-renotation-all.tsv")
+DEFAULT_OUT = os.path.join(ROOT, "plugin", "colour", "HvcReferenceTable.cpp")
+
+PAGES = 40
+ROWS = 10
+BOUNDARY_SEARCH_STEP = 0.05
+BOUNDARY_SEARCH_MAX = 60.0
+
+
+def channel_curve(x, data_neutral, reference_neutral):
+    """Piecewise-linear map through (0,0), (data, reference), (255,255)."""
+    x = min(255.0, max(0.0, x))
+    if x <= data_neutral:
+        return x * reference_neutral / data_neutral if data_neutral > 0 else x
+    if data_neutral >= 255:
+        return x
+    return reference_neutral + (x - data_neutral) * (255 - reference_neutral) / (255 - data_neutral)
+
+
+class Generator:
+    def __init__(self, data_path):
+        self.data = Renotation(data_path)
+
+    def srgb(self, page, value, chroma):
+        return xyY_to_srgb(*self.data.xyY(page, value, chroma))
+
+    def boundary_chroma(self, page, value):
+        """Largest chroma (to BOUNDARY_SEARCH_STEP) whose colour is inside sRGB."""
+        c = 0.0
+        while c < BOUNDARY_SEARCH_MAX:
+            rgb = self.srgb(page, value, c + BOUNDARY_SEARCH_STEP)
+            if min(rgb) < 0 or max(rgb) > 255:
+                break
+            c += BOUNDARY_SEARCH_STEP
+        return c
+
+    def neutral(self, page, row):
+        if row > 0:
+            return ROW_NEUTRALS[row]
+        if page == 0:
+            return ROW0_NEUTRAL_PAGE0
+        # Other pages: the grey of page 0's row-0 luminance, tinted like row 1.
+        value = value_of_srgb(ROW0_NEUTRAL_PAGE0)
+        grey = self.srgb(page, value, 0)
+        tint_ref = ROW_NEUTRALS[1]
+        tint_data = self.srgb(page, value_of_srgb(tint_ref), 0)
+        return tuple(int(round(grey[i] * tint_ref[i] / tint_data[i])) for i in range(3))
+
+    def generated_list(self, page, row):
+        n = SAMPLE_COUNTS[page][row]
+        ref = self.neutral(page, row)
+        value = value_of_srgb(ref)
+        data_neutral = self.srgb(page, value, 0)
+        step = max(1.0, self.boundary_chroma(page, value) / (n - 1)) if n > 1 else 1.0
+        out = [ref]
+        for s in range(1, n):
+            rgb = self.srgb(page, value, s * step)
+            out.append(tuple(
+                int(min(255, max(0, math.floor(channel_curve(rgb[i], data_neutral[i], ref[i]) + 0.5))))
+                for i in range(3)))
+        return out
+
+    def table(self):
+        lists = []
+        for page in range(PAGES):
+            for row in range(ROWS):
+                lists.append(VERBATIM.get((page, row)) or self.generated_list(page, row))
+        return lists
+
+    def fit_report(self):
+        lines = ["list        mean  worst"]
+        every = []
+        for (page, row), ref in sorted(VERBATIM.items()):
+            gen = self.generated_list(page, row)
+            diffs = [abs(a[i] - b[i]) for a, b in zip(gen[1:], ref[1:]) for i in range(3)]
+            every += diffs
+            lines.append("p%-2d r%d    %6.2f  %5d" % (page, row, sum(diffs) / len(diffs), max(diffs)))
+        lines.append("all       %6.2f  %5d" % (sum(every) / len(every), max(every)))
+        return "\n".join(lines)
+
+
+HEADER = """\
+// Generated by tools/hvc_table/generate_hvc_table.py; do not edit by hand.
+//
+// The HVC reference table: RGB samples on 40 hue pages x 10 value rows.
+// Source: the Munsell renotation data (xyY, Illuminant C), hue page k =
+// Munsell hue 2.5 k (page 0 = 10RP), row r = the Munsell value of the row's
+// neutral reference (about r + 1), chroma step s >= 1 Munsell chroma units.
+// Conversion: Y x 0.975, Bradford C -> D65, sRGB; clipped to 0..255.
+// Layout: lists in page-major order (page 0 rows 0..9, page 1 rows 0..9, ...),
+// each ordered by chroma step; sample 0 of a list is its row's neutral
+// reference. Counts per (page, row) list: kHvcSampleCounts[page * 10 + row].
+// Encoding: one byte per component, R, G, B.
+
+#include "colour/HvcReferenceTable.h"
+
+"""
+
+
+def render(lists):
+    total = sum(len(l) for l in lists)
+    out = [HEADER]
+    out.append("static_assert(kHvcSampleTotal == %d);\n\n" % total)
+    out.append("const std::uint8_t kHvcSampleCounts[kHvcPages * kHvcRows] = {\n")
+    for page in range(PAGES):
+        counts = ", ".join("%2d" % len(lists[page * ROWS + r]) for r in range(ROWS))
+        out.append("    %s, // page %d\n" % (counts, page))
+    out.append("};\n\n")
+    out.append("const std::uint8_t kHvcSamples[kHvcSampleTotal][3] = {\n")
+    for page in range(PAGES):
+        for row in range(ROWS):
+            out.append("    // page %d, row %d\n" % (page, row))
+            samples = lists[page * ROWS + row]
+            for i in range(0, len(samples), 6):
+                chunk = " ".join("{%d, %d, %d}," % s for s in samples[i:i + 6])
+                out.append("    %s\n" % chunk)
+    out.append("};\n")
+    return "".join(out)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--data", default=DEFAULT_DATA)
+    ap.add_argument("--out", default=DEFAULT_OUT)
+    ap.add_argument("--check", action="store_true")
+    ap.add_argument("--report", action="store_true")
+    args = ap.parse_args()
+
+    gen = Generator(args.data)
+    if args.report:
+        print(gen.fit_report())
+        return 0
+    text = render(gen.table())
+    if args.check:
+        with open(args.out) as f:
+            if f.read() != text:
+                print("%s is out of date; rerun %s" % (args.out, os.path.basename(__file__)))
+                return 1
+        return 0
+    with open(args.out, "w") as f:
+        f.write(text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
