@@ -63,12 +63,16 @@ std::optional<std::array<int16_t, 4>> parseComponents(std::string_view text, int
         const int maximum = maximumOf(space, count);
         if (result == std::errc::result_out_of_range ||
             (result == std::errc() && (value < 0 || value > maximum))) {
-            *error = "component " + std::to_string(count + 1) + " (" + std::string(piece) +
-                     ") is outside 0.." + std::to_string(maximum);
+            error->assign("component ")
+                .append(std::to_string(count + 1))
+                .append(" (")
+                .append(piece)
+                .append(") is outside 0..")
+                .append(std::to_string(maximum));
             return std::nullopt;
         }
         if (piece.empty() || result != std::errc() || end != piece.data() + piece.size()) {
-            *error = "\"" + std::string(piece) + "\" is not a whole number";
+            error->assign(1, '"').append(piece).append("\" is not a whole number");
             return std::nullopt;
         }
         components[count++] = static_cast<int16_t>(value);
