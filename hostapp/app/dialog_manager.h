@@ -1,0 +1,21 @@
+// The host's side of the dialog manager, as the application uses it.
+#pragma once
+
+#include "brindel/pixel_map.h"
+#include "suites/platform_suite.h"
+#include "suites/suite_registry.h"
+
+#include <vector>
+
+class QWidget;
+
+namespace brhost {
+
+void registerDialogManager(SuiteRegistry& registry);
+PlatformWindowServices dialogManagerWindowServices();
+BrDisplayPixelsProc dialogManagerDisplayPixels();
+void setDialogManagerDocumentWindows(std::vector<QWidget*> windows);
+// The item that ended the most recent outermost modal run; 0 when none ran.
+int32_t dialogManagerLastEndItem();
+
+} // namespace brhost
