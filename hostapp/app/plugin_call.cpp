@@ -6,6 +6,20 @@
 #include <cstdlib>
 
 namespace brhost {
+namespace {
+
+// Qt's own diagnostics, marked as such. Notes that only say the machine is
+// headless (no runtime folder, offscreen windows without a window manager)
+// are dropped.
+void qtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set") ||
+        message.contains("does not support propagateSizeHints"))
+        return;
+    if (type == QtDebugMsg || type == QtInfoMsg) return;
+    std::fprintf(stderr, "brindel-host: qt: %s\n", qPrintable(message));
+}
+
+} // namespace
 
 bool displayAvailable(const HostOptions& options) {
     if (options.offscreen) return true;
@@ -32,6 +46,7 @@ int withHostSession(const std::string& command, const std::vector<std::string>& 
     }
     if (options->offscreen) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
+    qInstallMessageHandler(qtMessage);
     int argc = 1;
     char name[] = "brindel-host";
     char* argv[] = {name, nullptr};
