@@ -19,5 +19,6 @@ brindel_sample_book(Brindel-CSS-Colors.acb
   ARGS table ${CMAKE_CURRENT_SOURCE_DIR}/css-named-colours.txt
   INPUTS ${CMAKE_CURRENT_SOURCE_DIR}/css-named-colours.txt)
 brindel_sample_book(Brindel-Process-Tints.acb ARGS process-tints)
+brindel_sample_book(Brindel-HVC-Atlas.acb ARGS hvc-atlas)
 
 add_custom_target(brindel_sample_books ALL DEPENDS ${sample_books})

@@ -34,7 +34,7 @@ bool ParseHex(const std::string& s, uint32_t& out) {
     return end && *end == '\0';
 }
 
-uint8_t InkByte(double percent) { return static_cast<uint8_t>(255 - std::lround(percent * 2.55)); }
+uint8_t InkByte(double percent) { return static_cast<uint8_t>(255 - std::lround(percent * 255.0 / 100.0)); }
 
 }  // namespace
 

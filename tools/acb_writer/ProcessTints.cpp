@@ -34,7 +34,7 @@ Book ProcessTintBook() {
             const std::string digits = std::to_string(percent);
             c.code = std::string(ink.code) + "-" + std::string(3 - digits.size(), '0') + digits;
             // Components are stored inverted: 255 is no ink.
-            const auto inked = static_cast<uint8_t>(255 - std::lround(percent * 2.55));
+            const auto inked = static_cast<uint8_t>(255 - (percent * 255 + 50) / 100);
             for (size_t i = 0; i < 4; ++i) c.components[i] = ink.uses[i] ? inked : uint8_t{255};
             book.colors.push_back(std::move(c));
         }

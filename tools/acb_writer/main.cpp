@@ -1,6 +1,7 @@
 // brindel-acb-writer: writes colour book files.
 //   brindel-acb-writer table <table.txt> <out.acb>   a book from a text table
 //   brindel-acb-writer process-tints <out.acb>       the CMYK process-tint book
+//   brindel-acb-writer hvc-atlas <out.acb>           the HVC atlas, a Lab book
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -8,13 +9,15 @@
 
 #include "AcbWriter.h"
 #include "BookTable.h"
+#include "HvcAtlas.h"
 #include "ProcessTints.h"
 
 namespace {
 
 int Usage() {
     std::fputs("usage: brindel-acb-writer table <table.txt> <out.acb>\n"
-               "       brindel-acb-writer process-tints <out.acb>\n",
+               "       brindel-acb-writer process-tints <out.acb>\n"
+               "       brindel-acb-writer hvc-atlas <out.acb>\n",
                stderr);
     return 2;
 }
@@ -47,5 +50,13 @@ int main(int argc, char** argv) {
         return Write(book, argv[3]);
     }
     if (command == "process-tints" && argc == 3) return Write(acb::ProcessTintBook(), argv[2]);
+    if (command == "hvc-atlas" && argc == 3) {
+        acb::Book book;
+        if (!acb::HvcAtlasBook(book)) {
+            std::fputs("brindel-acb-writer: the HVC model could not be built\n", stderr);
+            return 1;
+        }
+        return Write(book, argv[2]);
+    }
     return Usage();
 }

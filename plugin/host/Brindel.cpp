@@ -1,0 +1,108 @@
+#include "host/Brindel.h"
+
+#include "host/AdmSuiteTable.h"
+#include "host/Run_About.h"
+#include "picker/BrindelUI.h"
+
+// A host block holding the incoming colour.
+struct IncomingColour : HostObject {
+    PickedColour colour;
+};
+
+namespace {
+
+constexpr const char* kUnknownErrorAlert = "An unknown error has occured";
+constexpr const char* kPendingErrorAlert = "An error has occured";
+
+} // namespace
+
+Brindel::Brindel() = default;
+
+Brindel::~Brindel() {
+    delete fPickerWindow;
+    delete fLibrariesWindow;
+    delete fIncoming;
+    delete fColorState;
+}
+
+bool Brindel::About(void* params) {
+    auto* about = static_cast<AboutParams*>(params);
+    if (about == nullptr || about->pluginRef == nullptr) return false;
+    Run_About* box = new Run_About(about->pluginRef);
+    try {
+        // Only OK ends the box (Escape brings it back). A run that answers
+        // no item id at all means the host could not run it: stop rather
+        // than spin.
+        while (box->GetDialog() != nullptr) {
+            const int32_t id = box->Run();
+            if (id == Run_About::kOk || id <= 0) break;
+        }
+    } catch (...) {
+        delete box;
+        throw;
+    }
+    delete box;
+    return true;
+}
+
+void Brindel::Pick() {
+    PickerParams* params = Picker();
+    if (params == nullptr) return;
+    if (fColorState == nullptr) fColorState = new PickerColorState(params);
+    if (fIncoming == nullptr) {
+        fIncoming = new IncomingColour;
+        fIncoming->colour = host::DecodeIncoming(*params);
+    }
+    // Until the user decides, the block answers the incoming colour: a pick
+    // that cannot show its window still hands back a valid colour and space.
+    host::WriteBack(*params, fIncoming->colour, params->sourceSpace);
+    try {
+        if (fPickerWindow == nullptr)
+            fPickerWindow = new BrindelUI(fColorState, "Brindel", BrindelUI::kResourceId);
+        if (fPickerWindow->GetDialog() == nullptr) return;
+        int32_t id = kItemSwitchWindow;
+        while (id == kItemSwitchWindow) {
+            id = RunPickerPass(*params);
+            if (adm::Basic().getPendingError != nullptr) {
+                int32_t error = 0, detail = 0;
+                if (adm::Basic().getPendingError(&error, &detail)) adm::Basic().alert(kPendingErrorAlert);
+            }
+        }
+    } catch (...) {
+        adm::Basic().alert(kUnknownErrorAlert);
+    }
+}
+
+int32_t Brindel::RunPickerPass(PickerParams& params) {
+    int32_t id = fPickerWindow->Run();
+    const bool wroteBack = id == kItemOk || id == kItemSwitchWindow;
+    if (wroteBack) {
+        const int32_t space = fColorState->color.space;
+        host::WriteBack(params, fColorState->color,
+                        static_cast<int16_t>(space == kHvcSpace ? params.sourceSpace : space));
+    }
+    if (id == kItemSwitchWindow) {
+        id = RunLibraries(params);
+        if (id == kItemOk || id == kItemSwitchWindow) {
+            const int32_t space = fColorState->color.space;
+            host::WriteBack(params, fColorState->color,
+                            static_cast<int16_t>(space == kHvcSpace ? BR_SPACE_RGB : space));
+        }
+    }
+    if (wroteBack) SaveSettings();
+    if (id == kItemCancel) {
+        host::WriteBack(params, fIncoming->colour, params.sourceSpace);
+        SaveSettings();
+    }
+    return id;
+}
+
+int32_t Brindel::RunLibraries(PickerParams&) {
+    // The colour-libraries window joins here; until it does, the switch goes
+    // straight back to the picker window with the colour just written.
+    return kItemSwitchWindow;
+}
+
+void Brindel::SaveSettings() {
+    if (fPickerWindow != nullptr) fPickerWindow->SaveSettings();
+}

@@ -1,0 +1,35 @@
+// The picker itself: the About box, and the pick that runs the picker
+// window (and the colour-libraries window) until the user ends it.
+#pragma once
+
+#include "host/Plugin.h"
+#include "host/PickerParams.h"
+
+class BrindelUI;
+class Dialog_Runner;
+struct IncomingColour;
+
+class Brindel : public PickerPlugin {
+public:
+    Brindel();
+    ~Brindel() override;
+
+    // Runs the About box until it ends with OK; false without a parameter
+    // block or plug-in reference.
+    bool About(void* params) override;
+    void Pick() override;
+
+private:
+    PickerParams* Picker() const { return static_cast<PickerParams*>(Params()); }
+    // One pass of the pick loop; answers the id that ended it.
+    int32_t RunPickerPass(PickerParams& params);
+    // The colour-libraries window's run; answers the id that ended it.
+    int32_t RunLibraries(PickerParams& params);
+    void SaveSettings();
+
+    BrindelUI* fPickerWindow = nullptr;
+    Dialog_Runner* fLibrariesWindow = nullptr;
+    int32_t fHvcSpace = -1;
+    PickerColorState* fColorState = nullptr;
+    IncomingColour* fIncoming = nullptr;
+};

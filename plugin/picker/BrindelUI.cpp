@@ -1,0 +1,252 @@
+#include "picker/BrindelUI.h"
+
+#include "host/AdmSuiteTable.h"
+#include "host/WebPages.h"
+#include "platform/WindowServices.h"
+#include "ui/Disclosure_Triangle.h"
+
+#include <cstdio>
+#include <initializer_list>
+#include <iterator>
+
+namespace {
+
+// The host's bold dialog font, for the section titles and the contrast value.
+constexpr int32_t kBoldFont = BR_ADM_FONT_BOLD_DIALOG;
+
+// The palette fields' pop-up buttons: they belong to the palette section
+// although their ids lie outside its range.
+constexpr int32_t kPaletteSectionPopups[] = {11077, 11078, 11085};
+// A results label whose id lies past the results range but moves with it.
+constexpr int32_t kResultContrastLabel = 1117;
+
+constexpr int32_t kSortOrderNames = 16300;
+constexpr int32_t kSortOrderLabel = 16400;
+constexpr int32_t kSortOrderTitle = 1095;
+
+// Restores the mouse watch's previous target when a run ends, however it ends.
+class HookTargetScope {
+public:
+    explicit HookTargetScope(Dialog_Runner* target) : fPrevious(Dialog_Runner::HookTarget()) {
+        Dialog_Runner::SetHookTarget(target);
+    }
+    ~HookTargetScope() { Dialog_Runner::SetHookTarget(fPrevious); }
+    HookTargetScope(const HookTargetScope&) = delete;
+    HookTargetScope& operator=(const HookTargetScope&) = delete;
+
+private:
+    Dialog_Runner* fPrevious;
+};
+
+} // namespace
+
+BrindelUI::BrindelUI(PickerColorState* state, const char* name, int32_t resourceId)
+    : Dialog_Runner(state != nullptr && state->params != nullptr ? state->params->pluginRef : nullptr),
+      fState(state) {
+    if (!Create(fPlugin, name, resourceId)) return;
+    const BrADMItemSuite& items = adm::Item();
+    if (BrADMItemRef item = GetItem(kColorLibraries)) items.setNotifyProc(item, &Dialog_Runner::EndModalNotifier);
+
+    fPaletteTriangle = new Disclosure_Triangle(this, kPaletteTriangle, &BrindelUI::TogglePaletteSection);
+    fPaletteTriangle->SetOpen(true);
+    fResultsTriangle = new Disclosure_Triangle(this, kResultsTriangle, &BrindelUI::ToggleResultsSection);
+    fResultsTriangle->Enable(false);
+
+    for (int32_t id : {kCreatePalette, kLogo, kHelpIcon}) {
+        if (BrADMItemRef item = GetItem(id)) items.setNotifyProc(item, &WindowNotifier);
+    }
+    if (BrADMItemRef bar = GetItem(kPaletteScrollBar)) items.setNotifyProc(bar, &ScrollBarNotifier);
+    if (BrADMItemRef item = GetItem(kContrastLabel)) items.setFont(item, kBoldFont);
+    for (int32_t id = kFirstSortIcon; id <= kLastSortIcon; ++id) {
+        if (BrADMItemRef item = GetItem(id)) items.setNotifyProc(item, &WindowNotifier);
+    }
+    if (BrADMItemRef item = GetItem(kSavePalette)) items.setNotifyProc(item, &WindowNotifier);
+    for (int32_t id : {kResultsTitle, 1112, 1113, kResultContrastLabel}) {
+        if (BrADMItemRef item = GetItem(id)) items.setFont(item, kBoldFont);
+    }
+
+    BrRect results{}, palette{};
+    if (BrADMItemRef item = GetItem(kResultsTriangle)) items.getBoundsRect(item, &results);
+    if (BrADMItemRef item = GetItem(kPaletteTriangle)) items.getBoundsRect(item, &palette);
+    fSectionHeight = results.top - palette.bottom;
+    fPaletteOpen = true;
+}
+
+BrindelUI::~BrindelUI() {
+    // The triangles are unbound and freed before the dialog goes, so the
+    // dialog's destruction does not see them.
+    delete fPaletteTriangle;
+    delete fResultsTriangle;
+}
+
+int32_t BrindelUI::Run() {
+    if (fState != nullptr) SetCurrentColor(fState->color, 0);
+    HookTargetScope target(this);
+    return Dialog_Runner::Run();
+}
+
+bool BrindelUI::OutsideMouse(int32_t kind, int32_t x, int32_t y) {
+    const std::optional<platform::ScreenPixel> pixel = platform::ReadScreenPixel(x, y);
+    if (!pixel) return false;
+    PickedColour colour;
+    colour.space = BR_SPACE_RGB;
+    colour.c[0] = pixel->red;
+    colour.c[1] = pixel->green;
+    colour.c[2] = pixel->blue;
+    SetCurrentColor(colour, 0);
+    return true;
+}
+
+void BrindelUI::SetCurrentColor(const PickedColour& colour, int32_t flags) {
+    // The colour hub and the palette settings take the colour here once they
+    // are bound in; the state is what the pick writes back.
+    if (fState != nullptr) fState->color = colour;
+}
+
+void BrindelUI::HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) {
+    PickedColour colour;
+    colour.space = BR_SPACE_RGB;
+    colour.c[0] = static_cast<int16_t>(red);
+    colour.c[1] = static_cast<int16_t>(green);
+    colour.c[2] = static_cast<int16_t>(blue);
+    SetCurrentColor(colour, 0);
+}
+
+void BrindelUI::SetPaletteOrder(int32_t order) {
+    if (order < 0 || order > kLastSortIcon - kFirstSortIcon) return;
+    fPaletteOrder = order;
+    char format[256] = {}, sortName[64] = {}, label[320] = {};
+    const BrADMBasicSuite& basic = adm::Basic();
+    basic.getIndexString(fPlugin, kSortOrderLabel, 0, format, sizeof format);
+    basic.getIndexString(fPlugin, kSortOrderNames + order, 0, sortName, sizeof sortName);
+    format[sizeof format - 1] = '\0';
+    sortName[sizeof sortName - 1] = '\0';
+    // The label's text comes from the module's own string table; only its
+    // first %s is filled.
+    const char* hole = nullptr;
+    for (const char* p = format; *p != '\0'; ++p) {
+        if (p[0] == '%' && p[1] == 's') {
+            hole = p;
+            break;
+        }
+    }
+    if (hole == nullptr)
+        std::snprintf(label, sizeof label, "%s", format);
+    else
+        std::snprintf(label, sizeof label, "%.*s%s%s", static_cast<int>(hole - format), format, sortName, hole + 2);
+    if (BrADMItemRef item = GetItem(kSortOrderTitle)) adm::Item().setText(item, label);
+}
+
+void BrindelUI::SaveSettings() {
+    // The preferences store the window's state here once they are bound in.
+}
+
+bool BrindelUI::IsSectionOpen(int32_t section) const {
+    const Disclosure_Triangle* triangle = section == 0 ? fPaletteTriangle : fResultsTriangle;
+    return triangle != nullptr && triangle->IsOpen();
+}
+
+void BrindelUI::SetSectionOpen(int32_t section, bool open) {
+    if (IsSectionOpen(section) == open) return;
+    if (section == 0)
+        TogglePaletteSection();
+    else if (section == 1)
+        ToggleResultsSection();
+}
+
+void BrindelUI::TogglePaletteSection() {
+    if (fPaletteTriangle == nullptr) return;
+    const bool open = !fPaletteTriangle->IsOpen();
+    fPaletteTriangle->SetOpen(open);
+    fPaletteTriangle->Redraw();
+    ShowPaletteSection(open);
+}
+
+void BrindelUI::ToggleResultsSection() {
+    if (fResultsTriangle == nullptr) return;
+    const bool open = !fResultsTriangle->IsOpen();
+    fResultsTriangle->SetOpen(open);
+    fResultsTriangle->Redraw();
+    ShowResultsSection(open);
+}
+
+void BrindelUI::ShowPaletteSection(bool open) {
+    const BrADMItemSuite& items = adm::Item();
+    BrRect local{};
+    GetRect(&local, true);
+    const int32_t delta = open ? fSectionHeight : -fSectionHeight;
+    SetSize(local.right - local.left, local.bottom - local.top + delta);
+    for (int32_t id = kPaletteFirst; id <= kPaletteLast; ++id) {
+        if (BrADMItemRef item = GetItem(id)) items.show(item, open ? 1 : 0);
+    }
+    // The pop-ups show again only when their fields' mode wants them, so a
+    // closing section remembers which ones were shown.
+    for (std::size_t i = 0; i < std::size(kPaletteSectionPopups); ++i) {
+        BrADMItemRef item = GetItem(kPaletteSectionPopups[i]);
+        if (item == nullptr) continue;
+        if (!open) {
+            fPopupShown[i] = items.isVisible(item) != 0;
+            items.show(item, 0);
+        } else {
+            items.show(item, fPopupShown[i] ? 1 : 0);
+        }
+    }
+    auto move = [&](BrADMItemRef item) {
+        BrRect bounds{};
+        items.getBoundsRect(item, &bounds);
+        bounds.top += delta;
+        bounds.bottom += delta;
+        items.setBoundsRect(item, &bounds);
+    };
+    for (int32_t id = kResultsTriangle; id <= kResultsLast; ++id) {
+        if (BrADMItemRef item = GetItem(id)) move(item);
+    }
+    if (BrADMItemRef item = GetItem(kResultContrastLabel)) move(item);
+    fPaletteOpen = open;
+}
+
+void BrindelUI::ShowResultsSection(bool open) {
+    const BrADMItemSuite& items = adm::Item();
+    BrRect local{}, bottomBar{}, triangle{};
+    GetRect(&local, true);
+    if (BrADMItemRef item = GetItem(kResultsBottom)) items.getBoundsRect(item, &bottomBar);
+    if (BrADMItemRef item = GetItem(kResultsTriangle)) items.getBoundsRect(item, &triangle);
+    const int32_t delta = bottomBar.bottom - triangle.bottom;
+    SetSize(local.right - local.left, local.bottom + (open ? delta : -delta));
+    fResultsOpen = open;
+}
+
+void BrindelUI::CreatePalette(bool fresh) {
+    // The palette itself is built by the palette settings and grid once they
+    // are bound in; the window's part is to show the results.
+    fPaletteCreated = true;
+    if (fResultsTriangle != nullptr) fResultsTriangle->Enable(true);
+    if (BrADMItemRef bar = GetItem(kPaletteScrollBar)) adm::Item().setIntValue(bar, 0);
+    if (fresh && !IsSectionOpen(1)) ToggleResultsSection();
+}
+
+void BrindelUI::WindowNotifier(BrADMItemRef item, BrADMNotifierRef notifier) {
+    try {
+        if (!adm::Notifier().isNotifierType(notifier, BR_ADM_USER_CHANGED)) return;
+        auto* window = dynamic_cast<BrindelUI*>(FromItem(item));
+        if (window == nullptr) return;
+        const int32_t id = adm::Item().getId(item);
+        if (id == kHelpIcon)
+            host::OpenWebPage(window->fPlugin, 0);
+        else if (id == kLogo)
+            host::OpenWebPage(window->fPlugin, 1);
+        else if (id == kCreatePalette)
+            window->CreatePalette(true);
+        else if (id >= kFirstSortIcon && id <= kLastSortIcon)
+            window->SetPaletteOrder(id - kFirstSortIcon);
+        // "Save Palette" (1105) is the palette grid's, bound in with it.
+    } catch (...) {
+    }
+}
+
+void BrindelUI::ScrollBarNotifier(BrADMItemRef item, BrADMNotifierRef notifier) {
+    try {
+        if (Dialog_Runner* window = FromItem(item)) window->RedrawItem(kPaletteGrid);
+    } catch (...) {
+    }
+}

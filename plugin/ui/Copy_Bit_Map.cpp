@@ -1,0 +1,18 @@
+#include "ui/Copy_Bit_Map.h"
+
+#include "host/AdmSuiteTable.h"
+#include "platform/WindowServices.h"
+
+Copy_Bit_Map::Copy_Bit_Map(BrDisplayPixelsProc displayPixels)
+    : fDisplayPixels(displayPixels), fMap{} {
+    if (displayPixels == nullptr) throw static_cast<int32_t>(-50);
+    fMap.version = 1;
+    fMap.colBytes = 1;
+}
+
+BrErr Copy_Bit_Map::DrawImage(BrADMItemRef item) const {
+    if (item == nullptr) return BR_ERR_BAD_PARAMETER;
+    platform::WindowContext context(adm::Item().getWindow(item));
+    if (context.Get() == nullptr) return BR_ERR_CANT;
+    return fDisplayPixels(&fMap, &fMap.bounds, kDestinationRow, kDestinationColumn, context.Get());
+}

@@ -1,0 +1,49 @@
+#include "ui/Custom_Draw_Control.h"
+
+#include "host/AdmSuiteTable.h"
+#include "platform/SystemServices.h"
+
+Custom_Draw_Control::Custom_Draw_Control(Dialog_Runner* window, int32_t itemId)
+    : Control_Runner(window, itemId) {
+    adm::Item().setDrawProc(fItem, &DrawProc);
+}
+
+Custom_Draw_Control::~Custom_Draw_Control() { Unbind(); }
+
+void Custom_Draw_Control::Unbind() noexcept {
+    if (fItem == nullptr) return;
+    try {
+        adm::Item().setDrawProc(fItem, nullptr);
+    } catch (...) {
+    }
+    Control_Runner::Unbind();
+}
+
+void Custom_Draw_Control::Update() { Redraw(); }
+
+void Custom_Draw_Control::FrameRect(BrADMDrawerRef drawer, const BrRect& rect) {
+    const BrADMDrawerSuite& draw = adm::Drawer();
+    draw.setColor(drawer, BR_ADM_COLOUR_BLACK);
+    draw.drawRect(drawer, &rect);
+}
+
+BrRect Custom_Draw_Control::FrameRectInset(BrADMDrawerRef drawer, const BrRect& rect) {
+    FrameRect(drawer, rect);
+    return BrRect{rect.top + 1, rect.left + 1, rect.bottom - 1, rect.right - 1};
+}
+
+void Custom_Draw_Control::FillRect(BrADMDrawerRef drawer, const BrRect& rect, const BrRGBColor& colour) {
+    const BrADMDrawerSuite& draw = adm::Drawer();
+    draw.setRGBColor(drawer, &colour);
+    draw.fillRect(drawer, &rect);
+}
+
+void Custom_Draw_Control::DrawProc(BrADMItemRef item, BrADMDrawerRef drawer) {
+    try {
+        auto* control = dynamic_cast<Custom_Draw_Control*>(OfItem(item));
+        if (control == nullptr || !adm::Item().isVisible(item)) return;
+        control->Draw(drawer);
+    } catch (...) {
+        platform::DebugOutput("runaway exception caught!\n");
+    }
+}

@@ -1,0 +1,27 @@
+// A control that draws its item itself.
+#pragma once
+
+#include "ui/Control_Runner.h"
+
+class Custom_Draw_Control : public Control_Runner {
+public:
+    ~Custom_Draw_Control() override;
+    // Asks the host to redraw the item (which calls Draw).
+    void Update() override;
+    virtual void Draw(BrADMDrawerRef drawer) = 0;
+
+protected:
+    Custom_Draw_Control(Dialog_Runner* window, int32_t itemId);
+
+    // Clears the draw procedure, then unbinds as every control does.
+    void Unbind() noexcept;
+
+    // Outlines rect in black.
+    static void FrameRect(BrADMDrawerRef drawer, const BrRect& rect);
+    // Outlines rect in black and answers it inset by one pixel on every side.
+    static BrRect FrameRectInset(BrADMDrawerRef drawer, const BrRect& rect);
+    static void FillRect(BrADMDrawerRef drawer, const BrRect& rect, const BrRGBColor& colour);
+
+private:
+    static void DrawProc(BrADMItemRef item, BrADMDrawerRef drawer);
+};

@@ -1,0 +1,29 @@
+// A fixture that puts the fake host behind the plug-in for each test.
+#pragma once
+
+#include "FakeHost.h"
+#include "host/AdmSuiteTable.h"
+#include "host/GlobalSuites.h"
+#include "host/HostKind.h"
+#include "host/HostMemory.h"
+#include "host/PluginMain.h"
+
+#include <gtest/gtest.h>
+
+class FakeHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fake::Reset();
+        adm::ForgetSuites();
+        host::ReleaseGlobalSuites();
+        host::SetCurrentBasicSuite(fake::BasicSuite());
+        host::SetCurrentHostKind(HostKind::FullEditor);
+        host::SetFreshModule(true);
+    }
+    void TearDown() override {
+        host::ReleaseGlobalSuites();
+        host::SetCurrentBasicSuite(nullptr);
+        adm::ForgetSuites();
+    }
+    fake::Host& H() { return fake::host(); }
+};
