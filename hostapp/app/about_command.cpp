@@ -30,6 +30,10 @@ int about(HostSession& session, const HostOptions& options) {
 
 } // namespace
 
-int runAbout(const std::vector<std::string>& args) { return withHostSession("about", args, about); }
+int app::runAbout(const QStringList& arguments) {
+    std::vector<std::string> args;
+    for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments[i].toStdString());
+    return withHostSession("about", args, about);
+}
 
 } // namespace brhost

@@ -1,12 +1,33 @@
-// The commands of brindel-host; each answers the process's exit code.
+// The host's commands: brindel-host <command> [options]. Each command lives
+// in its own file and answers the process exit code.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "app/exit_codes.h"
 
-namespace brhost {
+#include <QStringList>
 
-int runPick(const std::vector<std::string>& args);
-int runAbout(const std::vector<std::string>& args);
+#include <span>
 
-} // namespace brhost
+namespace brhost::app {
+
+using brhost::kExitOk;
+using brhost::kExitUsage;
+inline constexpr int kExitFailed = 1; // convert: the command ran and could not do its work
+
+struct Command {
+    const char* name;
+    const char* summary;
+    // arguments[0] is "brindel-host <command>", the rest are the command's own.
+    int (*run)(const QStringList& arguments);
+    // The command starts its own QApplication (windows, offscreen choice);
+    // the others get a QCoreApplication from main.
+    bool ownsApplication = false;
+};
+
+std::span<const Command> commands();
+
+int runConvert(const QStringList& arguments);
+int runPick(const QStringList& arguments);
+int runAbout(const QStringList& arguments);
+
+} // namespace brhost::app

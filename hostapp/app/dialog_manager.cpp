@@ -18,7 +18,10 @@ PlatformWindowServices dialogManagerWindowServices() {
     return w;
 }
 
-BrDisplayPixelsProc dialogManagerDisplayPixels() { return adm::displayPixels; }
+BrDisplayPixelsProc dialogManagerDisplayPixels(const ColourEngine* engine) {
+    adm::setDisplayEngine(engine);
+    return adm::displayPixels;
+}
 
 void setDialogManagerDocumentWindows(std::vector<QWidget*> windows) {
     adm::setDocumentWindows(std::move(windows));

@@ -11,9 +11,12 @@ class QWidget;
 
 namespace brhost {
 
+class ColourEngine;
+
 void registerDialogManager(SuiteRegistry& registry);
 PlatformWindowServices dialogManagerWindowServices();
-BrDisplayPixelsProc dialogManagerDisplayPixels();
+// Display pixels converts maps with the session's colour engine.
+BrDisplayPixelsProc dialogManagerDisplayPixels(const ColourEngine* engine);
 void setDialogManagerDocumentWindows(std::vector<QWidget*> windows);
 // The item that ended the most recent outermost modal run; 0 when none ran.
 int32_t dialogManagerLastEndItem();

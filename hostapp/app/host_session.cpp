@@ -98,6 +98,7 @@ std::unique_ptr<HostSession> HostSession::open(const HostOptions& options, std::
 
 HostSession::~HostSession() {
     setDialogManagerDocumentWindows({});
+    dialogManagerDisplayPixels(nullptr);
     installColourEngine(nullptr);
 }
 
@@ -110,7 +111,7 @@ int16_t HostSession::call(int16_t selector, void* params) {
 BrPickerParams HostSession::pickerParams(const HostColour& colour) {
     BrPickerParams p{};
     p.hostSignature = BR_HOST_SIGNATURE;
-    p.displayPixels = dialogManagerDisplayPixels();
+    p.displayPixels = dialogManagerDisplayPixels(colour_.get());
     p.colourServices = colourServices;
     p.sourceSpace = colour.space;
     p.resultSpace = colour.space;

@@ -68,6 +68,10 @@ int pick(HostSession& session, const HostOptions& options) {
 
 } // namespace
 
-int runPick(const std::vector<std::string>& args) { return withHostSession("pick", args, pick); }
+int app::runPick(const QStringList& arguments) {
+    std::vector<std::string> args;
+    for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments[i].toStdString());
+    return withHostSession("pick", args, pick);
+}
 
 } // namespace brhost

@@ -3,16 +3,11 @@
 namespace brhost {
 
 std::string usageText() {
-    return R"(Usage: brindel-host COMMAND [OPTIONS]
+    return R"(brindel-host pick [OPTIONS]
+brindel-host about [OPTIONS]
 
-Loads the Brindel colour-picker plug-in and plays the image editor's part.
-
-Commands:
-  pick              show the picker with a starting colour; print the chosen one
-  about             show the plug-in's About box
-  convert           convert a colour with the host's colour services (see
-                    brindel-host convert --help)
-  --help            show this text
+Load the Brindel colour-picker plug-in, playing the image editor's part, and
+show its picker (pick) or its About box (about).
 
 Starting colour (one of; default black):
   --rgb R,G,B       0..255 each

@@ -1,5 +1,6 @@
 #include "host/Brindel.h"
 
+#include "colour/HvcRegistry.h"
 #include "host/AdmSuiteTable.h"
 #include "host/Run_About.h"
 #include "picker/BrindelUI.h"
@@ -16,13 +17,15 @@ constexpr const char* kPendingErrorAlert = "An error has occured";
 
 } // namespace
 
-Brindel::Brindel() = default;
+// The model is built with the object so every pick converts with the same one.
+Brindel::Brindel() : fHvcSpace(CreateHvcSpace()) {}
 
 Brindel::~Brindel() {
     delete fPickerWindow;
     delete fLibrariesWindow;
     delete fIncoming;
     delete fColorState;
+    if (fHvcSpace != -1) ReleaseHvcSpace(fHvcSpace);
 }
 
 bool Brindel::About(void* params) {

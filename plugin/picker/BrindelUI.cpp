@@ -1,6 +1,7 @@
 #include "picker/BrindelUI.h"
 
 #include "host/AdmSuiteTable.h"
+#include "host/QbPrefs.h"
 #include "host/WebPages.h"
 #include "platform/WindowServices.h"
 #include "ui/Disclosure_Triangle.h"
@@ -75,11 +76,15 @@ BrindelUI::BrindelUI(PickerColorState* state, const char* name, int32_t resource
 BrindelUI::~BrindelUI() {
     // The triangles are unbound and freed before the dialog goes, so the
     // dialog's destruction does not see them.
+    delete fPrefs;
     delete fPaletteTriangle;
     delete fResultsTriangle;
 }
 
 int32_t BrindelUI::Run() {
+    if (fDialog == nullptr) return 0;
+    if (fPrefs == nullptr) fPrefs = new QbPrefs(this);
+    fPrefs->LoadAndApply(true);
     if (fState != nullptr) SetCurrentColor(fState->color, 0);
     HookTargetScope target(this);
     return Dialog_Runner::Run();
@@ -138,7 +143,7 @@ void BrindelUI::SetPaletteOrder(int32_t order) {
 }
 
 void BrindelUI::SaveSettings() {
-    // The preferences store the window's state here once they are bound in.
+    if (fPrefs != nullptr) fPrefs->Store();
 }
 
 bool BrindelUI::IsSectionOpen(int32_t section) const {

@@ -43,6 +43,10 @@ public:
     bool IsSectionOpen(int32_t section) const;
     void SetSectionOpen(int32_t section, bool open);
     bool PaletteCreated() const { return fPaletteCreated; }
+    // Builds the palette again from the restored settings.
+    void RecreatePalette() { CreatePalette(false); }
+    // The preferences; null until the first run.
+    QbPrefs* Prefs() const { return fPrefs; }
     // The height the palette section adds when open (pixels).
     int32_t SectionHeight() const { return fSectionHeight; }
 

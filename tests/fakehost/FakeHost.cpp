@@ -254,17 +254,65 @@ const BrFileListSuite kFileList = {
     },
 };
 
+using DescriptorData = Host::DescriptorData;
+
+DescriptorData* DescriptorOf(BrDescriptorRef ref) {
+    auto* data = reinterpret_cast<DescriptorData*>(ref);
+    if (gHost.liveDescriptors.count(data) == 0) std::abort(); // freed or never made
+    return data;
+}
+
+BrDescriptorRef NewDescriptor(const DescriptorData& from) {
+    auto* data = new DescriptorData(from);
+    gHost.liveDescriptors.insert(data);
+    return reinterpret_cast<BrDescriptorRef>(data);
+}
+
 const BrActionDescriptorSuite kActionDescriptor = {
-    [](BrDescriptorRef*) -> BrErr { return BR_ERR_UNIMPLEMENTED; },
-    [](BrDescriptorRef) -> BrErr { return BR_NO_ERR; },
-    [](BrDescriptorRef, uint32_t, int32_t, const void*) -> BrErr { return BR_ERR_UNIMPLEMENTED; },
-    [](BrDescriptorRef, uint32_t, int32_t*) -> BrErr { return BR_ERR_UNIMPLEMENTED; },
-    [](BrDescriptorRef, uint32_t, void*) -> BrErr { return BR_ERR_UNIMPLEMENTED; },
+    [](BrDescriptorRef* out) -> BrErr {
+        *out = gHost.descriptorsWork ? NewDescriptor({}) : nullptr;
+        return gHost.descriptorsWork ? BR_NO_ERR : BR_ERR_NO_MEMORY;
+    },
+    [](BrDescriptorRef ref) -> BrErr {
+        DescriptorData* data = DescriptorOf(ref);
+        gHost.liveDescriptors.erase(data);
+        delete data;
+        return BR_NO_ERR;
+    },
+    [](BrDescriptorRef ref, uint32_t key, int32_t length, const void* bytes) -> BrErr {
+        if (length < 0) return BR_ERR_BAD_PARAMETER;
+        const auto* p = static_cast<const uint8_t*>(bytes);
+        (*DescriptorOf(ref))[key] = std::vector<uint8_t>(p, p + length);
+        return BR_NO_ERR;
+    },
+    [](BrDescriptorRef ref, uint32_t key, int32_t* length) -> BrErr {
+        DescriptorData* data = DescriptorOf(ref);
+        auto it = data->find(key);
+        if (it == data->end()) return BR_ERR_NOT_FOUND;
+        *length = static_cast<int32_t>(it->second.size());
+        return BR_NO_ERR;
+    },
+    [](BrDescriptorRef ref, uint32_t key, void* bytes) -> BrErr {
+        DescriptorData* data = DescriptorOf(ref);
+        auto it = data->find(key);
+        if (it == data->end()) return BR_ERR_NOT_FOUND;
+        std::memcpy(bytes, it->second.data(), it->second.size());
+        return BR_NO_ERR;
+    },
 };
 
 const BrDescriptorRegistrySuite kDescriptorRegistry = {
-    [](const char*, BrDescriptorRef, uint8_t) -> BrErr { return BR_ERR_UNIMPLEMENTED; },
-    [](const char*, BrDescriptorRef*) -> BrErr { return BR_ERR_NOT_FOUND; },
+    [](const char* key, BrDescriptorRef ref, uint8_t) -> BrErr {
+        gHost.descriptorRegistry[key] = *DescriptorOf(ref);
+        return BR_NO_ERR;
+    },
+    [](const char* key, BrDescriptorRef* out) -> BrErr {
+        *out = nullptr;
+        auto it = gHost.descriptorRegistry.find(key);
+        if (it == gHost.descriptorRegistry.end()) return BR_ERR_NOT_FOUND;
+        *out = NewDescriptor(it->second);
+        return BR_NO_ERR;
+    },
 };
 
 BrMouseWatchRef WatchRef() { return reinterpret_cast<BrMouseWatchRef>(&gHost.watch); }
@@ -367,6 +415,7 @@ Host& host() { return gHost; }
 
 void Reset() {
     for (void* block : gHost.liveBlocks) std::free(block);
+    for (Host::DescriptorData* data : gHost.liveDescriptors) delete data;
     gHost.~Host();
     new (&gHost) Host();
 }

@@ -90,7 +90,14 @@ struct Host {
     // whose script does not end it ends with the default button (1).
     std::deque<std::function<void(Dialog&)>> runScripts;
 
+    // The descriptor registry: key -> (data key -> bytes); persistence is
+    // not played.
+    using DescriptorData = std::map<uint32_t, std::vector<uint8_t>>;
+    std::map<std::string, DescriptorData> descriptorRegistry;
+    bool descriptorsWork = true;
+
     // Records.
+    std::set<DescriptorData*> liveDescriptors;
     int64_t allocations = 0;
     std::set<void*> liveBlocks;
     std::map<std::string, int32_t> acquired; // net acquisitions per suite name

@@ -19,6 +19,7 @@ protected:
         EXPECT_EQ(H().liveDialogs, 0);
         EXPECT_EQ(H().watch, nullptr);
         EXPECT_EQ(host::CurrentBasicSuite(), nullptr);
+        EXPECT_TRUE(H().liveDescriptors.empty());
         ExpectGlobalSuitesBalanced();
     }
     static std::function<void(fake::Dialog&)> EndWith(int32_t id) {

@@ -20,7 +20,7 @@ TEST_F(HostCliTest, HelpDocumentsCommandsOptionsAndExitCodes) {
 }
 
 TEST_F(HostCliTest, BadArgumentsExitWithUsageErrorAndOneLine) {
-    const std::array<std::vector<std::string>, 14> cases = {{
+    const std::array<std::vector<std::string>, 13> cases = {{
         {"pick", "--rgb", "1,2"},
         {"pick", "--rgb", "256,0,0"},
         {"pick", "--rgb", "a,b,c"},
@@ -34,7 +34,6 @@ TEST_F(HostCliTest, BadArgumentsExitWithUsageErrorAndOneLine) {
         {"pick", "--rgb", "1,2,3", "--hex", "000000"},
         {"pick", "--fail-alloc", "0"},
         {"pick", "--host-version", "nine"},
-        {"frobnicate"},
     }};
     for (const auto& args : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));

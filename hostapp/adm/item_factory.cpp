@@ -1,0 +1,33 @@
+#include "adm/adm_dialog.h"
+#include "adm/button_items.h"
+#include "adm/edit_field_item.h"
+#include "adm/painted_items.h"
+#include "adm/popup_list_item.h"
+#include "adm/popup_slider_item.h"
+#include "adm/scroll_bar_item.h"
+
+namespace brhost::adm {
+
+ItemWidget* createItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl) {
+    ItemWidget* item = nullptr;
+    switch (tmpl.kind) {
+    case BR_ITEM_PUSH_BUTTON:
+    case BR_ITEM_DEFAULT_BUTTON:
+    case BR_ITEM_CHECK_BOX:
+    case BR_ITEM_RADIO_BUTTON: item = new ButtonItem(dialog, tmpl); break;
+    case BR_ITEM_TEXT_EDIT:
+    case BR_ITEM_NUMBER_EDIT: item = new EditFieldItem(dialog, tmpl); break;
+    case BR_ITEM_STATIC_TEXT: item = new StaticTextItem(dialog, tmpl); break;
+    case BR_ITEM_PICTURE: item = new PictureItem(dialog, tmpl); break;
+    case BR_ITEM_SCROLL_BAR: item = new ScrollBarItem(dialog, tmpl); break;
+    case BR_ITEM_POPUP_SLIDER: item = new PopupSliderItem(dialog, tmpl); break;
+    case BR_ITEM_POPUP_LIST: item = new PopupListItem(dialog, tmpl); break;
+    case BR_ITEM_FRAME: item = new FrameItem(dialog, tmpl); break;
+    default: item = new UserItem(dialog, tmpl); break; // unknown kinds: plain user items
+    }
+    if (tmpl.flags & BR_ITEM_FLAG_HIDDEN) item->hide();
+    if (tmpl.flags & BR_ITEM_FLAG_DISABLED) item->setEnabled(false);
+    return item;
+}
+
+} // namespace brhost::adm

@@ -1,0 +1,48 @@
+#include "adm/painted_items.h"
+
+#include "adm/adm_dialog.h"
+#include "adm/drawer.h"
+#include "adm/fonts.h"
+#include "adm/plugin_resources.h"
+
+namespace brhost::adm {
+
+StaticTextItem::StaticTextItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl)
+    : ItemWidget(dialog, tmpl) {
+    // Labels never take clicks from the items they overlap.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void StaticTextItem::defaultDraw(Drawer& drawer) {
+    QPainter& p = drawer.painter();
+    p.setFont(fontFor(itemFont()));
+    p.setPen(isEnabled() ? QColor(0, 0, 0) : interfaceColour(BR_ADM_COLOUR_DISABLED, {}));
+    p.drawText(drawer.bounds(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, itemText());
+}
+
+PictureItem::PictureItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl)
+    : ItemWidget(dialog, tmpl), image_(findBitmap(dialog->plugin(), tmpl.resourceId)) {
+    setMouseTracked(true);
+}
+
+void PictureItem::defaultDraw(Drawer& drawer) {
+    if (!image_.isNull()) drawer.painter().drawImage(QPoint(0, 0), image_);
+}
+
+UserItem::UserItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl) : ItemWidget(dialog, tmpl) {
+    setMouseTracked(true);
+}
+
+FrameItem::FrameItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl)
+    : ItemWidget(dialog, tmpl) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void FrameItem::defaultDraw(Drawer& drawer) {
+    const QColor saved = drawer.colour();
+    drawer.setColour(interfaceColour(BR_ADM_COLOUR_SHADOW, drawer.background()));
+    drawer.drawRect(drawer.bounds());
+    drawer.setColour(saved);
+}
+
+} // namespace brhost::adm

@@ -1,0 +1,89 @@
+// ADM Basic Suite: strings, alerts, the cursor, number text, the save dialog.
+#include "adm/adm_suites.h"
+#include "adm/host_modals.h"
+#include "adm/number_text.h"
+#include "adm/plugin_cursor.h"
+#include "adm/plugin_resources.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace brhost::adm {
+namespace {
+
+void getIndexString(BrPluginRef plugin, int32_t id, int32_t index, char* buffer,
+                    int32_t maxLength) {
+    copyOut(findIndexedString(plugin, id, index).value_or(std::string()), buffer, maxLength);
+}
+
+void alert(const char* text) {
+    if (!qApp) return;
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                    QString::fromUtf8(text ? text : ""), QMessageBox::Ok);
+    execHostModal(box);
+}
+
+int32_t getPendingError(int32_t* error, int32_t* detail) {
+    // The host never leaves an error pending between calls.
+    if (error) *error = 0;
+    if (detail) *detail = 0;
+    return 0;
+}
+
+void setCursor(BrPluginRef plugin, int32_t resourceId) {
+    if (!qApp) return;
+    if (auto cursor = findCursor(plugin, resourceId)) showPluginCursor(*cursor, resourceId);
+}
+
+BrBool textToNumber(const char* text, double* value) { return parseNumber(text, value); }
+
+void numberToText(double value, int32_t precision, int32_t units, char* buffer, int32_t maxLength) {
+    copyOut(formatNumber(value, precision, units), buffer, maxLength);
+}
+
+// "Description|*.ext" -> ("Description (*.ext)", ".ext").
+std::pair<QString, QString> splitFilter(const char* filter) {
+    const QString text = QString::fromUtf8(filter ? filter : "");
+    const qsizetype bar = text.indexOf('|');
+    if (bar < 0) return {text, QString()};
+    const QString description = text.left(bar);
+    const QString pattern = text.mid(bar + 1).trimmed();
+    QString extension;
+    if (pattern.startsWith("*.") && !pattern.contains(';') && pattern.size() > 2)
+        extension = pattern.mid(1);
+    return {QString("%1 (%2)").arg(description, pattern), extension};
+}
+
+BrBool standardSaveDialog(const char* prompt, const char* filter, const char* startFolder,
+                          const char* suggestedName, char* path, int32_t maxLength) {
+    if (!qApp || !path || maxLength <= 0) return false;
+    const auto [nameFilter, extension] = splitFilter(filter);
+    QFileDialog dialog(nullptr, QString::fromUtf8(prompt ? prompt : ""));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!nameFilter.isEmpty()) dialog.setNameFilter(nameFilter);
+    if (!extension.isEmpty()) dialog.setDefaultSuffix(extension.mid(1));
+    if (startFolder && *startFolder) dialog.setDirectory(QString::fromUtf8(startFolder));
+    if (suggestedName && *suggestedName) dialog.selectFile(QString::fromUtf8(suggestedName));
+    if (execHostModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    QString chosen = dialog.selectedFiles().first();
+    if (!extension.isEmpty() && !chosen.endsWith(extension, Qt::CaseInsensitive))
+        chosen += extension;
+    const std::string utf8 = chosen.toStdString();
+    // A path cut short would name another file: refuse instead.
+    if (utf8.size() + 1 > size_t(maxLength)) return false;
+    copyOut(utf8, path, maxLength);
+    return true;
+}
+
+const BrADMBasicSuite kSuite = {getIndexString, alert,        getPendingError, setCursor,
+                                textToNumber,   numberToText, standardSaveDialog};
+
+} // namespace
+
+const BrADMBasicSuite* basicSuite() { return &kSuite; }
+
+} // namespace brhost::adm

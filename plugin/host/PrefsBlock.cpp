@@ -1,0 +1,126 @@
+#include "host/PrefsBlock.h"
+
+#include <cstring>
+
+namespace {
+
+class Writer {
+public:
+    explicit Writer(std::array<uint8_t, PrefsBlock::kSize>& bytes) : fBytes(bytes) { fBytes.fill(0); }
+    void U8(std::size_t at, uint8_t v) { fBytes[at] = v; }
+    void I16(std::size_t at, int16_t v) { U32(at, static_cast<uint16_t>(v), 2); }
+    void I32(std::size_t at, int32_t v) { U32(at, static_cast<uint32_t>(v), 4); }
+    void F32(std::size_t at, float v) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, 4);
+        U32(at, bits, 4);
+    }
+    void Colour(std::size_t at, const PickedColour& c) {
+        I16(at, static_cast<int16_t>(c.space));
+        for (int i = 0; i < 4; ++i) I16(at + 2 + 2 * static_cast<std::size_t>(i), c.c[i]);
+    }
+
+private:
+    void U32(std::size_t at, uint32_t v, int width) {
+        for (int i = 0; i < width; ++i) fBytes[at + static_cast<std::size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+    }
+    std::array<uint8_t, PrefsBlock::kSize>& fBytes;
+};
+
+// Reads fixed offsets of a block already known to be kSize bytes long.
+class Reader {
+public:
+    explicit Reader(std::span<const uint8_t> bytes) : fBytes(bytes) {}
+    uint8_t U8(std::size_t at) const { return fBytes[at]; }
+    int16_t I16(std::size_t at) const { return static_cast<int16_t>(U32(at, 2)); }
+    int32_t I32(std::size_t at) const { return static_cast<int32_t>(U32(at, 4)); }
+    float F32(std::size_t at) const {
+        const uint32_t bits = U32(at, 4);
+        float v;
+        std::memcpy(&v, &bits, 4);
+        return v;
+    }
+    PickedColour Colour(std::size_t at) const {
+        PickedColour c;
+        c.space = I16(at);
+        for (int i = 0; i < 4; ++i) c.c[i] = I16(at + 2 + 2 * static_cast<std::size_t>(i));
+        return c;
+    }
+
+private:
+    uint32_t U32(std::size_t at, int width) const {
+        uint32_t v = 0;
+        for (int i = 0; i < width; ++i) v |= static_cast<uint32_t>(fBytes[at + static_cast<std::size_t>(i)]) << (8 * i);
+        return v;
+    }
+    std::span<const uint8_t> fBytes;
+};
+
+constexpr std::size_t kColoursAt = 40;
+constexpr std::size_t kSwatchesAt = 90;
+constexpr std::size_t kColourBytes = 10;
+
+PickedColour Rgb(int16_t r, int16_t g, int16_t b) {
+    PickedColour c;
+    c.c[0] = r;
+    c.c[1] = g;
+    c.c[2] = b;
+    return c;
+}
+
+} // namespace
+
+std::array<PickedColour, PrefsBlock::kSwatchCount> PrefsBlock::DefaultSwatches() {
+    return {Rgb(0, 0, 0),     Rgb(64, 64, 64),  Rgb(128, 128, 128), Rgb(192, 192, 192),
+            Rgb(255, 255, 255), Rgb(255, 0, 0), Rgb(0, 255, 0),     Rgb(0, 0, 255),
+            Rgb(0, 255, 255), Rgb(255, 0, 255), Rgb(255, 255, 0),   Rgb(64, 192, 192)};
+}
+
+std::array<uint8_t, PrefsBlock::kSize> PrefsBlock::Pack() const {
+    std::array<uint8_t, kSize> bytes;
+    Writer w(bytes);
+    w.I32(0, format);
+    w.U8(4, munsell);
+    w.U8(5, webOnly);
+    w.U8(6, paletteOpen);
+    w.U8(7, resultsOpen);
+    w.I16(8, currentSwatch);
+    w.I16(10, channel);
+    w.I16(12, reserved);
+    w.F32(16, accuracy);
+    w.F32(20, proportion);
+    w.I32(24, contrast);
+    w.I32(28, depth);
+    w.I16(32, sortOrder);
+    w.I16(34, mode);
+    w.U8(36, paletteShown);
+    w.U8(37, selectedHalf);
+    for (std::size_t i = 0; i < colours.size(); ++i) w.Colour(kColoursAt + i * kColourBytes, colours[i]);
+    for (std::size_t i = 0; i < swatches.size(); ++i) w.Colour(kSwatchesAt + i * kColourBytes, swatches[i]);
+    return bytes;
+}
+
+std::optional<PrefsBlock> PrefsBlock::Unpack(std::span<const uint8_t> bytes) {
+    if (bytes.size() != kSize) return std::nullopt;
+    const Reader r(bytes);
+    PrefsBlock b;
+    b.format = r.I32(0);
+    b.munsell = r.U8(4);
+    b.webOnly = r.U8(5);
+    b.paletteOpen = r.U8(6);
+    b.resultsOpen = r.U8(7);
+    b.currentSwatch = r.I16(8);
+    b.channel = r.I16(10);
+    b.reserved = r.I16(12);
+    b.accuracy = r.F32(16);
+    b.proportion = r.F32(20);
+    b.contrast = static_cast<int16_t>(r.I32(24));
+    b.depth = static_cast<int16_t>(r.I32(28));
+    b.sortOrder = static_cast<int16_t>(r.I16(32) & 0xFF);
+    b.mode = r.I16(34);
+    b.paletteShown = r.U8(36);
+    b.selectedHalf = r.U8(37);
+    for (std::size_t i = 0; i < b.colours.size(); ++i) b.colours[i] = r.Colour(kColoursAt + i * kColourBytes);
+    for (std::size_t i = 0; i < b.swatches.size(); ++i) b.swatches[i] = r.Colour(kSwatchesAt + i * kColourBytes);
+    return b;
+}
