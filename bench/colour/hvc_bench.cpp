@@ -59,6 +59,22 @@ void BM_HvcToRgbValuePlane(benchmark::State& state) {
 }
 BENCHMARK(BM_HvcToRgbValuePlane)->Unit(benchmark::kMicrosecond);
 
+// The chroma plane: hue across, value down, one chroma.
+void BM_HvcToRgbChromaPlane(benchmark::State& state) {
+    const int32_t handle = CreateHvcSpace();
+    std::vector<RgbColor> plane(kPixels);
+    for (auto _ : state) {
+        RgbColor* out = plane.data();
+        for (int value = kSide - 1; value >= 0; --value)
+            for (int hue = 0; hue < kSide; ++hue, ++out) HvcToRgb(handle, PackColor(hue, value, 60), out);
+        benchmark::DoNotOptimize(plane.data());
+        benchmark::ClobberMemory();
+    }
+    ReleaseHvcSpace(handle);
+    state.SetItemsProcessed(state.iterations() * kPixels);
+}
+BENCHMARK(BM_HvcToRgbChromaPlane)->Unit(benchmark::kMicrosecond);
+
 void BM_RgbToHvcPlane(benchmark::State& state) {
     const int32_t handle = CreateHvcSpace();
     std::vector<HvcColor> plane(kPixels);

@@ -10,6 +10,7 @@ namespace {
 // The ramps of the built-in table hold about 593,000 entries: one block
 // holds them all, so building never moves the storage.
 constexpr int32_t kRampEntriesReserve = 600 * 1024;
+constexpr int32_t kGuardEntries = 26;
 constexpr uint16_t kHueCount = 40;
 constexpr uint16_t kValueCount = 10;
 constexpr uint16_t kChromaCount = 25;
@@ -56,7 +57,7 @@ int32_t HVCSpace::CellEntryCount(int32_t hue, int32_t value) const {
     value &= 0xFF;
     if (value == 255) return 0;
     const int32_t start = rampStart[CellIndex(hue, value)];
-    int32_t end = rampEntries.Count();
+    int32_t end = entryCount;
     if (value < 254)
         end = rampStart[CellIndex(hue, value + 1)];
     else if (hue < 255)
@@ -135,7 +136,7 @@ void HVCSpace::BuildColumn(int32_t i) {
             const float lf = static_cast<float>(limit);
             if (FloorToInt(lf * cs) >= 1) {
                 const float jf = static_cast<float>(j);
-                const RgbF target = {z.r * jf / below, z.g * jf / below, z.b * jf / below};
+                const RgbF target = Divide(Scale(z, jf), below);
                 for (int32_t k = 0; static_cast<float>(k) / cs < lf; ++k) {
                     const float tau = static_cast<float>(k) / (lf * cs);
                     Append(Truncate(Add(Scale(ToFloat(a.At(k)), 1.0f - tau), Scale(target, tau))));
@@ -169,14 +170,14 @@ void HVCSpace::BuildColumn(int32_t i) {
                                           : FloorToInt(static_cast<float>(top.limit) * y);
         const float lf = static_cast<float>(limit);
         if (FloorToInt(lf * cs) >= 1) {
-            const RgbF target = {z.r * u + w0, z.g * u + w0, z.b * u + w0};
+            const RgbF target = Add(Scale(z, u), Splat(w0));
             for (int32_t k = 0; static_cast<float>(k) / cs < lf; ++k) {
                 const float tau = static_cast<float>(k) / (lf * cs);
                 Append(Truncate(Add(Scale(ToFloat(top.At(k)), 1.0f - tau), Scale(target, tau))));
             }
         }
         const float white = (1.0f - y) * 255.0f;
-        Append(Truncate({z.r * y + white, z.g * y + white, z.b * y + white}));
+        Append(Truncate(Add(Scale(z, y), Splat(white))));
         SetLimit(i, j, limit);
     }
 
@@ -193,7 +194,17 @@ void HVCSpace::BuildRamps() {
     rampEntries.RemoveRange(0, -1);
     for (int32_t i = 0; i < 256; ++i)
         BuildColumn(i);
-    for (int32_t cell = 0; cell < kCells; ++cell)
-        packedCells[cell] = static_cast<uint32_t>(rampStart[cell]) << 8 | chromaLimit[cell];
+    entryCount = rampEntries.Count();
+    // Guard entries: lookups load each entry as four bytes, and may read up
+    // to a whole ramp past a cell's start before discarding an
+    // out-of-gamut blend.
+    for (int32_t k = 0; k < kGuardEntries; ++k)
+        Append({0, 0, 0});
+    for (int32_t hue = 0; hue < 256; ++hue)
+        for (int32_t value = 0; value < 256; ++value) {
+            const int32_t cell = CellIndex(hue, value);
+            packedCells[PackedIndex(hue, value)] =
+                static_cast<uint32_t>(rampStart[cell]) << 8 | chromaLimit[cell];
+        }
     entries = rampEntries.Count() > 0 ? rampEntries.Lock(0) : nullptr;
 }

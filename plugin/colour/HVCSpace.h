@@ -67,13 +67,18 @@ public:
     int32_t RampStart(int32_t hue, int32_t value) const { return rampStart[CellIndex(hue, value)]; }
     // Entries appended for the cell (0 for value 255, which is never filled).
     int32_t CellEntryCount(int32_t hue, int32_t value) const;
-    int32_t RampEntryCount() const { return rampEntries.Count(); }
+    int32_t RampEntryCount() const { return entryCount; }
     // Entry i of all ramps; valid for 0 <= i < RampEntryCount().
     Rgb8 RampEntry(int32_t i) const { return entries[i]; }
     const Rgb8* RampEntries() const { return entries; }
     const uint8_t* ChromaLimits() const { return chromaLimit; }
-    // rampStart << 8 | chromaLimit per cell: the one load a lookup needs.
+    // rampStart << 8 | chromaLimit per cell, the one load a lookup needs,
+    // indexed value * 256 + hue: the rows of the planes a selector paints
+    // hold one value, so their cells lie side by side.
     const uint32_t* PackedCells() const { return packedCells; }
+    static int32_t PackedIndex(int32_t hue, int32_t value) {
+        return (value & 0xFF) << 8 | (hue & 0xFF);
+    }
     const int32_t* RampStarts() const { return rampStart; }
 
     const ChromaStep& StepOfChroma(int32_t chroma) const { return chromaSteps[chroma & 0xFF]; }
@@ -102,6 +107,7 @@ private:
     std::unique_ptr<uint8_t[]> sampleCounts; // index page * valueCount + row
     DynaArray<Rgb8> rampEntries;
     const Rgb8* entries = nullptr; // rampEntries' storage, lent while the model lives
+    int32_t entryCount = 0;        // the ramps' entries, without the guard entries after them
     uint8_t chromaLimit[kCells];
     int32_t rampStart[kCells];
     uint32_t packedCells[kCells];

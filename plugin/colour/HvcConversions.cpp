@@ -5,63 +5,25 @@
 #include "colour/HvcRegistry.h"
 
 #include <algorithm>
-#include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
 constexpr RgbColor kWhite = PackColor(255, 255, 255);
 
-#if defined(__SSE2__)
-// The three components of an entry as four float lanes. The fourth lane reads
-// the byte after the entry (the ramp storage always has room past its last
-// entry) and is dropped when packing.
-inline __m128 LoadEntry(const Rgb8* e) {
-    uint32_t bits;
-    std::memcpy(&bits, e, sizeof bits);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i v = _mm_unpacklo_epi16(
-        _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(bits)), zero), zero);
-    return _mm_cvtepi32_ps(v);
-}
-
-// Rounds the lanes half to even (the default rounding mode) and packs R, G, B.
-inline RgbColor PackLanes(__m128 x) {
-    __m128i i = _mm_cvtps_epi32(x);
-    i = _mm_packs_epi32(i, i);
-    i = _mm_packus_epi16(i, i);
-    return static_cast<uint32_t>(_mm_cvtsi128_si32(i)) & 0xFFFFFFu;
-}
-
+// Entries are read four bytes at a time: the ramp storage has guard entries
+// past its last entry.
 inline RgbColor Blend(const Rgb8* p, float wp, const Rgb8* q, float wq) {
-    return PackLanes(_mm_add_ps(_mm_mul_ps(LoadEntry(p), _mm_set1_ps(wp)),
-                                _mm_mul_ps(LoadEntry(q), _mm_set1_ps(wq))));
+    return PackNearest(Add(Scale(LoadPadded(p), wp), Scale(LoadPadded(q), wq)));
 }
 
 inline RgbColor BlendWithGrey(const Rgb8* e, float b, float grey) {
-    return PackLanes(_mm_add_ps(_mm_mul_ps(LoadEntry(e), _mm_set1_ps(b)), _mm_set1_ps(grey)));
+    return PackNearest(Add(Scale(LoadPadded(e), b), Splat(grey)));
 }
-#else
-inline RgbColor Blend(const Rgb8* p, float wp, const Rgb8* q, float wq) {
-    return PackColor(NearestEven(static_cast<float>(p->r) * wp + static_cast<float>(q->r) * wq),
-                     NearestEven(static_cast<float>(p->g) * wp + static_cast<float>(q->g) * wq),
-                     NearestEven(static_cast<float>(p->b) * wp + static_cast<float>(q->b) * wq));
-}
-
-inline RgbColor BlendWithGrey(const Rgb8* e, float b, float grey) {
-    return PackColor(NearestEven(static_cast<float>(e->r) * b + grey),
-                     NearestEven(static_cast<float>(e->g) * b + grey),
-                     NearestEven(static_cast<float>(e->b) * b + grey));
-}
-#endif
 
 // Single precision throughout; each component is rounded half to even after
 // the blend has been stored as a float.
 inline bool LookUp(const HVCSpace& space, int32_t h, int32_t v, int32_t c, RgbColor* out) {
-    const uint32_t cell = space.PackedCells()[HVCSpace::CellIndex(h, v)];
+    const uint32_t cell = space.PackedCells()[HVCSpace::PackedIndex(h, v)];
     const int32_t lim = static_cast<int32_t>(cell & 0xFFu);
     const Rgb8* entry = space.RampEntries() + (cell >> 8);
     const ChromaStep& step = space.StepOfChroma(c);

@@ -29,13 +29,10 @@ void BlendAcrossHue(const RampList& x, float w, const RampList& y, float chromaS
     // Between the end of the shorter list and the blended boundary colour the
     // missing steps are spaced evenly from the last blended entry.
     const RgbF base = ToFloat(out.entry[m - 1]);
+    const RgbF toBoundary = Sub(e, base);
     const float span = static_cast<float>(bigM - m);
-    for (int32_t st = 1; m - 1 + st < steps; ++st) {
-        const float sf = static_cast<float>(st);
-        out.Append(
-            Nearest({base.r + sf * (e.r - base.r) / span, base.g + sf * (e.g - base.g) / span,
-                     base.b + sf * (e.b - base.b) / span}));
-    }
+    for (int32_t st = 1; m - 1 + st < steps; ++st)
+        out.Append(Nearest(Add(base, Divide(Scale(toBoundary, static_cast<float>(st)), span))));
     // The boundary colour lands at index max(K, m); the loop filled up to it.
     while (out.count < std::max(steps, m))
         out.Append(out.Last());

@@ -6,18 +6,9 @@
 // kept, as the ramps hold bytes.
 #pragma once
 
-#include "colour/FloatRounding.h"
+#include "colour/RgbLanes.h"
 
 #include <cstdint>
-
-struct Rgb8 {
-    uint8_t r, g, b;
-};
-
-// A colour in single precision, for blending.
-struct RgbF {
-    float r, g, b;
-};
 
 // A list of ramp entries (entry e is chroma step e + 1) with its chroma limit.
 // No list built from the reference table holds more than 25 entries.
@@ -39,25 +30,6 @@ struct RampList {
     Rgb8 At(int32_t i) const { return entry[i < 0 ? 0 : (i >= count ? count - 1 : i)]; }
     Rgb8 Last() const { return entry[count - 1]; }
 };
-
-inline RgbF ToFloat(Rgb8 c) {
-    return {static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b)};
-}
-inline Rgb8 Nearest(RgbF c) {
-    return {static_cast<uint8_t>(NearestEven(c.r)), static_cast<uint8_t>(NearestEven(c.g)),
-            static_cast<uint8_t>(NearestEven(c.b))};
-}
-inline Rgb8 Truncate(RgbF c) {
-    return {static_cast<uint8_t>(static_cast<int32_t>(c.r)),
-            static_cast<uint8_t>(static_cast<int32_t>(c.g)),
-            static_cast<uint8_t>(static_cast<int32_t>(c.b))};
-}
-inline RgbF Scale(RgbF c, float w) {
-    return {c.r * w, c.g * w, c.b * w};
-}
-inline RgbF Add(RgbF a, RgbF b) {
-    return {a.r + b.r, a.g + b.g, a.b + b.b};
-}
 
 // The list between two hue pages: X weighs w, Y weighs 1 - w.
 void BlendAcrossHue(const RampList& x, float w, const RampList& y, float chromaScale,

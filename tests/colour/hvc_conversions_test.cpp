@@ -115,6 +115,62 @@ TEST_F(HvcConversionTest, RampCellsReproduceTheirEntries) {
     EXPECT_GT(checked, 0);
 }
 
+// The lookup written plainly from its definition (std::ceil, std::nearbyint,
+// one component at a time), against which the table-driven, vectorised path
+// is checked cell by cell.
+bool ReferenceHvcToRgb(const HVCSpace& space, int h, int v, int c, RgbColor* out) {
+    const int32_t s = space.RampStart(h, v);
+    const int lim = space.ChromaLimit(h, v);
+    const float cs = space.ChromaScale();
+    const float b = static_cast<float>(c) * cs;
+    const float f = std::ceil(b);
+    auto near = [](float x) { return static_cast<int>(std::nearbyint(x)); };
+    auto entry = [&](int e, int k) {
+        const Rgb8 x = space.RampEntry(s + e);
+        return static_cast<float>(k == 0 ? x.r : k == 1 ? x.g : x.b);
+    };
+    int rgb[3];
+    if (f <= 1.0f) {
+        if (c >= lim) return false;
+        for (int k = 0; k < 3; ++k)
+            rgb[k] = near(entry(0, k) * b + static_cast<float>(v) * (1.0f - b));
+    } else {
+        const float g = std::floor(static_cast<float>(lim) * cs);
+        const int e0 = static_cast<int>(std::floor(b)) - 1;
+        const int e1 = static_cast<int>(f) - 1;
+        if (g > f) {
+            const float w = f - b;
+            for (int k = 0; k < 3; ++k)
+                rgb[k] = near(entry(e0, k) * w + entry(e1, k) * (1.0f - w));
+        } else {
+            if (c > lim) return false;
+            const int a = static_cast<int>(std::floor((f - 1.0f) / cs));
+            const float bw = static_cast<float>(c - a) / static_cast<float>(lim - a);
+            for (int k = 0; k < 3; ++k)
+                rgb[k] = near(entry(e0, k) * (1.0f - bw) + entry(e1, k) * bw);
+        }
+    }
+    *out = PackColor(rgb[0], rgb[1], rgb[2]);
+    return true;
+}
+
+TEST_F(HvcConversionTest, LookupMatchesItsDefinitionOnEveryCell) {
+    for (int hue = 0; hue < 256; hue += 3) {
+        for (int value = 0; value < 256; ++value) {
+            for (int chroma = 0; chroma < 256; ++chroma) {
+                RgbColor expected = kWhite, actual = 0;
+                const bool expectIn = ReferenceHvcToRgb(Space(), hue, value, chroma, &expected);
+                const bool in = HvcToRgb(handle, PackColor(hue, value, chroma), &actual);
+                if (in != expectIn || actual != expected) {
+                    ADD_FAILURE() << "(" << hue << ", " << value << ", " << chroma
+                                  << "): " << std::hex << actual << " instead of " << expected;
+                    return;
+                }
+            }
+        }
+    }
+}
+
 struct RgbCase {
     int r, g, b;
     int hue, value;

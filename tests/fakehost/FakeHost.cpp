@@ -431,7 +431,16 @@ Dialog* FindDialog(const std::string& name) {
 
 void Notify(Item& item, const char* type) {
     Notifier notifier{type, &item};
-    if (item.notify != nullptr) item.notify(item.Ref(), reinterpret_cast<BrADMNotifierRef>(&notifier));
+    if (item.notify != nullptr) {
+        item.notify(item.Ref(), reinterpret_cast<BrADMNotifierRef>(&notifier));
+        return;
+    }
+    // The host's own handling: OK and Cancel end the run with their id.
+    const bool button = item.kind == BR_ITEM_PUSH_BUTTON || item.kind == BR_ITEM_DEFAULT_BUTTON;
+    Dialog& dialog = *item.dialog;
+    if (button && (item.id == 1 || item.id == 2) && std::string(type) == BR_ADM_USER_CHANGED &&
+        !dialog.endIds.empty() && dialog.endIds.back() == 0)
+        dialog.endIds.back() = item.id;
 }
 
 bool Track(Item& item, int32_t action, BrPoint point) {

@@ -119,7 +119,8 @@ const BrBasicSuite* BasicSuite();
 // The dialog created most recently with that name, or null.
 Dialog* FindDialog(const std::string& name);
 
-// Host-side events on an item, as the host delivers them.
+// Host-side events on an item, as the host delivers them (OK and Cancel
+// without a notify procedure end the run, as the host's default does).
 void Notify(Item& item, const char* type = BR_ADM_USER_CHANGED);
 bool Track(Item& item, int32_t action, BrPoint point);
 void Draw(Item& item);

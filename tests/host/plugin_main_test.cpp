@@ -26,12 +26,8 @@ protected:
         return [id](fake::Dialog& dialog) {
             fake::Item* item = dialog.Find(id);
             ASSERT_NE(item, nullptr);
-            // OK and Cancel are the host's own buttons; the switch button
-            // ends the run through the plug-in's notifier.
-            if (item->notify != nullptr)
-                fake::Notify(*item);
-            else
-                dialog.endIds.back() = id;
+            fake::Notify(*item);
+            EXPECT_EQ(dialog.endIds.back(), id);
         };
     }
 };
