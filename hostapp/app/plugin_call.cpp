@@ -32,6 +32,12 @@ bool displayAvailable(const HostOptions& options) {
 
 int withHostSession(const std::string& command, const std::vector<std::string>& args,
                     const std::function<int(HostSession&, const HostOptions&)>& body) {
+    for (const auto& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(usageText().c_str(), stdout);
+            return kExitOk;
+        }
+    }
     std::string why;
     auto options = parseHostOptions(command, args, &why);
     if (!options) {
