@@ -83,6 +83,14 @@ void focusForClick(AdmDialog* dialog, QWidget* target) {
 }
 
 int keyForCharacter(QChar c) {
+    switch (c.unicode()) {
+    case '\b': return Qt::Key_Backspace;
+    case '\t': return Qt::Key_Tab;
+    case '\r':
+    case '\n': return Qt::Key_Return;
+    case 0x1B: return Qt::Key_Escape;
+    default: break;
+    }
     const char16_t u = c.toUpper().unicode();
     return u >= 0x20 && u < 0x7F ? int(u) : int(Qt::Key_unknown);
 }

@@ -19,12 +19,12 @@ public:
         resize(kWidth, kHeight);
     }
 
-    void setFromX(int x) {
+    void setFromX(int x, bool dragging = true) {
         const double span = kWidth - 2 * kMargin - 1;
         const double t = std::clamp((x - kMargin) / span, 0.0, 1.0);
         const double value = owner_->minimum() + t * (owner_->maximum() - owner_->minimum());
         moved_ = true;
-        owner_->sliderMoved(value);
+        owner_->sliderMoved(value, dragging);
         update();
     }
 
@@ -55,7 +55,7 @@ protected:
         // The release of the press that opened the slider keeps it open
         // unless the slider was dragged meanwhile.
         if (!moved_) return;
-        setFromX(event->position().toPoint().x());
+        setFromX(event->position().toPoint().x(), false);
         PopupSliderItem* owner = owner_;
         close();
         owner->sliderReleased();
@@ -91,10 +91,10 @@ void PopupSliderItem::mousePressEvent(QMouseEvent* event) {
     popup_->show();
 }
 
-void PopupSliderItem::sliderMoved(double value) {
+void PopupSliderItem::sliderMoved(double value, bool dragging) {
     value_ = value;
     update();
-    if (live_) notify(BR_ADM_INTERMEDIATE_CHANGED);
+    if (live_ && dragging) notify(BR_ADM_INTERMEDIATE_CHANGED);
 }
 
 void PopupSliderItem::sliderReleased() { notify(BR_ADM_USER_CHANGED); }

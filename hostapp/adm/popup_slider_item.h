@@ -24,8 +24,9 @@ public:
     // The slider currently open, or null.
     QWidget* popup() const;
 
-    // From the slider: the user moved it to value, or let go of it.
-    void sliderMoved(double value);
+    // From the slider: the user moved it to value (dragging, or where the
+    // button was let go), or let go of it.
+    void sliderMoved(double value, bool dragging);
     void sliderReleased();
 
 protected:
