@@ -199,6 +199,7 @@ struct Script::State {
 Script::Script() : state_(std::make_unique<State>()) {}
 Script::~Script() {
     setModalStartedHook(nullptr);
+    setUnexpectedAlertHandler(nullptr);
 }
 
 bool Script::load(const QString& text, QString* error) {

@@ -169,7 +169,8 @@ void ItemWidget::paintEvent(QPaintEvent*) {
 }
 
 void ItemWidget::invalidateItem() {
-    update();
+    // Marked on the dialog too, so the dialog's update-now redraws it.
+    dialog_->invalidateRect(geometry());
     if (overlay_) overlay_->update();
 }
 

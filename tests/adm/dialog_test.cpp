@@ -205,8 +205,15 @@ TEST_F(AdmTest, InvalidateThenUpdateRedrawsAtOnce) {
         dialogs->invalidateRect(d, &r);
         dialogs->update(d);
         EXPECT_GE(paints, 1);
-        const int before = paints;
+        int before = paints;
         items->update(item(d, 10));
+        EXPECT_EQ(paints, before + 1);
+        // An invalidated item is redrawn by the dialog's update.
+        before = paints;
+        items->invalidate(item(d, 10));
+        dialogs->update(d);
+        EXPECT_EQ(paints, before + 1);
+        dialogs->update(d); // nothing left to redraw
         EXPECT_EQ(paints, before + 1);
         dialogs->endModal(d, kOk, false);
     });

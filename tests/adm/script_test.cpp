@@ -1,0 +1,79 @@
+// The script form of the automation layer.
+#include "adm_fixture.h"
+
+#include "adm/modal_runs.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <array>
+
+namespace admtest {
+namespace {
+
+namespace automation = brhost::adm::automation;
+
+TEST_F(AdmTest, ScriptRefusesStepsItCannotRead) {
+    const std::array bad = {"jump 3", "click", "drag 1 2 3", "choose 14", "expect 3 text"};
+    for (const char* line : bad) {
+        SCOPED_TRACE(line);
+        automation::Script script;
+        QString error;
+        EXPECT_FALSE(script.load(QString("# comment\n\n") + line, &error));
+        EXPECT_TRUE(error.startsWith("line 3:")) << error.toStdString();
+    }
+}
+
+TEST_F(AdmTest, ScriptDrivesTheDialogAsItOpens) {
+    QTemporaryDir folder;
+    const QString shot = folder.filePath("dialog.png");
+    BrADMDialogRef d = create(kDialogAll);
+    items->setNotifyProc(item(d, kText), recordNotify);
+    items->setNotifyProc(item(d, kCheck), recordNotify);
+    items->setText(item(d, kText), "");
+    automation::Script script;
+    QString error;
+    ASSERT_TRUE(script.load("wait Test\n"
+                            "type 7 hello world\n"
+                            "key Tab\n"
+                            "commit\n"
+                            "click 4\n"
+                            "expect 4 value 1\n"
+                            "expect 7 text hello world\n"
+                            "expect 16 visible 0\n"
+                            "expect 17 enabled 0\n"
+                            "print 7\n"
+                            "screenshot " + shot + "\n"
+                            "key Return\n",
+                            &error))
+        << error.toStdString();
+    QStringList printed;
+    script.setOutput([&](const QString& line) { printed << line; });
+    script.start();
+    EXPECT_FALSE(script.finished()); // waiting for the dialog
+    EXPECT_EQ(dialogs->runModal(d), kOk);
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();
+    EXPECT_EQ(recorder().count(BR_ADM_USER_CHANGED, kText), 1);
+    EXPECT_EQ(recorder().count(BR_ADM_USER_CHANGED, kCheck), 1);
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_TRUE(printed[0].startsWith("item 7 text=\"hello world\"")) << printed[0].toStdString();
+    const QImage image(shot);
+    EXPECT_EQ(image.width(), 260 * 3 / 2);
+}
+
+TEST_F(AdmTest, FailedExpectationEndsTheRunAsCancelled) {
+    BrADMDialogRef d = create(kDialogSmall);
+    automation::Script script;
+    ASSERT_TRUE(script.load("expect 1 text Nope\nclick 1\n", nullptr));
+    script.setOutput([](const QString&) {});
+    script.start();
+    EXPECT_EQ(dialogs->runModal(d), kCancel);
+    ASSERT_EQ(script.errors().size(), 1);
+    EXPECT_EQ(script.errors()[0], "line 1: item 1 text is \"OK\", expected \"Nope\"");
+    // Later dialogs are cancelled too, so nothing waits for a user.
+    EXPECT_EQ(dialogs->runModal(d), kCancel);
+}
+
+} // namespace
+} // namespace admtest
