@@ -2,26 +2,32 @@
 // in its own file and answers the process exit code.
 #pragma once
 
+#include "app/exit_codes.h"
+
 #include <QStringList>
 
 #include <span>
 
 namespace brhost::app {
 
-// Exit codes shared by every command.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed = 1; // the command ran and could not do its work
-inline constexpr int kExitUsage = 2;  // the command line itself is wrong
+using brhost::kExitOk;
+using brhost::kExitUsage;
+inline constexpr int kExitFailed = 1; // convert: the command ran and could not do its work
 
 struct Command {
     const char* name;
     const char* summary;
     // arguments[0] is "brindel-host <command>", the rest are the command's own.
     int (*run)(const QStringList& arguments);
+    // The command starts its own QApplication (windows, offscreen choice);
+    // the others get a QCoreApplication from main.
+    bool ownsApplication = false;
 };
 
 std::span<const Command> commands();
 
 int runConvert(const QStringList& arguments);
+int runPick(const QStringList& arguments);
+int runAbout(const QStringList& arguments);
 
 } // namespace brhost::app

@@ -1,5 +1,6 @@
 #include "host/Brindel.h"
 
+#include "colour/ConversionContext.h"
 #include "colour/HvcRegistry.h"
 #include "host/AdmSuiteTable.h"
 #include "host/Run_About.h"
@@ -7,7 +8,7 @@
 
 // A host block holding the incoming colour.
 struct IncomingColour : HostObject {
-    PickedColour colour;
+    ColorRecord colour;
 };
 
 namespace {
@@ -25,6 +26,8 @@ Brindel::~Brindel() {
     delete fLibrariesWindow;
     delete fIncoming;
     delete fColorState;
+    // The context refers to this object's handle: it must not outlive it.
+    if (CurrentHvcHandle() == fHvcSpace) ClearConversionContext();
     if (fHvcSpace != -1) ReleaseHvcSpace(fHvcSpace);
 }
 
@@ -51,6 +54,7 @@ bool Brindel::About(void* params) {
 void Brindel::Pick() {
     PickerParams* params = Picker();
     if (params == nullptr) return;
+    SetConversionContext(params->colourServices, &fHvcSpace);
     if (fColorState == nullptr) fColorState = new PickerColorState(params);
     if (fIncoming == nullptr) {
         fIncoming = new IncomingColour;
@@ -80,16 +84,16 @@ int32_t Brindel::RunPickerPass(PickerParams& params) {
     int32_t id = fPickerWindow->Run();
     const bool wroteBack = id == kItemOk || id == kItemSwitchWindow;
     if (wroteBack) {
-        const int32_t space = fColorState->color.space;
+        const int32_t space = fColorState->color.Space();
         host::WriteBack(params, fColorState->color,
-                        static_cast<int16_t>(space == kHvcSpace ? params.sourceSpace : space));
+                        static_cast<int16_t>(space == kHVCSpace ? params.sourceSpace : space));
     }
     if (id == kItemSwitchWindow) {
         id = RunLibraries(params);
         if (id == kItemOk || id == kItemSwitchWindow) {
-            const int32_t space = fColorState->color.space;
+            const int32_t space = fColorState->color.Space();
             host::WriteBack(params, fColorState->color,
-                            static_cast<int16_t>(space == kHvcSpace ? BR_SPACE_RGB : space));
+                            static_cast<int16_t>(space == kHVCSpace ? kRGBSpace : space));
         }
     }
     if (wroteBack) SaveSettings();

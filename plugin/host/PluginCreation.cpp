@@ -29,7 +29,7 @@ bool IsSupportedHost(HostKind kind, int32_t packedVersion) {
 }
 
 Plugin* CreatePlugin(int16_t selector, void* params) {
-    adm::Suites();
+    adm::Suites(); // the dialog-manager table lives from the first object on
     if (params == nullptr) return nullptr;
     if (selector != BR_SELECTOR_ABOUT &&
         static_cast<const BrPickerParams*>(params)->hostSignature != BR_HOST_SIGNATURE)

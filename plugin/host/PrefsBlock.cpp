@@ -15,9 +15,9 @@ public:
         std::memcpy(&bits, &v, 4);
         U32(at, bits, 4);
     }
-    void Colour(std::size_t at, const PickedColour& c) {
-        I16(at, static_cast<int16_t>(c.space));
-        for (int i = 0; i < 4; ++i) I16(at + 2 + 2 * static_cast<std::size_t>(i), c.c[i]);
+    void Colour(std::size_t at, const ColorRecord& c) {
+        I16(at, static_cast<int16_t>(c.Space()));
+        for (int i = 0; i < 4; ++i) I16(at + 2 + 2 * static_cast<std::size_t>(i), c.Component(i));
     }
 
 private:
@@ -40,11 +40,8 @@ public:
         std::memcpy(&v, &bits, 4);
         return v;
     }
-    PickedColour Colour(std::size_t at) const {
-        PickedColour c;
-        c.space = I16(at);
-        for (int i = 0; i < 4; ++i) c.c[i] = I16(at + 2 + 2 * static_cast<std::size_t>(i));
-        return c;
+    ColorRecord Colour(std::size_t at) const {
+        return ColorRecord(I16(at), I16(at + 2), I16(at + 4), I16(at + 6), I16(at + 8));
     }
 
 private:
@@ -60,17 +57,11 @@ constexpr std::size_t kColoursAt = 40;
 constexpr std::size_t kSwatchesAt = 90;
 constexpr std::size_t kColourBytes = 10;
 
-PickedColour Rgb(int16_t r, int16_t g, int16_t b) {
-    PickedColour c;
-    c.c[0] = r;
-    c.c[1] = g;
-    c.c[2] = b;
-    return c;
-}
+ColorRecord Rgb(int16_t r, int16_t g, int16_t b) { return ColorRecord(kRGBSpace, r, g, b); }
 
 } // namespace
 
-std::array<PickedColour, PrefsBlock::kSwatchCount> PrefsBlock::DefaultSwatches() {
+std::array<ColorRecord, PrefsBlock::kSwatchCount> PrefsBlock::DefaultSwatches() {
     return {Rgb(0, 0, 0),     Rgb(64, 64, 64),  Rgb(128, 128, 128), Rgb(192, 192, 192),
             Rgb(255, 255, 255), Rgb(255, 0, 0), Rgb(0, 255, 0),     Rgb(0, 0, 255),
             Rgb(0, 255, 255), Rgb(255, 0, 255), Rgb(255, 255, 0),   Rgb(64, 192, 192)};

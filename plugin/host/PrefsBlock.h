@@ -41,10 +41,10 @@ struct PrefsBlock {
     int16_t mode = 0;
     uint8_t paletteShown = 0;
     uint8_t selectedHalf = 0;
-    std::array<PickedColour, kColourCount> colours{};
-    std::array<PickedColour, kSwatchCount> swatches = DefaultSwatches();
+    std::array<ColorRecord, kColourCount> colours{};
+    std::array<ColorRecord, kSwatchCount> swatches = DefaultSwatches();
 
-    static std::array<PickedColour, kSwatchCount> DefaultSwatches();
+    static std::array<ColorRecord, kSwatchCount> DefaultSwatches();
 
     std::array<uint8_t, kSize> Pack() const;
     // The block in bytes; none unless there are exactly kSize of them.

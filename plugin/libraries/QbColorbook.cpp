@@ -36,21 +36,27 @@ void QbColorbook::GetDisplayName(Book_Index index, char16_t (&name)[kBookTextUni
     AppendBookText(name, kBookTextUnits, fPostfix);
 }
 
-Book_Index QbColorbook::FindNearestComponents(int32_t space, const int16_t (&components)[4]) {
+bool QbColorbook::GetEntryColor(Book_Index index, ColorRecord& colour) {
+    Book_Entry entry;
+    if (!GetEntry(index, entry)) return false;
+    colour.SetColor(entry.space, entry.components[0], entry.components[1], entry.components[2],
+                    entry.components[3]);
+    return true;
+}
+
+Book_Index QbColorbook::FindNearest(const ColorRecord& colour) {
+    int16_t converted[4] = {};
+    colour.ConvertTo(fColorSpace, converted, nullptr);
+    const ColorRecord target(fColorSpace, converted[0], converted[1], converted[2], converted[3]);
     Book_Index best = kNoBookEntry;
-    int64_t bestDistance = INT64_MAX;
+    int64_t bestDistance = INT64_MAX; // above every distance, so the first entry always counts
     for (int32_t p = 0; p < fPages.Count(); ++p) {
         Book_Page* page = fPages.Get(p);
         for (int32_t e = 0; e < page->Count(); ++e) {
             const Book_Entry& entry = page->Get(e);
-            int64_t distance = INT32_MAX;
-            if (entry.space == space) {
-                distance = 0;
-                for (int i = 0; i < 4; ++i) {
-                    const int64_t d = int64_t{components[i]} - entry.components[i];
-                    distance += d * d;
-                }
-            }
+            const ColorRecord candidate(entry.space, entry.components[0], entry.components[1],
+                                        entry.components[2], entry.components[3]);
+            const int32_t distance = ColorDistance(target, candidate);
             if (distance < bestDistance) {
                 bestDistance = distance;
                 best = MakeBookIndex(p, e);

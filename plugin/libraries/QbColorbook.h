@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "Support/DynaArray.h"
+#include "colour/ColorRecord.h"
 #include "libraries/BookText.h"
 
 // A colour-book position: page in the high 16 bits, entry in the low 16;
@@ -53,13 +54,16 @@ public:
     int32_t EntryCount(int32_t page);
     // Copies the entry at index; false when there is none.
     bool GetEntry(Book_Index index, Book_Entry& entry);
+    // The entry's colour in the book's space (the holder keeps its web-only
+    // flag); false, leaving colour alone, when there is no such entry.
+    bool GetEntryColor(Book_Index index, ColorRecord& colour);
 
     // Prefix, name and postfix in one field; empty when the entry does not exist.
     void GetDisplayName(Book_Index index, char16_t (&name)[kBookTextUnits]);
 
-    // The nearest entry to a colour already in the book's space: the smallest
-    // sum of squared component differences, ties to the earliest entry.
-    Book_Index FindNearestComponents(int32_t space, const int16_t (&components)[4]);
+    // The entry nearest to the colour converted to the book's space (by
+    // ColorDistance), ties to the earliest; kNoBookEntry for an empty book.
+    Book_Index FindNearest(const ColorRecord& colour);
     // The first entry whose code contains text; kNoBookEntry when none does.
     Book_Index FindByCode(const char* text);
 
@@ -76,7 +80,6 @@ public:
 
 private:
     void DeletePages();
-    // The entry's address while the page is locked, or nullptr.
     bool CopyEntry(int32_t page, int32_t entry, Book_Entry& out);
 
     char16_t fTitle[kBookTextUnits] = {};

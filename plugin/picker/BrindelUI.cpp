@@ -93,28 +93,20 @@ int32_t BrindelUI::Run() {
 bool BrindelUI::OutsideMouse(int32_t kind, int32_t x, int32_t y) {
     const std::optional<platform::ScreenPixel> pixel = platform::ReadScreenPixel(x, y);
     if (!pixel) return false;
-    PickedColour colour;
-    colour.space = BR_SPACE_RGB;
-    colour.c[0] = pixel->red;
-    colour.c[1] = pixel->green;
-    colour.c[2] = pixel->blue;
-    SetCurrentColor(colour, 0);
+    SetCurrentColor(ColorRecord(kRGBSpace, pixel->red, pixel->green, pixel->blue), 0);
     return true;
 }
 
-void BrindelUI::SetCurrentColor(const PickedColour& colour, int32_t flags) {
+void BrindelUI::SetCurrentColor(const ColorRecord& colour, int32_t flags) {
     // The colour hub and the palette settings take the colour here once they
     // are bound in; the state is what the pick writes back.
     if (fState != nullptr) fState->color = colour;
 }
 
 void BrindelUI::HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) {
-    PickedColour colour;
-    colour.space = BR_SPACE_RGB;
-    colour.c[0] = static_cast<int16_t>(red);
-    colour.c[1] = static_cast<int16_t>(green);
-    colour.c[2] = static_cast<int16_t>(blue);
-    SetCurrentColor(colour, 0);
+    SetCurrentColor(ColorRecord(kRGBSpace, static_cast<int16_t>(red), static_cast<int16_t>(green),
+                                static_cast<int16_t>(blue)),
+                    0);
 }
 
 void BrindelUI::SetPaletteOrder(int32_t order) {

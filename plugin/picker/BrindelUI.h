@@ -30,7 +30,7 @@ public:
 
     // The colour being edited becomes the record (flags: bit 0 keeps the
     // current quick swatch, bit 1 marks a colour from the palette grid).
-    void SetCurrentColor(const PickedColour& colour, int32_t flags);
+    void SetCurrentColor(const ColorRecord& colour, int32_t flags);
     // A colour typed in the hexadecimal field.
     void HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue);
     // The palette's sort order (0..5), chosen by a sort icon.

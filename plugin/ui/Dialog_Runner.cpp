@@ -81,9 +81,8 @@ BrADMItemRef Dialog_Runner::GetItem(int32_t itemId) {
 }
 
 void Dialog_Runner::UpdateControls(int32_t firstId, int32_t lastId) {
-    for (int32_t id = firstId; id <= lastId && id >= firstId; ++id) {
-        if (Control_Runner* control = GetControl(id)) control->Update();
-        if (id == INT32_MAX) break;
+    for (int64_t id = firstId; id <= lastId; ++id) {
+        if (Control_Runner* control = GetControl(static_cast<int32_t>(id))) control->Update();
     }
 }
 

@@ -81,3 +81,32 @@ TEST(HostColourCodec, RoundTripKeepsEightBitPrecision) {
 }
 
 } // namespace
+
+#include "colour/ConversionContext.h"
+#include "colour/HvcRegistry.h"
+#include "host/PickerParams.h"
+
+namespace {
+
+TEST(WriteBack, ConvertsSnapsEncodesAndSetsTheResultSpace) {
+    int32_t hvc = CreateHvcSpace();
+    ASSERT_NE(hvc, -1);
+    ScopedConversionContext context(nullptr, &hvc);
+    BrPickerParams params{};
+    params.resultSpace = 99;
+
+    host::WriteBack(params, ColorRecord(kHVCSpace, 200, 0, 0), BR_SPACE_RGB);
+    EXPECT_EQ(params.resultSpace, BR_SPACE_RGB);
+    EXPECT_EQ(params.colour[0], 0);
+    EXPECT_EQ(params.colour[2], 0);
+
+    ColorRecord web(kRGBSpace, 10, 200, 130);
+    web.SetWebOnly(true);
+    host::WriteBack(params, web, BR_SPACE_RGB);
+    EXPECT_EQ(params.colour[0], 0);
+    EXPECT_EQ(params.colour[1], 204 * 257);
+    EXPECT_EQ(params.colour[2], 153 * 257);
+    ReleaseHvcSpace(hvc);
+}
+
+} // namespace

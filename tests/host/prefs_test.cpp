@@ -39,9 +39,8 @@ TEST(PrefsBlock, RoundTripsAndRefusesOtherSizes) {
     block.reserved = 77;
     block.contrast = 35;
     block.sortOrder = 5;
-    block.colours[PrefsBlock::kComparison].space = 10;
-    block.colours[PrefsBlock::kComparison].c[2] = 200;
-    block.swatches[3].c[3] = -1;
+    block.colours[PrefsBlock::kComparison] = ColorRecord(10, 1, 2, 200);
+    block.swatches[3] = ColorRecord(2, 5, 6, 7, -1);
     const auto bytes = block.Pack();
     const auto back = PrefsBlock::Unpack(bytes);
     ASSERT_TRUE(back.has_value());

@@ -49,15 +49,27 @@ TEST_F(ColorbookQuery, FindByCodeReturnsTheFirstMatchInPageOrder) {
 }
 
 TEST_F(ColorbookQuery, FindNearestPicksTheClosestAndTiesToTheEarliest) {
-    // Entry i holds (i, 128 + i, 128 - i, 0).
-    EXPECT_EQ(book.FindNearestComponents(3, {4, 132, 124, 0}), MakeBookIndex(1, 1));
-    EXPECT_EQ(book.FindNearestComponents(3, {100, 200, 50, 0}), MakeBookIndex(2, 1));
-    // Halfway between entries 2 and 3: the earlier wins.
-    EXPECT_EQ(book.FindNearestComponents(3, {2, 130, 126, 0}) , MakeBookIndex(0, 2));
-    // Another space is equally far from every entry: the first one.
-    EXPECT_EQ(book.FindNearestComponents(2, {4, 132, 124, 0}), MakeBookIndex(0, 0));
+    // Entry i holds Lab (i, 128 + i, 128 - i, 0); Lab records need no host to compare.
+    EXPECT_EQ(book.FindNearest(ColorRecord(kLabSpace, 4, 132, 124)), MakeBookIndex(1, 1));
+    EXPECT_EQ(book.FindNearest(ColorRecord(kLabSpace, 100, 200, 50)), MakeBookIndex(2, 1));
+    // A book of one colour repeated: every entry is as near, the first wins.
+    acb::Book same = fixtures::LabBook(7);
+    for (auto& c : same.colors) c.components = {50, 60, 70, 0};
+    QbColorbook repeated;
+    ASSERT_TRUE(fixtures::Load(repeated, fixtures::Bytes(same)));
+    EXPECT_EQ(repeated.FindNearest(ColorRecord(kLabSpace, 10, 10, 10)), MakeBookIndex(0, 0));
     QbColorbook empty;
-    EXPECT_EQ(empty.FindNearestComponents(3, {0, 0, 0, 0}), kNoBookEntry);
+    EXPECT_EQ(empty.FindNearest(ColorRecord(kLabSpace, 0, 0, 0)), kNoBookEntry);
+}
+
+TEST_F(ColorbookQuery, EntryColoursAreRecordsOfTheBookSpace) {
+    ColorRecord colour(kRGBSpace, 1, 2, 3);
+    colour.SetWebOnly(true);
+    ASSERT_TRUE(book.GetEntryColor(MakeBookIndex(1, 1), colour));
+    EXPECT_TRUE(SameColor(colour, ColorRecord(kLabSpace, 4, 132, 124, 0), false));
+    EXPECT_TRUE(colour.WebOnly()) << "the flag belongs to the holder";
+    EXPECT_FALSE(book.GetEntryColor(MakeBookIndex(5, 0), colour));
+    EXPECT_TRUE(SameColor(colour, ColorRecord(kLabSpace, 4, 132, 124, 0), false));
 }
 
 TEST_F(ColorbookQuery, SelectionMovesTheCurrentPageButNotTheOtherWayRound) {

@@ -115,22 +115,22 @@ TEST_F(PickerWindow, PressAndDragOutsideTakeTheScreenColour) {
     H().runScripts.push_back([this](fake::Dialog& d) {
         H().screenPixel[0] = 1;
         EXPECT_EQ(fake::Mouse(BR_MSG_NC_LBUTTON_DOWN, BR_HIT_CLIENT, {5, 5}), 1);
-        EXPECT_EQ(state->color.c[0], 1);
+        EXPECT_EQ(state->color.Component(0), 1);
         H().screenPixel[0] = 2;
         EXPECT_EQ(fake::Mouse(BR_MSG_NC_MOUSE_MOVE, BR_HIT_CLIENT, {6, 6}), 1);
-        EXPECT_EQ(state->color.c[0], 2);
+        EXPECT_EQ(state->color.Component(0), 2);
         H().screenReadable = false;
         EXPECT_EQ(fake::Mouse(BR_MSG_NC_MOUSE_MOVE, BR_HIT_CLIENT, {7, 7}), 0);
-        EXPECT_EQ(state->color.c[0], 2);
+        EXPECT_EQ(state->color.Component(0), 2);
         d.endIds.back() = 1;
     });
     EXPECT_EQ(window->Run(), 1);
-    EXPECT_EQ(state->color.space, BR_SPACE_RGB);
+    EXPECT_EQ(state->color.Space(), BR_SPACE_RGB);
 }
 
 TEST_F(PickerWindow, HexEntryBecomesTheColour) {
     window->HexadecimalChanged(0x12, 0x34, 0x56);
-    EXPECT_EQ(state->color.c[1], 0x34);
+    EXPECT_EQ(state->color.Component(1), 0x34);
 }
 
 } // namespace

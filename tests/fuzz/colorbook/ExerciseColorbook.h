@@ -30,8 +30,7 @@ inline void ExerciseColorbook(const uint8_t* data, std::size_t size) {
         }
         if (entries * 12 > static_cast<int64_t>(size)) std::abort();
         book.FindByCode("1");
-        const int16_t components[4] = {10, 20, 30, 40};
-        book.FindNearestComponents(book.ColorSpace(), components);
+        book.FindNearest(ColorRecord(book.ColorSpace(), 10, 20, 30, 40));
         book.SetSelection(book.FindByCode(""));
     } catch (const SException&) {
         // The dynamic arrays report exhausted memory this way; the catalogue catches it too.

@@ -1,0 +1,24 @@
+// The host's side of the dialog manager, as the application uses it.
+#pragma once
+
+#include "brindel/pixel_map.h"
+#include "suites/platform_suite.h"
+#include "suites/suite_registry.h"
+
+#include <vector>
+
+class QWidget;
+
+namespace brhost {
+
+class ColourEngine;
+
+void registerDialogManager(SuiteRegistry& registry);
+PlatformWindowServices dialogManagerWindowServices();
+// Display pixels converts maps with the session's colour engine.
+BrDisplayPixelsProc dialogManagerDisplayPixels(const ColourEngine* engine);
+void setDialogManagerDocumentWindows(std::vector<QWidget*> windows);
+// The item that ended the most recent outermost modal run; 0 when none ran.
+int32_t dialogManagerLastEndItem();
+
+} // namespace brhost

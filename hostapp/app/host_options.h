@@ -1,0 +1,45 @@
+// The command line of brindel-host for the commands that call the plug-in
+// (pick, about).
+#pragma once
+
+#include "app/host_colour.h"
+#include "suites/host_config.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brhost {
+
+struct HostOptions {
+    std::string command; // "pick" or "about"
+    HostColour colour;   // black unless a colour option is given
+    bool json = false;
+    std::filesystem::path plugin;
+    bool elements = false;
+    std::optional<uint32_t> version; // packed
+    uint64_t failAllocation = 0;
+    std::string cmykProfile;
+    std::optional<std::filesystem::path> installFolder;
+    std::optional<std::filesystem::path> image;
+    bool offscreen = false;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> screenshot;
+    bool reportLeaks = false;
+};
+
+// args are the arguments after the command. Nothing, with a one-line reason
+// in *why, for an unknown option, a missing or bad value, or a second colour.
+std::optional<HostOptions> parseHostOptions(const std::string& command,
+                                            const std::vector<std::string>& args, std::string* why);
+
+// "9.0.1" or "9.0" or "9" packed as the property suite answers it.
+std::optional<uint32_t> parseHostVersion(const std::string& text);
+
+// The editor and version the host emulates, from the options.
+HostConfig hostConfig(const HostOptions& options);
+
+std::string usageText();
+
+} // namespace brhost

@@ -1,0 +1,61 @@
+#include "app/host_options.h"
+
+namespace brhost {
+
+std::string usageText() {
+    return R"(brindel-host pick [OPTIONS]
+brindel-host about [OPTIONS]
+
+Load the Brindel colour-picker plug-in, playing the image editor's part, and
+show its picker (pick) or its About box (about).
+
+Starting colour (one of; default black):
+  --rgb R,G,B       0..255 each
+  --hsb H,S,B       hue 0..360 degrees, saturation and brightness 0..100 %
+  --cmyk C,M,Y,K    0..100 % ink each
+  --lab L,a,b       L 0..100, a and b -128..127
+  --hex RRGGBB      sRGB in hexadecimal, '#' optional
+
+Output:
+  On OK, pick prints the returned colour in the plug-in's result space, in
+  the units above, and as sRGB hex, e.g. "rgb 255,128,0 #FF8000". Nothing is
+  printed on Cancel.
+  --json            print one JSON object instead, also on Cancel: outcome
+                    ("ok", "cancelled", "failed"), result (the plug-in's
+                    result code), space, components, host (the four raw 16-bit
+                    components) and hex
+
+Host:
+  --plugin PATH     the plug-in module (default: Brindel.so beside brindel-host)
+  --elements        emulate the elements editor (PhotoshopElementsEditor.exe,
+                    version 4.0) instead of the full editor (Photoshop.exe, 9.0)
+  --host-version V  the version the host reports, MAJOR[.MINOR[.FIX]]
+  --cmyk-profile F  the ICC output profile for CMYK (default: Ghostscript's
+                    default_cmyk.icc); a missing profile stops the host
+  --install-folder D
+                    the editor's install folder the plug-in looks up; colour
+                    books are read from D/Presets/Color Books/ (default: the
+                    build's host-install/ with the sample books)
+  --image FILE      the picture in the document window (default: a built-in
+                    colour chart), for the eyedropper
+  Settings are kept in $XDG_CONFIG_HOME/brindel/ (default ~/.config/brindel/).
+
+Headless and testing:
+  --offscreen       run without a display (needs --script or --screenshot)
+  --script FILE     drive the plug-in's windows from a script
+  --screenshot FILE save the plug-in's first window as PNG, then cancel it
+  --fail-alloc N    refuse the N-th memory block the plug-in asks for
+  --report-leaks    report blocks and descriptors the plug-in never freed
+                    (always on in debug builds)
+
+Exit codes:
+  0  the picker ended with OK (about: the box was closed)
+  1  the picker was cancelled
+  2  bad command line
+  3  the host could not run the plug-in (module refused, no display, missing
+     profile or image, script failed)
+  4  the plug-in answered a non-zero result code (printed on stderr)
+)";
+}
+
+} // namespace brhost
