@@ -72,10 +72,13 @@ public:
     Rgb8 RampEntry(int32_t i) const { return entries[i]; }
     const Rgb8* RampEntries() const { return entries; }
     const uint8_t* ChromaLimits() const { return chromaLimit; }
-    // rampStart << 8 | chromaLimit per cell, the one load a lookup needs,
-    // indexed value * 256 + hue: the rows of the planes a selector paints
-    // hold one value, so their cells lie side by side.
+    // For lookups: per cell its start in LookupEntries() << 8 | chromaLimit,
+    // the one load a lookup needs, indexed value * 256 + hue: the rows of the
+    // planes a selector paints hold one value, so their cells lie side by
+    // side. LookupEntries() holds the ramps in that order, plus a guard
+    // entry after the last (entries are loaded four bytes at a time).
     const uint32_t* PackedCells() const { return packedCells; }
+    const Rgb8* LookupEntries() const { return lookupEntries.get(); }
     static int32_t PackedIndex(int32_t hue, int32_t value) {
         return (value & 0xFF) << 8 | (hue & 0xFF);
     }
@@ -107,7 +110,9 @@ private:
     std::unique_ptr<uint8_t[]> sampleCounts; // index page * valueCount + row
     DynaArray<Rgb8> rampEntries;
     const Rgb8* entries = nullptr; // rampEntries' storage, lent while the model lives
-    int32_t entryCount = 0;        // the ramps' entries, without the guard entries after them
+    int32_t entryCount = 0;        // the ramps' entries, without the guard entry after them
+    std::unique_ptr<Rgb8[]> lookupEntries;
+    int32_t lookupCapacity = 0;
     uint8_t chromaLimit[kCells];
     int32_t rampStart[kCells];
     uint32_t packedCells[kCells];

@@ -10,7 +10,7 @@ namespace {
 
 constexpr RgbColor kWhite = PackColor(255, 255, 255);
 
-// Entries are read four bytes at a time: the ramp storage has guard entries
+// Entries are read four bytes at a time: the lookup storage has a guard entry
 // past its last entry.
 inline RgbColor Blend(const Rgb8* p, float wp, const Rgb8* q, float wq) {
     return PackNearest(Add(Scale(LoadPadded(p), wp), Scale(LoadPadded(q), wq)));
@@ -25,7 +25,7 @@ inline RgbColor BlendWithGrey(const Rgb8* e, float b, float grey) {
 inline bool LookUp(const HVCSpace& space, int32_t h, int32_t v, int32_t c, RgbColor* out) {
     const uint32_t cell = space.PackedCells()[HVCSpace::PackedIndex(h, v)];
     const int32_t lim = static_cast<int32_t>(cell & 0xFFu);
-    const Rgb8* entry = space.RampEntries() + (cell >> 8);
+    const Rgb8* entry = space.LookupEntries() + (cell >> 8);
     const ChromaStep& step = space.StepOfChroma(c);
 
     if (step.f <= 1.0f) {
