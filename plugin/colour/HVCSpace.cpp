@@ -11,6 +11,9 @@ namespace {
 // The ramps of the built-in table hold about 593,000 entries: one block
 // holds them all, so building never moves the storage.
 constexpr int32_t kRampEntriesReserve = 600 * 1024;
+// Entries after the last ramp of the lookup copy: a lookup loads each entry
+// as four bytes.
+constexpr int32_t kLookupGuard = 1;
 constexpr uint16_t kHueCount = 40;
 constexpr uint16_t kValueCount = 10;
 constexpr uint16_t kChromaCount = 25;
@@ -30,10 +33,21 @@ HVCSpace::HVCSpace()
 
     for (int32_t c = 0; c < 256; ++c) {
         const float b = static_cast<float>(c) * chromaScale;
-        const int32_t f = CeilToInt(b);
-        chromaSteps[c] = {b, static_cast<float>(f), FloorToInt(b) - 1, f - 1,
-                          FloorToInt(static_cast<float>(f - 1) / chromaScale)};
-        wholeSteps[c] = static_cast<float>(FloorToInt(static_cast<float>(c) * chromaScale));
+        const float f = static_cast<float>(CeilToInt(b));
+        const float w = f - b;
+        int32_t wholeFrom = 256;
+        for (int32_t limit = 255; limit >= 0; --limit)
+            if (static_cast<float>(FloorToInt(static_cast<float>(limit) * chromaScale)) > f)
+                wholeFrom = limit;
+        chromaSteps[c] = {b,
+                          1.0f - b,
+                          w,
+                          1.0f - w,
+                          FloorToInt(b) - 1,
+                          CeilToInt(b) - 1,
+                          wholeFrom,
+                          FloorToInt((f - 1.0f) / chromaScale),
+                          f <= 1.0f};
     }
 
     int32_t next = 0;
@@ -201,9 +215,9 @@ void HVCSpace::BuildRamps() {
     // The lookup copy: the same ramps ordered value by value, so a plane row
     // of one value (the value and chroma planes) reads neighbouring memory
     // instead of one page per hue column.
-    if (lookupCapacity < entryCount + 1) {
-        lookupEntries.reset(new Rgb8[static_cast<std::size_t>(entryCount) + 1]);
-        lookupCapacity = entryCount + 1;
+    if (lookupCapacity < entryCount + kLookupGuard) {
+        lookupEntries.reset(new Rgb8[static_cast<std::size_t>(entryCount) + kLookupGuard]);
+        lookupCapacity = entryCount + kLookupGuard;
     }
     Rgb8* copy = lookupEntries.get();
     int32_t next = 0;
@@ -218,5 +232,6 @@ void HVCSpace::BuildRamps() {
                 static_cast<uint32_t>(next) << 8 | chromaLimit[cell];
             next += count;
         }
-    copy[next] = {0, 0, 0};
+    for (int32_t k = 0; k < kLookupGuard; ++k)
+        copy[next + k] = {0, 0, 0};
 }

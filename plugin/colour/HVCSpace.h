@@ -27,14 +27,20 @@ struct HueColumn {
 
 // What a chroma byte c means on a ramp, computed once per model:
 // b = c * chromaScale steps, f = ceil(b); e0 = floor(b) - 1 and e1 = f - 1 the
-// entries it lies between; startOfLastStep = floor((f - 1) / chromaScale), the
+// entries it lies between, with w = f - b the weight of e0 on a whole step;
+// wholeFrom the smallest cell limit whose whole steps floor(limit *
+// chromaScale) exceed f; startOfLastStep = floor((f - 1) / chromaScale), the
 // chroma byte at step f - 1.
 struct ChromaStep {
     float b;
-    float f;
+    float oneMinusB;
+    float w;
+    float oneMinusW;
     int32_t e0;
     int32_t e1;
+    int32_t wholeFrom;
     int32_t startOfLastStep;
+    bool firstStep; // f <= 1: the grey blended with the first entry
 };
 
 class HVCSpace {
@@ -85,8 +91,6 @@ public:
     const int32_t* RampStarts() const { return rampStart; }
 
     const ChromaStep& StepOfChroma(int32_t chroma) const { return chromaSteps[chroma & 0xFF]; }
-    // floor(limit * chromaScale): the whole steps a cell of that limit holds.
-    float WholeStepsOfLimit(int32_t limit) const { return wholeSteps[limit & 0xFF]; }
 
     // Reference list of (page, row), with limit floor(count / chromaScale).
     const RampList& TableList(int32_t page, int32_t row) const {
@@ -117,7 +121,6 @@ private:
     int32_t rampStart[kCells];
     uint32_t packedCells[kCells];
     ChromaStep chromaSteps[256];
-    float wholeSteps[256];
 
     // The table's lists as ramp lists, and the state of the column being built.
     std::unique_ptr<RampList[]> tableLists;

@@ -28,15 +28,14 @@ inline bool LookUp(const HVCSpace& space, int32_t h, int32_t v, int32_t c, RgbCo
     const Rgb8* entry = space.LookupEntries() + (cell >> 8);
     const ChromaStep& step = space.StepOfChroma(c);
 
-    if (step.f <= 1.0f) {
+    if (step.firstStep) {
         // First step: the grey blended with the cell's first entry.
         if (c >= lim) return false;
-        *out = BlendWithGrey(entry, step.b, static_cast<float>(v) * (1.0f - step.b));
+        *out = BlendWithGrey(entry, step.b, static_cast<float>(v) * step.oneMinusB);
         return true;
     }
-    if (space.WholeStepsOfLimit(lim) > step.f) {
-        const float w = step.f - step.b;
-        *out = Blend(entry + step.e0, w, entry + step.e1, 1.0f - w);
+    if (lim >= step.wholeFrom) {
+        *out = Blend(entry + step.e0, step.w, entry + step.e1, step.oneMinusW);
         return true;
     }
     // The last, partial step of the ramp ends exactly at the limit.
