@@ -56,6 +56,21 @@ bool HvcToRgb(int32_t handle, HvcColor hvc, RgbColor* out) {
     return false;
 }
 
+int32_t HvcToRgbRun(int32_t handle, const HvcColor* hvc, RgbColor* out, bool* inGamut,
+                    int32_t count) {
+    const HVCSpace* space = FindHvcSpace(handle);
+    if (space == nullptr || hvc == nullptr || out == nullptr) return -1;
+    int32_t inside = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const HvcColor c = hvc[i];
+        const bool in = LookUp(*space, ColorByte(c, 0), ColorByte(c, 1), ColorByte(c, 2), out + i);
+        if (!in) out[i] = kWhite;
+        if (inGamut != nullptr) inGamut[i] = in;
+        inside += in ? 1 : 0;
+    }
+    return inside;
+}
+
 void RgbToHvc(int32_t handle, RgbColor rgb, HvcColor* out) {
     const HVCSpace* space = FindHvcSpace(handle);
     if (space == nullptr || out == nullptr) return;
