@@ -101,6 +101,12 @@ void AdmDialog::destroyItems() {
     for (ItemWidget* item : doomed) delete item;
 }
 
+void AdmDialog::setVisible(bool visible) {
+    hiding_ = !visible;
+    QWidget::setVisible(visible);
+    hiding_ = false;
+}
+
 void AdmDialog::retire() {
     if (retired_) return;
     retired_ = true;

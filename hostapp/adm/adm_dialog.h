@@ -43,6 +43,10 @@ public:
     // Wants key strokes at the dialog's tracker.
     bool wantsKeyStrokes() const;
 
+    // Hiding takes the focus away without committing what was typed.
+    void setVisible(bool visible) override;
+    bool isHiding() const { return hiding_; }
+
     // Runs every item's destroy procedure (template order), then deletes them.
     void destroyItems();
     // The suite's destroy: ends its runs, runs the destroy procedures and
@@ -61,6 +65,7 @@ private:
     std::vector<ItemWidget*> items_;
     QRegion dirty_;
     bool retired_ = false;
+    bool hiding_ = false;
 };
 
 class DialogBusy {

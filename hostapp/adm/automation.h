@@ -32,6 +32,9 @@
 //   end ID                    end the running dialog's modal run with ID
 //
 // A step that needs a dialog waits for the next modal run when none runs.
+// After a failed step, and on the offscreen platform after the last step,
+// every dialog that opens is ended at once as cancelled (item 2) and noted
+// in errors(), so a headless run never waits for a user.
 #pragma once
 
 #include <QImage>

@@ -6,7 +6,7 @@
 #include "adm/modal_runs.h"
 #include "adm/window_services.h"
 
-#include <QTextStream>
+#include <QGuiApplication>
 
 #include <cmath>
 #include <cstdio>
@@ -237,6 +237,13 @@ void Script::start() {
     onDialogShown([state](AdmDialog* dialog) {
         // After a failure every dialog that opens is cancelled.
         if (state->failed) return endModalRun(dialog, 2);
+        if (state->next >= state->steps.size()) {
+            // Offscreen nobody else could answer it: cancel rather than hang.
+            if (QGuiApplication::platformName() != "offscreen") return;
+            state->errors << QString("dialog \"%1\" opened after the last step; cancelled")
+                                 .arg(dialogName(dialog));
+            return endModalRun(dialog, 2);
+        }
         state->runSteps();
     });
     state->runSteps();

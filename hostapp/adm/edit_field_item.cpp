@@ -1,5 +1,6 @@
 #include "adm/edit_field_item.h"
 
+#include "adm/adm_dialog.h"
 #include "adm/handles.h"
 #include "adm/number_text.h"
 
@@ -19,9 +20,13 @@ EditFieldItem::EditFieldItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl
     unitLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     unitLabel_->hide();
     setItemText(text_);
-    // Losing the focus commits what was typed.
-    QObject::connect(edit_, &QLineEdit::editingFinished, this, [this] { commitEdit(); });
+    // Losing the focus commits what was typed (not the window closing).
+    QObject::connect(edit_, &QLineEdit::editingFinished, this, [this] {
+        if (!this->dialog()->isHiding()) commitEdit();
+    });
 }
+
+EditFieldItem::~EditFieldItem() { QObject::disconnect(edit_, nullptr, this, nullptr); }
 
 QWidget* EditFieldItem::nativeWidget() const { return edit_; }
 

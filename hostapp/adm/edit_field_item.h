@@ -16,6 +16,7 @@ namespace brhost::adm {
 class EditFieldItem : public ItemWidget {
 public:
     EditFieldItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl);
+    ~EditFieldItem() override;
 
     void setItemText(const QString& text) override;
     QString itemText() const override;

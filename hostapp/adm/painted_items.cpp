@@ -17,7 +17,9 @@ void StaticTextItem::defaultDraw(Drawer& drawer) {
     QPainter& p = drawer.painter();
     p.setFont(fontFor(itemFont()));
     p.setPen(isEnabled() ? QColor(0, 0, 0) : interfaceColour(BR_ADM_COLOUR_DISABLED, {}));
-    p.drawText(drawer.bounds(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, itemText());
+    const Qt::Alignment across =
+        (flags_ & BR_ITEM_FLAG_RIGHT_ALIGNED) ? Qt::AlignRight : Qt::AlignLeft;
+    p.drawText(drawer.bounds(), across | Qt::AlignTop | Qt::TextWordWrap, itemText());
 }
 
 PictureItem::PictureItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl)

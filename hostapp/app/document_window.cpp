@@ -3,9 +3,11 @@
 #include "brindel/platform_suite.h"
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace brhost {
@@ -78,6 +80,14 @@ std::unique_ptr<QWidget> createDocumentWindow(const QImage& image, const QString
     layout->addWidget(strip);
     layout->addWidget(new ImageView(image));
     window->setObjectName("brindelDocumentWindow");
+    // Dialogs open at the screen's top-left; the document sits at the
+    // bottom-right, so the eyedropper can reach it beside the picker.
+    window->adjustSize();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        const QPoint corner = area.bottomRight() - QPoint(window->width(), window->height()) + QPoint(1, 1);
+        window->move(std::max(area.left(), corner.x()), std::max(area.top(), corner.y()));
+    }
     return window;
 }
 

@@ -212,6 +212,36 @@ TEST_F(ItemsTest, ShowEnableTextAndFont) {
     EXPECT_NE(items->getWindow(label), nullptr);
 }
 
+TEST_F(ItemsTest, StaticTextKeepsItsAlignment) {
+    // Dark pixels of the text, counted per half of each label.
+    auto halves = [](const QImage& image) {
+        std::pair<int, int> count{0, 0};
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (QColor(image.pixel(x, y)).lightness() < 100)
+                    (x < image.width() / 2 ? count.first : count.second) += 1;
+        return count;
+    };
+    items->setText(at(kStatic), "ii");
+    run([&](AdmDialog*) {
+        const auto left = halves(grabItem(d, kStatic));
+        const auto right = halves(grabItem(d, kRightText));
+        EXPECT_GT(left.first, 0);
+        EXPECT_EQ(left.second, 0);
+        EXPECT_EQ(right.first, 0);
+        EXPECT_GT(right.second, 0);
+    });
+}
+
+TEST_F(ItemsTest, ClosingTheWindowDoesNotCommitTheFieldBeingTyped) {
+    items->setNotifyProc(at(kText), recordNotify);
+    runWith(d, [](AdmDialog* w) {
+        automation::typeText(w, kText, "x");
+        automation::pressKey(w, Qt::Key_Escape, kText);
+    });
+    EXPECT_EQ(recorder().count(BR_ADM_USER_CHANGED, kText), 0);
+}
+
 TEST_F(ItemsTest, FrameIsAGreyOutline) {
     run([&](AdmDialog*) {
         const QImage image = grabItem(d, kFrame);

@@ -75,5 +75,17 @@ TEST_F(AdmTest, FailedExpectationEndsTheRunAsCancelled) {
     EXPECT_EQ(dialogs->runModal(d), kCancel);
 }
 
+TEST_F(AdmTest, OffscreenDialogAfterTheLastStepIsCancelledAndReported) {
+    BrADMDialogRef d = create(kDialogSmall);
+    automation::Script script;
+    ASSERT_TRUE(script.load("click 1\n", nullptr));
+    script.start();
+    EXPECT_EQ(dialogs->runModal(d), kOk);
+    EXPECT_TRUE(script.errors().isEmpty());
+    EXPECT_EQ(dialogs->runModal(d), kCancel);
+    ASSERT_EQ(script.errors().size(), 1);
+    EXPECT_EQ(script.errors()[0], "dialog \"Test\" opened after the last step; cancelled");
+}
+
 } // namespace
 } // namespace admtest

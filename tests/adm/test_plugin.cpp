@@ -25,6 +25,7 @@ const BrDialogItemTemplate kAllItems[] = {
     {kFrame, BR_ITEM_FRAME, 5, 5, 190, 120, nullptr, 0, 0},
     {kHidden, BR_ITEM_STATIC_TEXT, 10, 120, 40, 8, "hidden", 0, BR_ITEM_FLAG_HIDDEN},
     {kDisabled, BR_ITEM_PUSH_BUTTON, 200, 70, 50, 14, "Off", 0, BR_ITEM_FLAG_DISABLED},
+    {kRightText, BR_ITEM_STATIC_TEXT, 120, 100, 60, 8, "ii", 0, BR_ITEM_FLAG_RIGHT_ALIGNED},
 };
 
 const BrDialogTemplate kAll = {"All items", "MS Sans Serif", 8, 20, 20, 260, 130,

@@ -28,6 +28,7 @@ enum : int32_t {
     kFrame = 15,
     kHidden = 16,
     kDisabled = 17,
+    kRightText = 18,
     kStrings = 16100,
     kBitmap = 100,
     kCursor = 16100,
