@@ -66,7 +66,8 @@ void BM_HvcToRgbChromaPlane(benchmark::State& state) {
     for (auto _ : state) {
         RgbColor* out = plane.data();
         for (int value = kSide - 1; value >= 0; --value)
-            for (int hue = 0; hue < kSide; ++hue, ++out) HvcToRgb(handle, PackColor(hue, value, 60), out);
+            for (int hue = 0; hue < kSide; ++hue, ++out)
+                HvcToRgb(handle, PackColor(hue, value, 60), out);
         benchmark::DoNotOptimize(plane.data());
         benchmark::ClobberMemory();
     }
@@ -74,6 +75,26 @@ void BM_HvcToRgbChromaPlane(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPixels);
 }
 BENCHMARK(BM_HvcToRgbChromaPlane)->Unit(benchmark::kMicrosecond);
+
+// The same chroma plane through the run form, one call per row.
+void BM_HvcToRgbRunChromaPlane(benchmark::State& state) {
+    const int32_t handle = CreateHvcSpace();
+    std::vector<RgbColor> plane(kPixels);
+    std::vector<HvcColor> row(kSide);
+    for (auto _ : state) {
+        for (int value = kSide - 1; value >= 0; --value) {
+            for (int hue = 0; hue < kSide; ++hue)
+                row[hue] = PackColor(hue, value, 60);
+            HvcToRgbRun(handle, row.data(), plane.data() + (kSide - 1 - value) * kSide, nullptr,
+                        kSide);
+        }
+        benchmark::DoNotOptimize(plane.data());
+        benchmark::ClobberMemory();
+    }
+    ReleaseHvcSpace(handle);
+    state.SetItemsProcessed(state.iterations() * kPixels);
+}
+BENCHMARK(BM_HvcToRgbRunChromaPlane)->Unit(benchmark::kMicrosecond);
 
 void BM_RgbToHvcPlane(benchmark::State& state) {
     const int32_t handle = CreateHvcSpace();

@@ -138,7 +138,10 @@ std::vector<double> userComponents(const HostColour& colour) {
 std::string colourText(const HostColour& colour) {
     std::string text = spaceName(colour.space) + " ";
     auto values = userComponents(colour);
-    for (size_t i = 0; i < values.size(); ++i) text += (i ? "," : "") + number(values[i]);
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i) text += ',';
+        text += number(values[i]);
+    }
     return text;
 }
 

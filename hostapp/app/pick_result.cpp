@@ -48,10 +48,15 @@ std::string pickResultJson(const PickResult& result) {
     if (result.outcome != PickOutcome::Failed) {
         json += ",\"space\":\"" + spaceName(result.colour.space) + "\",\"components\":[";
         auto values = userComponents(result.colour);
-        for (size_t i = 0; i < values.size(); ++i) json += (i ? "," : "") + jsonNumber(values[i]);
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (i) json += ',';
+            json += jsonNumber(values[i]);
+        }
         json += "],\"host\":[";
-        for (size_t i = 0; i < 4; ++i)
-            json += (i ? "," : "") + std::to_string(result.colour.components[i]);
+        for (size_t i = 0; i < 4; ++i) {
+            if (i) json += ',';
+            json += std::to_string(result.colour.components[i]);
+        }
         json += "]";
         if (!result.hex.empty()) json += ",\"hex\":\"" + result.hex + "\"";
     }

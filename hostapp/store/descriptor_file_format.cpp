@@ -3,6 +3,7 @@
 #include "store/byte_reader.h"
 
 #include <array>
+#include <cstring>
 
 namespace brhost {
 namespace {
@@ -19,8 +20,10 @@ void putU32(std::vector<uint8_t>& out, uint32_t v) {
 }
 
 void putBytes(std::vector<uint8_t>& out, const void* data, size_t n) {
-    const auto* p = static_cast<const uint8_t*>(data);
-    out.insert(out.end(), p, p + n);
+    if (n == 0) return;
+    const size_t at = out.size();
+    out.resize(at + n);
+    std::memcpy(out.data() + at, data, n);
 }
 
 std::optional<DescriptorEntries> refuse(std::string* why, const char* reason) {

@@ -176,15 +176,22 @@ StoreStatus DescriptorStore::update(const std::string& key, const Descriptor* de
     } else {
         entries.erase(key);
     }
-    return save(entries);
+    return saveLocked(entries);
 }
 
 StoreStatus DescriptorStore::save(const DescriptorEntries& entries) {
-    if (blocked_)
-        return {false, "the unreadable settings file " + file_.string() + " is in the way"};
     std::error_code ec;
     fs::create_directories(file_.parent_path(), ec);
     if (ec) return {false, "cannot create " + file_.parent_path().string() + ": " + ec.message()};
+    FolderLock lock(file_.string() + ".lock");
+    return saveLocked(entries);
+}
+
+StoreStatus DescriptorStore::saveLocked(const DescriptorEntries& entries) {
+    if (blocked_)
+        return {false, "the unreadable settings file " + file_.string() + " is in the way"};
+    if (!fs::is_directory(file_.parent_path()))
+        return {false, "cannot create the folder " + file_.parent_path().string()};
     std::vector<uint8_t> bytes = encodeDescriptorFile(entries);
     // A file the reader would refuse is not written at all.
     if (bytes.size() > kMaxDescriptorFileSize) return {false, "the settings are too large to store"};
@@ -194,8 +201,7 @@ StoreStatus DescriptorStore::save(const DescriptorEntries& entries) {
 
 void DescriptorStore::removeStrayTemporaries() {
     // Only temporaries of this file; a crash between writing and renaming
-    // leaves one behind. Another saver holds the lock while its own exists,
-    // except for plain save() callers, which are single-process tests.
+    // leaves one behind. Savers hold the lock, so none is being written now.
     std::error_code ec;
     const std::string prefix = file_.filename().string() + kTempMarker;
     for (const auto& entry : fs::directory_iterator(file_.parent_path(), ec)) {

@@ -50,7 +50,7 @@ public:
     // meanwhile.
     StoreStatus update(const std::string& key, const Descriptor* descriptor);
 
-    // Writes exactly these entries.
+    // Writes exactly these entries (under the same lock).
     StoreStatus save(const DescriptorEntries& entries);
 
     void setFaultHook(SaveFaultHook hook) { faultHook_ = std::move(hook); }
@@ -59,6 +59,7 @@ public:
 
 private:
     DescriptorEntries readOrSetAside();
+    StoreStatus saveLocked(const DescriptorEntries& entries);
     void setAside(const std::string& reason);
     StoreStatus writeAtomically(const std::vector<uint8_t>& bytes);
     void removeStrayTemporaries();

@@ -22,6 +22,14 @@ constexpr const char* kLocation = "Support\\FastAlloc";
 constexpr int32_t kAllocateLine = 57;
 constexpr int32_t kAllocateZeroedLine = 71;
 
+long gAllocationsUntilFailure = 0;
+
+// True when fault injection refuses this allocation.
+bool Refused() {
+    if (gAllocationsUntilFailure <= 0) return false;
+    return --gAllocationsUntilFailure == 0;
+}
+
 unsigned char* HeaderOf(const void* block) {
     return static_cast<unsigned char*>(const_cast<void*>(block)) - kHeader;
 }
@@ -34,13 +42,13 @@ void* Finish(void* raw, std::size_t n) {
 } // namespace
 
 void* Allocate(std::size_t n) {
-    void* raw = n <= kLargest ? std::malloc(kHeader + n) : nullptr;
+    void* raw = n <= kLargest && !Refused() ? std::malloc(kHeader + n) : nullptr;
     if (raw == nullptr) throw SMemoryException(nullptr, kLocation, kAllocateLine, 0);
     return Finish(raw, n);
 }
 
 void* AllocateZeroed(std::size_t n) {
-    void* raw = n <= kLargest ? std::calloc(1, kHeader + n) : nullptr;
+    void* raw = n <= kLargest && !Refused() ? std::calloc(1, kHeader + n) : nullptr;
     if (raw == nullptr) throw SMemoryException(nullptr, kLocation, kAllocateZeroedLine, 0);
     return Finish(raw, n);
 }
@@ -64,6 +72,10 @@ void* Grow(void* block, std::size_t n) {
     std::memcpy(grown, block, old);
     Free(block);
     return grown;
+}
+
+void FailAllocationAfter(long n) {
+    gAllocationsUntilFailure = n > 0 ? n : 0;
 }
 
 void Fill(void* destination, std::size_t n, uint8_t value) {

@@ -28,4 +28,8 @@ void* Grow(void* block, std::size_t n);
 // Sets n bytes at destination to value.
 void Fill(void* destination, std::size_t n, uint8_t value);
 
+// Fault injection for tests of the failure paths: the n-th allocation from
+// now (1 = the next) is refused as if the heap were exhausted; 0 turns it off.
+void FailAllocationAfter(long n);
+
 } // namespace FastAlloc

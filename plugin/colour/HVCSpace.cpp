@@ -1,6 +1,7 @@
 #include "colour/HVCSpace.h"
 
 #include "colour/HvcReferenceTable.h"
+#include "colour/PackedColor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,9 @@ namespace {
 // The ramps of the built-in table hold about 593,000 entries: one block
 // holds them all, so building never moves the storage.
 constexpr int32_t kRampEntriesReserve = 600 * 1024;
-constexpr int32_t kGuardEntries = 26;
+// Entries after the last ramp of the lookup copy: a lookup loads each entry
+// as four bytes.
+constexpr int32_t kLookupGuard = 1;
 constexpr uint16_t kHueCount = 40;
 constexpr uint16_t kValueCount = 10;
 constexpr uint16_t kChromaCount = 25;
@@ -20,7 +23,8 @@ HVCSpace::HVCSpace()
     : hueCount(kHueCount), valueCount(kValueCount), chromaCount(kChromaCount),
       chromaScale(static_cast<float>(kChromaCount - 1) / 255.0f),
       samples(new int16_t[kHvcSampleTotal * 3]), sampleCounts(new uint8_t[kHvcPages * kHvcRows]),
-      rampEntries(kRampEntriesReserve), tableLists(new RampList[kHvcPages * kHvcRows]) {
+      rampEntries(kRampEntriesReserve), lookupEntries(new Rgb8[kRampEntriesReserve]),
+      tableLists(new RampList[kHvcPages * kHvcRows]) {
     static_assert(kHvcPages == kHueCount && kHvcRows == kValueCount);
     for (std::size_t i = 0; i < kHvcSampleTotal; ++i)
         for (int c = 0; c < 3; ++c)
@@ -29,10 +33,21 @@ HVCSpace::HVCSpace()
 
     for (int32_t c = 0; c < 256; ++c) {
         const float b = static_cast<float>(c) * chromaScale;
-        const int32_t f = CeilToInt(b);
-        chromaSteps[c] = {b, static_cast<float>(f), FloorToInt(b) - 1, f - 1,
-                          FloorToInt(static_cast<float>(f - 1) / chromaScale)};
-        wholeSteps[c] = static_cast<float>(FloorToInt(static_cast<float>(c) * chromaScale));
+        const float f = static_cast<float>(CeilToInt(b));
+        const float w = f - b;
+        int32_t wholeFrom = 256;
+        for (int32_t limit = 255; limit >= 0; --limit)
+            if (static_cast<float>(FloorToInt(static_cast<float>(limit) * chromaScale)) > f)
+                wholeFrom = limit;
+        chromaSteps[c] = {b,
+                          1.0f - b,
+                          w,
+                          1.0f - w,
+                          FloorToInt(b) - 1,
+                          CeilToInt(b) - 1,
+                          wholeFrom,
+                          FloorToInt((f - 1.0f) / chromaScale),
+                          f <= 1.0f};
     }
 
     int32_t next = 0;
@@ -40,9 +55,7 @@ HVCSpace::HVCSpace()
         RampList& l = tableLists[list];
         l.count = 0;
         for (int32_t k = 0; k < sampleCounts[list]; ++k, ++next)
-            l.Append({static_cast<uint8_t>(samples[next * 3]),
-                      static_cast<uint8_t>(samples[next * 3 + 1]),
-                      static_cast<uint8_t>(samples[next * 3 + 2])});
+            l.Append(PackColor(samples[next * 3], samples[next * 3 + 1], samples[next * 3 + 2]));
         l.limit = FloorToInt(static_cast<float>(l.count) / chromaScale);
     }
     BuildRamps();
@@ -126,12 +139,12 @@ void HVCSpace::BuildColumn(int32_t i) {
         if (exactColumn) {
             limit = FloorToInt(static_cast<float>(row0.count) * y / cs);
             // Every step shows the row's neutral darkened by y.
-            const Rgb8 dark = Truncate(Scale(ToFloat(row0.entry[0]), y));
+            const Rgb8 dark = Truncate(Scale(row0.F(0), y));
             for (int32_t k = 0; static_cast<float>(k) / cs < static_cast<float>(limit); ++k)
                 Append(dark);
             Append(dark);
         } else {
-            const RgbF z = ToFloat(a.Last());
+            const RgbF z = a.LastF();
             limit = FloorToInt(static_cast<float>(a.limit) * y);
             const float lf = static_cast<float>(limit);
             if (FloorToInt(lf * cs) >= 1) {
@@ -139,7 +152,7 @@ void HVCSpace::BuildColumn(int32_t i) {
                 const RgbF target = Divide(Scale(z, jf), below);
                 for (int32_t k = 0; static_cast<float>(k) / cs < lf; ++k) {
                     const float tau = static_cast<float>(k) / (lf * cs);
-                    Append(Truncate(Add(Scale(ToFloat(a.At(k)), 1.0f - tau), Scale(target, tau))));
+                    Append(Truncate(Add(Scale(a.AtF(k), 1.0f - tau), Scale(target, tau))));
                 }
             }
             Append(Truncate(Scale(z, y)));
@@ -152,14 +165,14 @@ void HVCSpace::BuildColumn(int32_t i) {
         RowListAt(static_cast<float>(j) * valueScale - 1.0f, list);
         rampStart[CellIndex(i, j)] = rampEntries.Count();
         for (int32_t k = 0; k < list.count; ++k)
-            Append(list.entry[k]);
+            Append(list.Entry(k));
         SetLimit(i, j, list.limit);
     }
 
     // Light band: the top ramps (cell 231, or row 9 of an exact column)
     // lightened towards white.
     const RampList& top = exactColumn ? TableList(h0, valueCount - 1) : list;
-    const RgbF z = ToFloat(top.Last());
+    const RgbF z = top.LastF();
     for (; j < 255; ++j) {
         const int32_t r = 255 - j;
         const float y = static_cast<float>(r) * valueScale;
@@ -173,7 +186,7 @@ void HVCSpace::BuildColumn(int32_t i) {
             const RgbF target = Add(Scale(z, u), Splat(w0));
             for (int32_t k = 0; static_cast<float>(k) / cs < lf; ++k) {
                 const float tau = static_cast<float>(k) / (lf * cs);
-                Append(Truncate(Add(Scale(ToFloat(top.At(k)), 1.0f - tau), Scale(target, tau))));
+                Append(Truncate(Add(Scale(top.AtF(k), 1.0f - tau), Scale(target, tau))));
             }
         }
         const float white = (1.0f - y) * 255.0f;
@@ -195,16 +208,30 @@ void HVCSpace::BuildRamps() {
     for (int32_t i = 0; i < 256; ++i)
         BuildColumn(i);
     entryCount = rampEntries.Count();
-    // Guard entries: lookups load each entry as four bytes, and may read up
-    // to a whole ramp past a cell's start before discarding an
-    // out-of-gamut blend.
-    for (int32_t k = 0; k < kGuardEntries; ++k)
-        Append({0, 0, 0});
-    for (int32_t hue = 0; hue < 256; ++hue)
-        for (int32_t value = 0; value < 256; ++value) {
+    // A guard entry: lookups load each entry as four bytes.
+    Append({0, 0, 0});
+    entries = rampEntries.Lock(0);
+
+    // The lookup copy: the same ramps ordered value by value, so a plane row
+    // of one value (the value and chroma planes) reads neighbouring memory
+    // instead of one page per hue column.
+    if (lookupCapacity < entryCount + kLookupGuard) {
+        lookupEntries.reset(new Rgb8[static_cast<std::size_t>(entryCount) + kLookupGuard]);
+        lookupCapacity = entryCount + kLookupGuard;
+    }
+    Rgb8* copy = lookupEntries.get();
+    int32_t next = 0;
+    for (int32_t value = 0; value < 256; ++value)
+        for (int32_t hue = 0; hue < 256; ++hue) {
             const int32_t cell = CellIndex(hue, value);
+            const int32_t count = CellEntryCount(hue, value);
+            const Rgb8* from = entries + rampStart[cell];
+            for (int32_t k = 0; k < count; ++k)
+                copy[next + k] = from[k];
             packedCells[PackedIndex(hue, value)] =
-                static_cast<uint32_t>(rampStart[cell]) << 8 | chromaLimit[cell];
+                static_cast<uint32_t>(next) << 8 | chromaLimit[cell];
+            next += count;
         }
-    entries = rampEntries.Count() > 0 ? rampEntries.Lock(0) : nullptr;
+    for (int32_t k = 0; k < kLookupGuard; ++k)
+        copy[next + k] = {0, 0, 0};
 }

@@ -27,14 +27,20 @@ struct HueColumn {
 
 // What a chroma byte c means on a ramp, computed once per model:
 // b = c * chromaScale steps, f = ceil(b); e0 = floor(b) - 1 and e1 = f - 1 the
-// entries it lies between; startOfLastStep = floor((f - 1) / chromaScale), the
+// entries it lies between, with w = f - b the weight of e0 on a whole step;
+// wholeFrom the smallest cell limit whose whole steps floor(limit *
+// chromaScale) exceed f; startOfLastStep = floor((f - 1) / chromaScale), the
 // chroma byte at step f - 1.
 struct ChromaStep {
     float b;
-    float f;
+    float oneMinusB;
+    float w;
+    float oneMinusW;
     int32_t e0;
     int32_t e1;
+    int32_t wholeFrom;
     int32_t startOfLastStep;
+    bool firstStep; // f <= 1: the grey blended with the first entry
 };
 
 class HVCSpace {
@@ -72,18 +78,19 @@ public:
     Rgb8 RampEntry(int32_t i) const { return entries[i]; }
     const Rgb8* RampEntries() const { return entries; }
     const uint8_t* ChromaLimits() const { return chromaLimit; }
-    // rampStart << 8 | chromaLimit per cell, the one load a lookup needs,
-    // indexed value * 256 + hue: the rows of the planes a selector paints
-    // hold one value, so their cells lie side by side.
+    // For lookups: per cell its start in LookupEntries() << 8 | chromaLimit,
+    // the one load a lookup needs, indexed value * 256 + hue: the rows of the
+    // planes a selector paints hold one value, so their cells lie side by
+    // side. LookupEntries() holds the ramps in that order, plus a guard
+    // entry after the last (entries are loaded four bytes at a time).
     const uint32_t* PackedCells() const { return packedCells; }
+    const Rgb8* LookupEntries() const { return lookupEntries.get(); }
     static int32_t PackedIndex(int32_t hue, int32_t value) {
         return (value & 0xFF) << 8 | (hue & 0xFF);
     }
     const int32_t* RampStarts() const { return rampStart; }
 
     const ChromaStep& StepOfChroma(int32_t chroma) const { return chromaSteps[chroma & 0xFF]; }
-    // floor(limit * chromaScale): the whole steps a cell of that limit holds.
-    float WholeStepsOfLimit(int32_t limit) const { return wholeSteps[limit & 0xFF]; }
 
     // Reference list of (page, row), with limit floor(count / chromaScale).
     const RampList& TableList(int32_t page, int32_t row) const {
@@ -107,12 +114,13 @@ private:
     std::unique_ptr<uint8_t[]> sampleCounts; // index page * valueCount + row
     DynaArray<Rgb8> rampEntries;
     const Rgb8* entries = nullptr; // rampEntries' storage, lent while the model lives
-    int32_t entryCount = 0;        // the ramps' entries, without the guard entries after them
+    int32_t entryCount = 0;        // the ramps' entries, without the guard entry after them
+    std::unique_ptr<Rgb8[]> lookupEntries;
+    int32_t lookupCapacity = 0;
     uint8_t chromaLimit[kCells];
     int32_t rampStart[kCells];
     uint32_t packedCells[kCells];
     ChromaStep chromaSteps[256];
-    float wholeSteps[256];
 
     // The table's lists as ramp lists, and the state of the column being built.
     std::unique_ptr<RampList[]> tableLists;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr RgbColor kWhite = PackColor(255, 255, 255);
 
-// Entries are read four bytes at a time: the ramp storage has guard entries
+// Entries are read four bytes at a time: the lookup storage has a guard entry
 // past its last entry.
 inline RgbColor Blend(const Rgb8* p, float wp, const Rgb8* q, float wq) {
     return PackNearest(Add(Scale(LoadPadded(p), wp), Scale(LoadPadded(q), wq)));
@@ -25,18 +25,17 @@ inline RgbColor BlendWithGrey(const Rgb8* e, float b, float grey) {
 inline bool LookUp(const HVCSpace& space, int32_t h, int32_t v, int32_t c, RgbColor* out) {
     const uint32_t cell = space.PackedCells()[HVCSpace::PackedIndex(h, v)];
     const int32_t lim = static_cast<int32_t>(cell & 0xFFu);
-    const Rgb8* entry = space.RampEntries() + (cell >> 8);
+    const Rgb8* entry = space.LookupEntries() + (cell >> 8);
     const ChromaStep& step = space.StepOfChroma(c);
 
-    if (step.f <= 1.0f) {
+    if (step.firstStep) {
         // First step: the grey blended with the cell's first entry.
         if (c >= lim) return false;
-        *out = BlendWithGrey(entry, step.b, static_cast<float>(v) * (1.0f - step.b));
+        *out = BlendWithGrey(entry, step.b, static_cast<float>(v) * step.oneMinusB);
         return true;
     }
-    if (space.WholeStepsOfLimit(lim) > step.f) {
-        const float w = step.f - step.b;
-        *out = Blend(entry + step.e0, w, entry + step.e1, 1.0f - w);
+    if (lim >= step.wholeFrom) {
+        *out = Blend(entry + step.e0, step.w, entry + step.e1, step.oneMinusW);
         return true;
     }
     // The last, partial step of the ramp ends exactly at the limit.
@@ -55,6 +54,21 @@ bool HvcToRgb(int32_t handle, HvcColor hvc, RgbColor* out) {
     if (LookUp(*space, ColorByte(hvc, 0), ColorByte(hvc, 1), ColorByte(hvc, 2), out)) return true;
     *out = kWhite;
     return false;
+}
+
+int32_t HvcToRgbRun(int32_t handle, const HvcColor* hvc, RgbColor* out, bool* inGamut,
+                    int32_t count) {
+    const HVCSpace* space = FindHvcSpace(handle);
+    if (space == nullptr || hvc == nullptr || out == nullptr) return -1;
+    int32_t inside = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const HvcColor c = hvc[i];
+        const bool in = LookUp(*space, ColorByte(c, 0), ColorByte(c, 1), ColorByte(c, 2), out + i);
+        if (!in) out[i] = kWhite;
+        if (inGamut != nullptr) inGamut[i] = in;
+        inside += in ? 1 : 0;
+    }
+    return inside;
 }
 
 void RgbToHvc(int32_t handle, RgbColor rgb, HvcColor* out) {

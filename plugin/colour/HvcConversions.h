@@ -12,6 +12,13 @@
 // false and *out untouched.
 bool HvcToRgb(int32_t handle, HvcColor hvc, RgbColor* out);
 
+// HvcToRgb over a run of colours with one registry lookup, for painting
+// planes: out[i] and inGamut[i] (inGamut may be null) as HvcToRgb answers
+// them. Answers how many lie in gamut; -1, with nothing written, for an
+// unknown handle.
+int32_t HvcToRgbRun(int32_t handle, const HvcColor* hvc, RgbColor* out, bool* inGamut,
+                    int32_t count);
+
 // The HVC colour of an RGB colour, its chroma held inside the cell's limit.
 // Unknown handle: *out untouched.
 void RgbToHvc(int32_t handle, RgbColor rgb, HvcColor* out);

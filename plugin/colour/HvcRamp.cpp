@@ -14,29 +14,29 @@ void BlendAcrossHue(const RampList& x, float w, const RampList& y, float chromaS
 
     out.count = 0;
     for (int32_t k = 0; k < m; ++k)
-        out.Append(Nearest(Add(Scale(ToFloat(s.entry[k]), wS), Scale(ToFloat(lg.entry[k]), wL))));
+        out.Append(PackNearest(Add(Scale(s.F(k), wS), Scale(lg.F(k), wL))));
 
-    const RgbF e = Add(Scale(ToFloat(s.Last()), wS), Scale(ToFloat(lg.Last()), wL));
+    const RgbF e = Add(Scale(s.LastF(), wS), Scale(lg.LastF(), wL));
     const float lambda = (static_cast<float>(bigM) * wL + static_cast<float>(m) * wS) / chromaScale;
 
     if (bigM == m) {
         out.limit = std::min(CeilToInt(lambda), 255);
-        out.Append(Nearest(e));
+        out.Append(PackNearest(e));
         return;
     }
     out.limit = std::min(FloorToInt(lambda), 255);
     const int32_t steps = FloorToInt(static_cast<float>(out.limit) * chromaScale);
     // Between the end of the shorter list and the blended boundary colour the
     // missing steps are spaced evenly from the last blended entry.
-    const RgbF base = ToFloat(out.entry[m - 1]);
+    const RgbF base = out.F(m - 1);
     const RgbF toBoundary = Sub(e, base);
     const float span = static_cast<float>(bigM - m);
     for (int32_t st = 1; m - 1 + st < steps; ++st)
-        out.Append(Nearest(Add(base, Divide(Scale(toBoundary, static_cast<float>(st)), span))));
+        out.Append(PackNearest(Add(base, Divide(Scale(toBoundary, static_cast<float>(st)), span))));
     // The boundary colour lands at index max(K, m); the loop filled up to it.
     while (out.count < std::max(steps, m))
-        out.Append(out.Last());
-    out.Append(Nearest(e));
+        out.Append(out.packed[out.count - 1]);
+    out.Append(PackNearest(e));
 }
 
 void BlendAcrossValue(const RampList& b, float wB, const RampList& c, float chromaScale,
@@ -53,29 +53,28 @@ void BlendAcrossValue(const RampList& b, float wB, const RampList& c, float chro
 
     out.count = 0;
     for (int32_t k = 0; k <= nS - 2; ++k)
-        out.Append(Nearest(Add(Scale(ToFloat(s.entry[k]), wS), Scale(ToFloat(lg.At(k)), wL))));
+        out.Append(PackNearest(Add(Scale(s.F(k), wS), Scale(lg.AtF(k), wL))));
 
-    const RgbF g = Add(Scale(ToFloat(s.Last()), wS), Scale(ToFloat(lg.Last()), wL));
+    const RgbF g = Add(Scale(s.LastF(), wS), Scale(lg.LastF(), wL));
     out.limit = FloorToInt(qL * wL + qS * wS);
 
     if (nS >= nL) {
-        out.Append(Nearest(g));
+        out.Append(PackNearest(g));
         return;
     }
     // The shorter list ends inside its last step; E is the longer list's
     // colour at that same chroma, blended with the shorter list's boundary.
     const float a = static_cast<float>(nS - 1) / chromaScale;
     const float f = (qS - a) / (static_cast<float>(nS) / chromaScale - a);
-    const RgbF e = Add(
-        Scale(Add(Scale(ToFloat(lg.At(nS - 2)), 1.0f - f), Scale(ToFloat(lg.At(nS - 1)), f)), wL),
-        Scale(ToFloat(s.Last()), wS));
+    const RgbF e = Add(Scale(Add(Scale(lg.AtF(nS - 2), 1.0f - f), Scale(lg.AtF(nS - 1), f)), wL),
+                       Scale(s.LastF(), wS));
     const float limit = static_cast<float>(out.limit);
     int32_t ix = nS - 1;
     for (; ix < nL - 1 && static_cast<float>(ix) / chromaScale <= limit; ++ix) {
         // Equal limits with different lengths never occur with the built-in
         // table; the boundary colour is then a bounded choice.
         const float gw = qL > qS ? (static_cast<float>(ix) / chromaScale - qS) / (qL - qS) : 1.0f;
-        out.Append(Nearest(Add(Scale(g, gw), Scale(e, 1.0f - gw))));
+        out.Append(PackNearest(Add(Scale(g, gw), Scale(e, 1.0f - gw))));
     }
-    out.Append(Nearest(g));
+    out.Append(PackNearest(g));
 }

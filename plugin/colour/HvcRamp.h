@@ -16,19 +16,22 @@ struct RampList {
     static constexpr int kCapacity = 32;
     int32_t count = 0;
     int32_t limit = 0;
-    Rgb8 entry[kCapacity];
+    // R | G << 8 | B << 16 per entry: one load per entry for the blends.
+    uint32_t packed[kCapacity];
 
     // Appends when there is room; the last slot absorbs overflow so a
     // malformed table cannot write past the list.
-    void Append(Rgb8 e) {
+    void Append(uint32_t e) {
         if (count < kCapacity)
-            entry[count++] = e;
+            packed[count++] = e;
         else
-            entry[kCapacity - 1] = e;
+            packed[kCapacity - 1] = e;
     }
+    Rgb8 Entry(int32_t i) const { return Unpack(packed[i]); }
+    RgbF F(int32_t i) const { return FromBits(packed[i]); }
     // Entry i, held to the list so a short list never reads outside itself.
-    Rgb8 At(int32_t i) const { return entry[i < 0 ? 0 : (i >= count ? count - 1 : i)]; }
-    Rgb8 Last() const { return entry[count - 1]; }
+    RgbF AtF(int32_t i) const { return F(i < 0 ? 0 : (i >= count ? count - 1 : i)); }
+    RgbF LastF() const { return F(count - 1); }
 };
 
 // The list between two hue pages: X weighs w, Y weighs 1 - w.

@@ -76,6 +76,10 @@ struct RgbF {
 inline RgbF Splat(float x) {
     return {x, x, x};
 }
+inline RgbF FromBits(uint32_t bits) {
+    return {static_cast<float>(bits & 0xFFu), static_cast<float>(bits >> 8 & 0xFFu),
+            static_cast<float>(bits >> 16 & 0xFFu)};
+}
 inline RgbF ToFloat(Rgb8 c) {
     return {static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b)};
 }

@@ -36,12 +36,13 @@ bool Brindel::About(void* params) {
     if (about == nullptr || about->pluginRef == nullptr) return false;
     Run_About* box = new Run_About(about->pluginRef);
     try {
-        // Only OK ends the box (Escape brings it back). A run that answers
-        // no item id at all means the host could not run it: stop rather
-        // than spin.
+        // OK ends the box; so do Escape and the close box (Cancel, 2), which
+        // would otherwise bring it straight back with no way to close it
+        // but OK. A run that answers no item id at all means the host could
+        // not run it: stop rather than spin.
         while (box->GetDialog() != nullptr) {
             const int32_t id = box->Run();
-            if (id == Run_About::kOk || id <= 0) break;
+            if (id == Run_About::kOk || id == kItemCancel || id <= 0) break;
         }
     } catch (...) {
         delete box;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -169,6 +170,32 @@ TEST_F(HvcConversionTest, LookupMatchesItsDefinitionOnEveryCell) {
             }
         }
     }
+}
+
+TEST_F(HvcConversionTest, RunAnswersAsSingleLookups) {
+    std::vector<HvcColor> row(256);
+    std::vector<RgbColor> out(256);
+    for (int value : {0, 1, 60, 128, 231, 254, 255}) {
+        for (int chroma : {0, 5, 60, 200}) {
+            for (int hue = 0; hue < 256; ++hue)
+                row[hue] = PackColor(hue, value, chroma);
+            bool in[256];
+            const int32_t inside = HvcToRgbRun(handle, row.data(), out.data(), in, 256);
+            int32_t expectedInside = 0;
+            for (int hue = 0; hue < 256; ++hue) {
+                RgbColor single = 0;
+                const bool singleIn = HvcToRgb(handle, row[hue], &single);
+                expectedInside += singleIn;
+                ASSERT_EQ(out[hue], single) << hue << ", " << value << ", " << chroma;
+                ASSERT_EQ(in[hue], singleIn) << hue << ", " << value << ", " << chroma;
+            }
+            EXPECT_EQ(inside, expectedInside);
+        }
+    }
+    RgbColor untouched = 7;
+    EXPECT_EQ(HvcToRgbRun(handle + 100, row.data(), &untouched, nullptr, 1), -1);
+    EXPECT_EQ(untouched, 7u);
+    EXPECT_EQ(HvcToRgbRun(handle, row.data(), out.data(), nullptr, 0), 0);
 }
 
 struct RgbCase {

@@ -80,9 +80,9 @@ TEST_F(HvcGridTest, CellOnRow4OfPage0IsThatList) {
     for (int k = 0; k < 19; ++k) {
         SCOPED_TRACE(k);
         const Rgb8 e = space->RampEntry(s + k);
-        EXPECT_EQ(e.r, list.entry[k].r);
-        EXPECT_EQ(e.g, list.entry[k].g);
-        EXPECT_EQ(e.b, list.entry[k].b);
+        EXPECT_EQ(e.r, list.Entry(k).r);
+        EXPECT_EQ(e.g, list.Entry(k).g);
+        EXPECT_EQ(e.b, list.Entry(k).b);
     }
 }
 

@@ -41,14 +41,26 @@ TEST_F(AboutBox, ElementsEditorOpensNothing) {
     delete about;
 }
 
-TEST_F(AboutBox, AboutSelectorRunsUntilOk) {
-    // Escape ends a run with 2: the box comes back until OK.
-    H().runScripts.push_back([](fake::Dialog& dialog) { dialog.endIds.back() = 2; });
-    H().runScripts.push_back([](fake::Dialog& dialog) { fake::Notify(*dialog.Find(Run_About::kOk)); });
-    BrAboutParams params = fake::AboutParams();
-    EXPECT_EQ(fake::CallPluginMain(BR_SELECTOR_ABOUT, &params), 0);
-    EXPECT_EQ(fake::FindDialog("About Brindel")->runs, 2);
-    EXPECT_TRUE(H().liveBlocks.empty());
+TEST_F(AboutBox, AboutSelectorRunsUntilOkOrCancel) {
+    struct Case {
+        const char* name;
+        std::vector<int32_t> ends;
+    };
+    const Case cases[] = {
+        {"ok", {1}},
+        {"escape or the close box", {2}},
+        {"another item brings the box back", {1080, 1}},
+        {"a run the host could not make", {-1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake::Reset();
+        for (int32_t end : c.ends) H().runScripts.push_back([end](fake::Dialog& d) { d.endIds.back() = end; });
+        BrAboutParams params = fake::AboutParams();
+        EXPECT_EQ(fake::CallPluginMain(BR_SELECTOR_ABOUT, &params), 0);
+        EXPECT_EQ(fake::FindDialog("About Brindel")->runs, static_cast<int32_t>(c.ends.size()));
+        EXPECT_TRUE(H().liveBlocks.empty());
+    }
 }
 
 } // namespace

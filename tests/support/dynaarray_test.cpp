@@ -141,6 +141,36 @@ TEST(DynaArray, NestedLocksShareTheLentStorage) {
     EXPECT_EQ(array.LockCount(), 0);
 }
 
+// Fails each allocation in turn while building an array, until none fails:
+// every refusal must leave the array whole, holding what it held before.
+TEST(DynaArray, RefusedGrowthKeepsTheElements) {
+    for (long failAt = 1;; ++failAt) {
+        SCOPED_TRACE(failAt);
+        FastAlloc::FailAllocationAfter(failAt);
+        bool failed = false;
+        try {
+            DynaArray<int> array(2);
+            for (int i = 0; i < 9; ++i) {
+                try {
+                    array.Append(i);
+                } catch (const SMemoryException&) {
+                    failed = true;
+                    EXPECT_EQ(array.Count(), i);
+                    for (int k = 0; k < i; ++k)
+                        EXPECT_EQ(array.Get(k), k);
+                    array.Append(i); // the heap gives again
+                }
+            }
+            EXPECT_EQ(Contents(array), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+        } catch (const SMemoryException& e) {
+            failed = true; // the initial storage was refused
+            EXPECT_STREQ(e.GetLocation(), "Support\\FastAlloc");
+        }
+        FastAlloc::FailAllocationAfter(0);
+        if (!failed) break;
+    }
+}
+
 TEST(DynaArray, AppendRefusesToMoveLentStorage) {
     DynaArray<int> array(4);
     Filled(array, 3);

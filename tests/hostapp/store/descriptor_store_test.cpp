@@ -95,6 +95,18 @@ TEST_F(DescriptorStoreTest, FailedSaveAtAnyStepLeavesTheOldFileAndNoTemporary) {
     }
 }
 
+// After the rename the new settings are in place: a folder that cannot be
+// synced is a warning, not a failed save.
+TEST_F(DescriptorStoreTest, FolderSyncFailureAfterRenameIsAWarning) {
+    DescriptorStore s = store();
+    s.setFaultHook([](SaveStep step) {
+        return step == SaveStep::SyncFolder ? StepFault::Fail : StepFault::None;
+    });
+    EXPECT_TRUE(s.save(sampleEntries()).ok);
+    EXPECT_EQ(warnings_.size(), 1u);
+    EXPECT_EQ(store().load(), sampleEntries());
+}
+
 // A real write failure: the file size limit makes write() fail with EFBIG as
 // a full disk fails it with ENOSPC.
 TEST_F(DescriptorStoreTest, FullDiskLeavesTheOldFileAndNoTemporary) {
