@@ -1,5 +1,7 @@
 #include "colour/HexText.h"
 
+#include "colour/ColorRecord.h"
+
 #include <algorithm>
 
 namespace {
@@ -23,6 +25,12 @@ std::string HexText(int32_t red, int32_t green, int32_t blue) {
         text += kDigits[v & 15];
     }
     return text;
+}
+
+std::string HexText(const ColorRecord& color) {
+    int16_t rgb[4];
+    color.ConvertTo(kRGBSpace, rgb, nullptr);
+    return HexText(rgb[0], rgb[1], rgb[2]);
 }
 
 std::optional<RgbColor> ReadHexText(std::string_view text) {

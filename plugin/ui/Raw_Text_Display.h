@@ -3,8 +3,6 @@
 
 #include "ui/Control_Runner.h"
 
-#include <optional>
-#include <string_view>
 
 struct HexColour {
     uint16_t red, green, blue;
@@ -25,16 +23,10 @@ public:
     void SetValues(uint16_t red, uint16_t green, uint16_t blue);
     HexColour Values() const { return {fRed, fGreen, fBlue}; }
 
-    // Reads the item's text; when it names another colour, keeps it and tells
-    // the picker window. Otherwise the text stays as typed.
+    // Reads the item's text (colour/HexText.h gives the form); when it names
+    // another colour, keeps it and tells the picker window. Otherwise the
+    // text stays as typed.
     void Parse();
-
-    // The colour a typed text names: at most six characters read as one hex
-    // number (0 when the text does not start with a hex digit); none when the
-    // number needs more than 24 bits.
-    static std::optional<HexColour> ParseHex(std::string_view text);
-    // The six-digit text of a colour; buffer holds at least 7 bytes.
-    static void FormatHex(HexColour colour, char* buffer);
 
     static constexpr int32_t kMaxDigits = 6;
 

@@ -305,6 +305,14 @@ TEST_F(ColorRecordTest, SameColorViaRgbUsesEachRecordsFlag) {
     EXPECT_TRUE(SameColor(hsb, hsb.InSpace(kRGBSpace), true));
 }
 
+TEST_F(ColorRecordTest, HexTextShowsTheRgbForm) {
+    ColorRecord r(kRGBSpace, 10, 200, 130);
+    EXPECT_EQ(HexText(r), "0AC882");
+    r.SetWebOnly(true);
+    EXPECT_EQ(HexText(r), "00CC99");
+    EXPECT_EQ(HexText(ColorRecord(PackColor(85, 255, 0))), "FFFFFF");
+}
+
 TEST_F(ColorRecordTest, PackedAndSixteenBitForms) {
     const ColorRecord r(kRGBSpace, 255, 128, 0);
     EXPECT_EQ(r.AsRgbColor(), PackColor(255, 128, 0));

@@ -40,12 +40,14 @@ TEST_F(PickerHost, OkAndCancelWriteBackExactly) {
         const char* space;
         std::array<long, 3> host;
     };
-    const std::array<Case, 5> cases{{
+    const std::array<Case, 7> cases{{
         {"ok rgb", {"--rgb", kRgb1234}, "click 1", "ok", "rgb", {0x1212, 0xABAB, 0}},
         {"cancel rgb", {"--rgb", kRgb1234}, "click 2", "cancelled", "rgb", {0x1212, 0xABAB, 0}},
         {"escape cancels", {"--rgb", kRgb1234}, "key Escape", "cancelled", "rgb", {0x1212, 0xABAB, 0}},
         {"cancel lab", {"--lab", "50,-128,127"}, "click 2", "cancelled", "lab", {5000, 65536 - 12800, 12700}},
         {"ok cmyk", {"--cmyk", "0,100,50,0"}, "click 1", "ok", "cmyk", {65535, 0, 0x7F7F}},
+        {"cancel hsb", {"--hsb", "180,50,100"}, "click 2", "cancelled", "hsb", {32767, 0x8080, 65535}},
+        {"ok lab", {"--lab", "100,0,-0.5"}, "click 1", "ok", "lab", {10000, 0, 0}},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

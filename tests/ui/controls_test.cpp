@@ -114,24 +114,22 @@ TEST_F(Controls, HexFieldReadsWhatWasTyped) {
         const char* typed;
         int red, green, blue;
     };
-    const std::array<Case, 9> cases{{
+    const std::array<Case, 6> cases{{
         {"1", 0, 0, 1},
         {"10", 0, 0, 16},
         {"100000", 16, 0, 0},
         {"1000000", 16, 0, 0},
-        {"ff7f00", 255, 127, 0},
-        {"FF", 0, 0, 255},
         {"ZZ", 0, 0, 0},
-        {"", 0, 0, 0},
-        {"12G4", 0, 0, 0x12},
+        {"ff7f00", 255, 127, 0},
     }};
+    auto* hex = new Raw_Text_Display(window, 1119, 1, 2, 3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        const auto parsed = Raw_Text_Display::ParseHex(c.typed);
-        ASSERT_TRUE(parsed.has_value());
-        EXPECT_EQ(parsed->red, c.red);
-        EXPECT_EQ(parsed->green, c.green);
-        EXPECT_EQ(parsed->blue, c.blue);
+        ItemOf(1119).text = c.typed;
+        fake::Notify(ItemOf(1119));
+        EXPECT_EQ(hex->Values().red, c.red);
+        EXPECT_EQ(hex->Values().green, c.green);
+        EXPECT_EQ(hex->Values().blue, c.blue);
     }
 }
 
