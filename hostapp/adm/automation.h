@@ -34,7 +34,9 @@
 // A step that needs a dialog waits for the next modal run when none runs.
 // After a failed step, and on the offscreen platform after the last step,
 // every dialog that opens is ended at once as cancelled (item 2) and noted
-// in errors(), so a headless run never waits for a user.
+// in errors(), so a headless run never waits for a user. Offscreen, a dialog
+// opening while the script waits for another one fails the script the same
+// way.
 #pragma once
 
 #include <QImage>

@@ -244,6 +244,14 @@ void Script::start() {
                                  .arg(dialogName(dialog));
             return endModalRun(dialog, 2);
         }
+        const Step* next = &state->steps[state->next];
+        if (next->verb == "wait" && dialogName(dialog) != next->args[0] &&
+            QGuiApplication::platformName() == "offscreen") {
+            // Nothing but the script could answer this dialog, and the script
+            // waits for another one.
+            return state->fail(*next, QString("waiting for \"%1\", but \"%2\" opened")
+                                          .arg(next->args[0], dialogName(dialog)));
+        }
         state->runSteps();
     });
     state->runSteps();

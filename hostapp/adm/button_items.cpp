@@ -8,6 +8,7 @@
 namespace brhost::adm {
 namespace {
 
+// A click leaves the button as it is: the plug-in decides the selection.
 class PluginDecidedRadio : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
@@ -16,27 +17,11 @@ protected:
     void nextCheckState() override {}
 };
 
-QAbstractButton* makeButton(int32_t kind) {
-    switch (kind) {
-    case BR_ITEM_CHECK_BOX: return new QCheckBox;
-    case BR_ITEM_RADIO_BUTTON: {
-        auto* radio = new PluginDecidedRadio;
-        radio->setAutoExclusive(false);
-        return radio;
-    }
-    default: {
-        auto* push = new QPushButton;
-        push->setDefault(kind == BR_ITEM_DEFAULT_BUTTON);
-        push->setAutoDefault(false);
-        return push;
-    }
-    }
-}
-
 } // namespace
 
-ButtonItem::ButtonItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl)
-    : ItemWidget(dialog, tmpl), button_(makeButton(tmpl.kind)) {
+ButtonItem::ButtonItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl,
+                       QAbstractButton* button)
+    : ItemWidget(dialog, tmpl), button_(button) {
     adoptNative(button_);
     button_->setText(text_);
     QObject::connect(button_, &QAbstractButton::clicked, this,
@@ -64,5 +49,28 @@ bool ButtonItem::booleanValue() const {
 }
 
 QWidget* ButtonItem::nativeWidget() const { return button_; }
+
+namespace {
+QPushButton* makePushButton(bool isDefault) {
+    auto* push = new QPushButton;
+    push->setDefault(isDefault);
+    push->setAutoDefault(false); // Return is routed by the host, not by Qt
+    return push;
+}
+QRadioButton* makeRadio() {
+    auto* radio = new PluginDecidedRadio;
+    radio->setAutoExclusive(false);
+    return radio;
+}
+} // namespace
+
+PushButtonItem::PushButtonItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl)
+    : ButtonItem(dialog, tmpl, makePushButton(tmpl.kind == BR_ITEM_DEFAULT_BUTTON)) {}
+
+CheckBoxItem::CheckBoxItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl)
+    : ButtonItem(dialog, tmpl, new QCheckBox) {}
+
+RadioButtonItem::RadioButtonItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl)
+    : ButtonItem(dialog, tmpl, makeRadio()) {}
 
 } // namespace brhost::adm

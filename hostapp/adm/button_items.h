@@ -9,9 +9,10 @@ class QAbstractButton;
 
 namespace brhost::adm {
 
+// What the three button kinds share: a Qt button whose click is "ADM User
+// Changed Notifier".
 class ButtonItem : public ItemWidget {
 public:
-    ButtonItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl);
     void setItemText(const QString& text) override;
     QString itemText() const override;
     void setBooleanValue(bool value) override;
@@ -20,8 +21,27 @@ public:
     double floatValue() const override { return booleanValue() ? 1 : 0; }
     QWidget* nativeWidget() const override;
 
+protected:
+    ButtonItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl, QAbstractButton* button);
+
 private:
     QAbstractButton* button_;
+};
+
+// Push buttons; the default button is pressed by Return.
+class PushButtonItem : public ButtonItem {
+public:
+    PushButtonItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl);
+};
+
+class CheckBoxItem : public ButtonItem {
+public:
+    CheckBoxItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl);
+};
+
+class RadioButtonItem : public ButtonItem {
+public:
+    RadioButtonItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl);
 };
 
 } // namespace brhost::adm

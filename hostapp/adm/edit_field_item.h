@@ -13,9 +13,9 @@ class QLineEdit;
 
 namespace brhost::adm {
 
+// What both edit kinds share; number fields add the value through the text.
 class EditFieldItem : public ItemWidget {
 public:
-    EditFieldItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl);
     ~EditFieldItem() override;
 
     void setItemText(const QString& text) override;
@@ -34,6 +34,7 @@ public:
     QWidget* nativeWidget() const override;
 
 protected:
+    EditFieldItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl);
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -50,6 +51,20 @@ private:
     bool floatMode_ = false;
     double committed_ = 0;
     QString committedText_;
+};
+
+// Free text.
+class TextEditItem : public EditFieldItem {
+public:
+    TextEditItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl)
+        : EditFieldItem(dialog, tmpl) {}
+};
+
+// A number with units, ranges and float procedures.
+class NumberEditItem : public EditFieldItem {
+public:
+    NumberEditItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl)
+        : EditFieldItem(dialog, tmpl) {}
 };
 
 } // namespace brhost::adm

@@ -12,11 +12,11 @@ ItemWidget* createItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl) {
     ItemWidget* item = nullptr;
     switch (tmpl.kind) {
     case BR_ITEM_PUSH_BUTTON:
-    case BR_ITEM_DEFAULT_BUTTON:
-    case BR_ITEM_CHECK_BOX:
-    case BR_ITEM_RADIO_BUTTON: item = new ButtonItem(dialog, tmpl); break;
-    case BR_ITEM_TEXT_EDIT:
-    case BR_ITEM_NUMBER_EDIT: item = new EditFieldItem(dialog, tmpl); break;
+    case BR_ITEM_DEFAULT_BUTTON: item = new PushButtonItem(dialog, tmpl); break;
+    case BR_ITEM_CHECK_BOX: item = new CheckBoxItem(dialog, tmpl); break;
+    case BR_ITEM_RADIO_BUTTON: item = new RadioButtonItem(dialog, tmpl); break;
+    case BR_ITEM_TEXT_EDIT: item = new TextEditItem(dialog, tmpl); break;
+    case BR_ITEM_NUMBER_EDIT: item = new NumberEditItem(dialog, tmpl); break;
     case BR_ITEM_STATIC_TEXT: item = new StaticTextItem(dialog, tmpl); break;
     case BR_ITEM_PICTURE: item = new PictureItem(dialog, tmpl); break;
     case BR_ITEM_SCROLL_BAR: item = new ScrollBarItem(dialog, tmpl); break;

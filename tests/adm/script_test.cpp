@@ -89,3 +89,19 @@ TEST_F(AdmTest, OffscreenDialogAfterTheLastStepIsCancelledAndReported) {
 
 } // namespace
 } // namespace admtest
+
+namespace admtest {
+namespace {
+
+TEST_F(AdmTest, OffscreenWaitForAnotherDialogFailsInsteadOfHanging) {
+    BrADMDialogRef d = create(kDialogSmall);
+    automation::Script script;
+    ASSERT_TRUE(script.load("wait Libraries\nclick 1\n", nullptr));
+    script.start();
+    EXPECT_EQ(dialogs->runModal(d), kCancel);
+    ASSERT_EQ(script.errors().size(), 1);
+    EXPECT_EQ(script.errors()[0], "line 1: waiting for \"Libraries\", but \"Test\" opened");
+}
+
+} // namespace
+} // namespace admtest
