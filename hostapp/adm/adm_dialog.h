@@ -53,6 +53,8 @@ public:
     // refuses the handles at once; the widgets go now, or once the event
     // being handled on them is over.
     void retire();
+    // Destroyed by the plug-in: its items call no procedure any more.
+    bool isRetired() const { return retired_; }
     // Counts procedures of this dialog in progress.
     int busy = 0;
 

@@ -72,6 +72,7 @@ void ItemWidget::setDrawProc(BrADMItemDrawProc proc) {
 }
 
 void ItemWidget::notify(const char* type) {
+    if (dialog_->isRetired()) return;
     DialogBusy busy(dialog_);
     Notifier notifier{this, type};
     LiveScope live(&notifier);
@@ -80,6 +81,7 @@ void ItemWidget::notify(const char* type) {
 }
 
 bool ItemWidget::track(Tracker& tracker) {
+    if (dialog_->isRetired()) return false;
     DialogBusy busy(dialog_);
     LiveScope live(&tracker);
     if (trackProc) return trackProc(itemRef(this), trackerRef(&tracker)) != 0;
@@ -150,6 +152,7 @@ void ItemWidget::applyFont() {
 }
 
 void ItemWidget::paintItem(QPainter& painter) {
+    if (dialog_->isRetired()) return;
     DialogBusy busy(dialog_);
     QPainter* previous = activePainter_;
     activePainter_ = &painter;
