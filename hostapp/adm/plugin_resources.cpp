@@ -1,5 +1,6 @@
 #include "adm/plugin_resources.h"
 
+#include "adm/dialog_units.h"
 #include "app/loaded_plugin.h"
 
 #include <QPixmap>
@@ -35,6 +36,8 @@ const BrDialogTemplate* findDialogTemplate(BrPluginRef plugin, int32_t id) {
     if (!t || t->itemCount < 0 || t->itemCount > kMaxDialogItems) return nullptr;
     if (t->itemCount > 0 && !t->items) return nullptr;
     if (t->width <= 0 || t->height <= 0) return nullptr;
+    if (unitsToPixelsX(t->width) > kMaxDialogSide || unitsToPixelsY(t->height) > kMaxDialogSide)
+        return nullptr;
     return t;
 }
 

@@ -26,5 +26,8 @@ std::optional<QCursor> findCursor(BrPluginRef plugin, int32_t id);
 // Largest bitmap side and item count the host accepts from a module.
 inline constexpr int32_t kMaxBitmapSide = 4096;
 inline constexpr int32_t kMaxDialogItems = 4096;
+// Largest dialog side in pixels: far beyond any screen, small enough that
+// the window's pixels stay a modest allocation.
+inline constexpr int32_t kMaxDialogSide = 8192;
 
 } // namespace brhost::adm

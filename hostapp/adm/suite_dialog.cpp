@@ -67,7 +67,7 @@ void getBoundsRect(BrADMDialogRef ref, BrRect* rect) {
 
 void setSize(BrADMDialogRef ref, int32_t width, int32_t height) {
     AdmDialog* d = toDialog(ref);
-    if (d && width > 0 && height > 0 && width <= 16384 && height <= 16384)
+    if (d && width > 0 && height > 0 && width <= kMaxDialogSide && height <= kMaxDialogSide)
         d->setFixedSize(width, height);
 }
 

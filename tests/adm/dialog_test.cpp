@@ -59,6 +59,7 @@ TEST_F(AdmTest, DialogIsBuiltFromTemplateInDialogUnits) {
 
 TEST_F(AdmTest, CreationFailsForMissingTemplateOrRefusingInit) {
     EXPECT_EQ(create(4242), nullptr);
+    EXPECT_EQ(create(kDialogHuge), nullptr);
     EXPECT_EQ(create(kDialogAll, refuse), nullptr);
     EXPECT_EQ(dialogs->create(nullptr, "x", kDialogAll, 0, nullptr, nullptr, 0), nullptr);
 }
@@ -78,6 +79,7 @@ TEST_F(AdmTest, DestroyRunsEveryDestroyProcedureOnceAndRefusesTheHandles) {
 
 TEST_F(AdmTest, SizeAndBoundsFollowTheHost) {
     BrADMDialogRef d = create(kDialogSmall);
+    dialogs->setSize(d, 100000, 120); // absurd sizes are refused
     dialogs->setSize(d, 300, 120);
     BrRect local{};
     dialogs->getLocalRect(d, &local);

@@ -46,6 +46,9 @@ const BrDialogItemTemplate kNoDefaultItems[] = {
 const BrDialogTemplate kNoDefault = {"Plain", "MS Sans Serif", 8, 20, 200, 60, 50,
                                      int32_t(std::size(kNoDefaultItems)), kNoDefaultItems};
 
+const BrDialogTemplate kHuge = {"Huge", "MS Sans Serif", 8, 0, 0, 30000, 50,
+                                int32_t(std::size(kNoDefaultItems)), kNoDefaultItems};
+
 const char* const kStringEntries[] = {"https://example.org/support", "Second", nullptr};
 const BrStringList kStringList = {3, kStringEntries};
 
@@ -64,6 +67,7 @@ const void* findResource(uint32_t type, int32_t id, uint32_t* size) {
     if (type == BR_RESOURCE_DIALOG && id == kDialogAll) return answer(kAll);
     if (type == BR_RESOURCE_DIALOG && id == kDialogSmall) return answer(kSmall);
     if (type == BR_RESOURCE_DIALOG && id == kDialogNoDefault) return answer(kNoDefault);
+    if (type == BR_RESOURCE_DIALOG && id == kDialogHuge) return answer(kHuge);
     if (type == BR_RESOURCE_STRINGS && id == kStrings) return answer(kStringList);
     if (type == BR_RESOURCE_BITMAP && id == kBitmap) return answer(kBitmapData);
     if (type == BR_RESOURCE_CURSOR && id == kCursor) {

@@ -11,6 +11,7 @@ enum : int32_t {
     kDialogAll = 500,
     kDialogSmall = 501, // OK (1), Cancel (2), user item 10
     kDialogNoDefault = 502, // push buttons 1 and 3 only
+    kDialogHuge = 503,      // wider than any window the host makes
     kOk = 1,
     kCancel = 2,
     kPush = 3,

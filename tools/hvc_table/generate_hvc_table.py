@@ -17,8 +17,10 @@ Y x 0.975) -> XYZ -> Bradford C to D65 -> linear sRGB -> sRGB, then passed
 through a per-channel curve through (0, 0), (data neutral, reference neutral)
 and (255, 255): this carries the references' slight warmth into the list and
 lets it fade towards the channel limits, so a list starts at its neutral and
-stays smooth. Components are clipped to 0..255 and rounded. The five complete
-lists that are given verbatim replace their generated cells.
+stays smooth. Each sample is then the mean of that path and the straight line
+in sRGB from the neutral to the path's last colour (the given lists run
+nearly straight in sRGB). Components are clipped to 0..255 and rounded. The
+five complete lists that are given verbatim replace their generated cells.
 
 Usage:
   generate_hvc_table.py [--data TSV] [--out CPP]   write the table
@@ -46,6 +48,7 @@ PAGES = 40
 ROWS = 10
 BOUNDARY_SEARCH_STEP = 0.05
 BOUNDARY_SEARCH_MAX = 60.0
+STRAIGHT_WEIGHT = 0.5
 
 
 def channel_curve(x, data_neutral, reference_neutral):
@@ -93,11 +96,21 @@ class Generator:
         value = value_of_srgb(ref)
         data_neutral = self.srgb(page, value, 0)
         step = max(1.0, self.boundary_chroma(page, value) / (n - 1)) if n > 1 else 1.0
-        out = [ref]
+        path = [tuple(float(c) for c in ref)]
         for s in range(1, n):
             rgb = self.srgb(page, value, s * step)
+            path.append(tuple(channel_curve(rgb[i], data_neutral[i], ref[i]) for i in range(3)))
+        # Halfway between the renotation's path and the straight sRGB line
+        # from the neutral to the same last colour: the given lists run
+        # nearly straight in sRGB, the renotation gives the hue's bend.
+        end = path[-1]
+        out = [ref]
+        for s in range(1, n):
+            t = s / (n - 1)
             out.append(tuple(
-                int(min(255, max(0, math.floor(channel_curve(rgb[i], data_neutral[i], ref[i]) + 0.5))))
+                int(min(255, max(0, math.floor(
+                    STRAIGHT_WEIGHT * (ref[i] + (end[i] - ref[i]) * t)
+                    + (1 - STRAIGHT_WEIGHT) * path[s][i] + 0.5))))
                 for i in range(3)))
         return out
 
@@ -127,7 +140,8 @@ HEADER = """\
 // Source: the Munsell renotation data (xyY, Illuminant C), hue page k =
 // Munsell hue 2.5 k (page 0 = 10RP), row r = the Munsell value of the row's
 // neutral reference (about r + 1), chroma step s >= 1 Munsell chroma units.
-// Conversion: Y x 0.975, Bradford C -> D65, sRGB; clipped to 0..255.
+// Conversion: Y x 0.975, Bradford C -> D65, sRGB; each sample the mean of that
+// path and the straight sRGB line from the neutral to its end; clipped to 0..255.
 // Layout: lists in page-major order (page 0 rows 0..9, page 1 rows 0..9, ...),
 // each ordered by chroma step; sample 0 of a list is its row's neutral
 // reference. Counts per (page, row) list: kHvcSampleCounts[page * 10 + row].
