@@ -228,8 +228,11 @@ void HVCSpace::BuildRamps() {
             const Rgb8* from = entries + rampStart[cell];
             for (int32_t k = 0; k < count; ++k)
                 copy[next + k] = from[k];
+            // A cell without entries (value 255) reads its grey from entry 0
+            // with weight 0; pointing it at the start keeps that read inside.
+            const int32_t start = count > 0 ? next : 0;
             packedCells[PackedIndex(hue, value)] =
-                static_cast<uint32_t>(next) << 8 | chromaLimit[cell];
+                static_cast<uint32_t>(start) << 8 | chromaLimit[cell];
             next += count;
         }
     for (int32_t k = 0; k < kLookupGuard; ++k)

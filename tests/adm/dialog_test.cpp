@@ -6,6 +6,7 @@
 #include "adm/modal_runs.h"
 #include "adm/window_services.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include <array>
@@ -75,6 +76,24 @@ TEST_F(AdmTest, DestroyRunsEveryDestroyProcedureOnceAndRefusesTheHandles) {
     EXPECT_EQ(items->getId(check), 0);
     dialogs->destroy(d); // a second destroy of a stale handle is harmless
     EXPECT_EQ(recorder().count("destroy"), 3);
+}
+
+// A window that closes itself for good from one of its own buttons.
+void destroyOwnDialog(BrADMItemRef item, BrADMNotifierRef) {
+    const BrADMItemSuite* items = brhost::adm::itemSuite();
+    brhost::adm::dialogSuite()->destroy(items->getDialog(item));
+    // The handles are refused at once, while this procedure still runs.
+    EXPECT_EQ(items->getId(item), 0);
+}
+
+TEST_F(AdmTest, DialogDestroyedFromItsOwnProcedureEndsItsRunSafely) {
+    BrADMDialogRef d = dialogs->create(testPluginRef(), "Self", kDialogSmall, 0, nullptr, nullptr, 0);
+    items->setNotifyProc(item(d, kOk), destroyOwnDialog);
+    items->setDestroyProc(item(d, 10), recordDestroy);
+    const int32_t ended = runWith(d, [](AdmDialog* w) { automation::click(w, kOk); });
+    EXPECT_EQ(ended, kCancel); // a run whose dialog went away counts as cancelled
+    EXPECT_EQ(recorder().count("destroy", 10), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(AdmTest, SizeAndBoundsFollowTheHost) {
