@@ -20,6 +20,7 @@ struct HostAnswers {
     int alerts = 0;
     std::vector<QString> saves; // empty string: cancel
     std::function<void(const QString&)> unexpectedAlert;
+    std::function<void(const QString&)> unexpectedSave;
 };
 
 HostAnswers& answers() {
@@ -39,7 +40,13 @@ void answerHostModal(QDialog* dialog) {
         return;
     }
     if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
-        if (answers().saves.empty()) return;
+        if (answers().saves.empty()) {
+            if (answers().unexpectedSave) {
+                answers().unexpectedSave(files->windowTitle());
+                files->reject();
+            }
+            return;
+        }
         const QString path = answers().saves.front();
         answers().saves.erase(answers().saves.begin());
         if (path.isEmpty()) return files->reject();
@@ -243,6 +250,11 @@ void answerNextSaveDialog(const QString& path) {
 void setUnexpectedAlertHandler(std::function<void(const QString&)> handler) {
     ensureHostModalAnswers();
     answers().unexpectedAlert = std::move(handler);
+}
+
+void setUnexpectedSaveDialogHandler(std::function<void(const QString&)> handler) {
+    ensureHostModalAnswers();
+    answers().unexpectedSave = std::move(handler);
 }
 
 } // namespace brhost::adm::automation

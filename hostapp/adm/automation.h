@@ -29,6 +29,10 @@
 //   release-window X Y        release on document window 0
 //   alert ok                  answer the next alert with OK
 //   save PATH | save cancel   answer the next save-file dialog
+//
+// While a script runs, an alert it did not answer is closed with OK and
+// written as "alert: TEXT", a save dialog it did not answer is cancelled and
+// written as "save dialog cancelled: PROMPT".
 //   end ID                    end the running dialog's modal run with ID
 //
 // A step that needs a dialog waits for the next modal run when none runs.
@@ -103,6 +107,9 @@ void answerNextAlert();
 void answerNextSaveDialog(const QString& path);
 // Alerts nobody answered for: the handler hears the text, the alert is closed.
 void setUnexpectedAlertHandler(std::function<void(const QString&)> handler);
+// Save dialogs nobody answered for: the handler hears the prompt, the dialog
+// is cancelled.
+void setUnexpectedSaveDialogHandler(std::function<void(const QString&)> handler);
 
 // A parsed script run step by step as dialogs open.
 class Script {

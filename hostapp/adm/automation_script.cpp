@@ -200,6 +200,7 @@ Script::Script() : state_(std::make_unique<State>()) {}
 Script::~Script() {
     setModalStartedHook(nullptr);
     setUnexpectedAlertHandler(nullptr);
+    setUnexpectedSaveDialogHandler(nullptr);
 }
 
 bool Script::load(const QString& text, QString* error) {
@@ -234,6 +235,8 @@ bool Script::load(const QString& text, QString* error) {
 void Script::start() {
     State* state = state_.get();
     setUnexpectedAlertHandler([state](const QString& text) { state->output("alert: " + text); });
+    setUnexpectedSaveDialogHandler(
+        [state](const QString& prompt) { state->output("save dialog cancelled: " + prompt); });
     onDialogShown([state](AdmDialog* dialog) {
         // After a failure every dialog that opens is cancelled.
         if (state->failed) return endModalRun(dialog, 2);

@@ -105,3 +105,34 @@ TEST_F(AdmTest, OffscreenWaitForAnotherDialogFailsInsteadOfHanging) {
 
 } // namespace
 } // namespace admtest
+
+namespace admtest {
+namespace {
+
+// The push button of the test plug-in asks for a file name, then alerts.
+void saveThenAlert(BrADMItemRef, BrADMNotifierRef) {
+    const BrADMBasicSuite* basic = brhost::adm::basicSuite();
+    char path[512];
+    const bool saved =
+        basic->standardSaveDialog("Save Palette", "Swatches|*.aco", nullptr, nullptr, path, sizeof path);
+    basic->alert(saved ? path : "not saved");
+}
+
+TEST_F(AdmTest, ScriptAnswersHostWindowsAndClosesTheOnesItDidNotExpect) {
+    QTemporaryDir folder;
+    BrADMDialogRef d = create(kDialogAll);
+    items->setNotifyProc(item(d, kPush), saveThenAlert);
+    automation::Script script;
+    ASSERT_TRUE(script.load("save " + folder.filePath("p") + "\nclick 3\nclick 3\nclick 1\n", nullptr));
+    QStringList printed;
+    script.setOutput([&](const QString& line) { printed << line; });
+    script.start();
+    EXPECT_EQ(dialogs->runModal(d), kOk);
+    EXPECT_TRUE(script.errors().isEmpty());
+    const QStringList expected = {"alert: " + folder.filePath("p.aco"),
+                                  "save dialog cancelled: Save Palette", "alert: not saved"};
+    EXPECT_EQ(printed, expected);
+}
+
+} // namespace
+} // namespace admtest
