@@ -68,6 +68,18 @@ TEST_F(ScriptedPickTest, AFailedScriptIsAHostErrorNamingTheLine) {
     EXPECT_TRUE(contains(run.err, "line 1")) << run.err;
 }
 
+// The plug-in refuses an editor too old for it before any window opens: its
+// result code is what the host reports, not the script left unrun.
+TEST_F(ScriptedPickTest, APluginThatRefusesTheHostExitsWithItsResultCode) {
+    for (const auto& version : {std::vector<std::string>{"--host-version", "7.9"},
+                                {"--elements", "--host-version", "3"}}) {
+        HostRun run = pickWith("wait Brindel\nclick 1\n", version);
+        EXPECT_EQ(run.exitCode, 4);
+        expectOneLineMessage(run.err);
+        EXPECT_TRUE(contains(run.err, "-30900 (host not supported)")) << run.err;
+    }
+}
+
 TEST_F(ScriptedPickTest, ScreenshotSavesThePickerAndCancels) {
     const auto png = config_ / "picker.png";
     HostRun run = host({"pick", "--plugin", BRINDEL_MODULE, "--offscreen", "--screenshot", png.string()});
