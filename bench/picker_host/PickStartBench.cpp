@@ -24,8 +24,9 @@ std::string Prepare() {
 
 void RunHost(benchmark::State& state, const std::string& arguments) {
     const std::string folder = Prepare();
-    const std::string line = "env XDG_CONFIG_HOME=" + folder + " QT_QPA_PLATFORM=offscreen " BRINDEL_HOST_PATH " " +
-                             arguments + " > /dev/null 2>&1";
+    const std::string line = "env XDG_CONFIG_HOME=" + folder +
+                             " QT_QPA_PLATFORM=offscreen " BRINDEL_HOST_PATH " " + arguments +
+                             " > /dev/null 2>&1";
     std::string command = line;
     const std::size_t at = command.find("FOLDER");
     if (at != std::string::npos) command.replace(at, 6, folder);

@@ -18,14 +18,14 @@ int about(HostSession& session, const HostOptions& options) {
     }
     BrAboutParams params = session.aboutParams();
     const int16_t code = session.call(BR_SELECTOR_ABOUT, &params);
-    if (!automation.finish()) return kExitHostError;
+    const bool scriptOk = automation.finish(code == BR_RESULT_OK);
     if (options.json) std::printf("{\"result\":%d}\n", code);
     if (code != BR_RESULT_OK) {
         std::fprintf(stderr, "brindel-host: the About box failed with result code %s\n",
                      resultCodeText(code).c_str());
         return kExitPluginError;
     }
-    return kExitOk;
+    return scriptOk ? kExitOk : kExitHostError;
 }
 
 } // namespace

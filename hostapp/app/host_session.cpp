@@ -48,7 +48,6 @@ std::filesystem::path defaultInstallFolder() {
 
 std::unique_ptr<HostSession> HostSession::open(const HostOptions& options, std::string* error) {
     std::unique_ptr<HostSession> s(new HostSession);
-    s->options_ = options;
 
     std::string why;
     s->colour_ = ColourEngine::open(options.cmykProfile, &why);

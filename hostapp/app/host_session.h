@@ -42,7 +42,6 @@ public:
 private:
     HostSession() = default;
 
-    HostOptions options_;
     std::unique_ptr<ColourEngine> colour_;
     PluginHandle plugin_;
     SuiteRegistry suites_;

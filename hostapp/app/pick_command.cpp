@@ -43,7 +43,7 @@ int pick(HostSession& session, const HostOptions& options) {
     BrPickerParams params = session.pickerParams(options.colour);
     PickResult result;
     result.resultCode = session.call(BR_SELECTOR_PICK, &params);
-    if (!automation.finish()) return kExitHostError;
+    const bool scriptOk = automation.finish(result.resultCode == BR_RESULT_OK);
 
     if (result.resultCode != BR_RESULT_OK) {
         result.outcome = PickOutcome::Failed;
@@ -52,6 +52,7 @@ int pick(HostSession& session, const HostOptions& options) {
                      resultCodeText(result.resultCode).c_str());
         return kExitPluginError;
     }
+    if (!scriptOk) return kExitHostError;
     result.colour.space = params.resultSpace;
     for (int i = 0; i < 4; ++i) result.colour.components[i] = params.colour[i];
     result.hex = hexOf(result.colour, session.colourEngine());

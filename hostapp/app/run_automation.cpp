@@ -55,13 +55,13 @@ AutomationRun startAutomation(const HostOptions& options) {
     script->start();
 
     AutomationRun run;
-    run.done = [script] {
+    run.done = [script](bool callSucceeded) {
         bool ok = true;
         for (const QString& e : script->errors()) {
             std::fprintf(stderr, "brindel-host: script: %s\n", qPrintable(e));
             ok = false;
         }
-        if (ok && !script->finished()) {
+        if (ok && callSucceeded && !script->finished()) {
             std::fprintf(stderr,
                          "brindel-host: script: the plug-in returned before the script ended\n");
             ok = false;

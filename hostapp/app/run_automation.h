@@ -13,9 +13,10 @@ struct AutomationRun {
     bool ok = true;
     std::string error;
     // Runs after PluginMain returned; false (with a message printed) when the
-    // script failed or did not finish.
-    std::function<bool()> done;
-    bool finish() const { return done ? done() : true; }
+    // script failed or, after a call that succeeded, did not finish (a
+    // plug-in that answered an error ends early for its own reason).
+    std::function<bool(bool callSucceeded)> done;
+    bool finish(bool callSucceeded) const { return done ? done(callSucceeded) : true; }
 };
 
 AutomationRun startAutomation(const HostOptions& options);

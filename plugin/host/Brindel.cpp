@@ -73,7 +73,8 @@ void Brindel::Pick() {
             id = RunPickerPass(*params);
             if (adm::Basic().getPendingError != nullptr) {
                 int32_t error = 0, detail = 0;
-                if (adm::Basic().getPendingError(&error, &detail)) adm::Basic().alert(kPendingErrorAlert);
+                if (adm::Basic().getPendingError(&error, &detail))
+                    adm::Basic().alert(kPendingErrorAlert);
             }
         }
     } catch (...) {

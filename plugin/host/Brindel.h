@@ -2,8 +2,8 @@
 // window (and the colour-libraries window) until the user ends it.
 #pragma once
 
-#include "host/Plugin.h"
 #include "host/PickerParams.h"
+#include "host/Plugin.h"
 
 class BrindelUI;
 class Dialog_Runner;

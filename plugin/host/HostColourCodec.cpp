@@ -8,14 +8,22 @@ namespace host {
 
 namespace {
 
-int32_t RoundHalfUp(float value) { return static_cast<int32_t>(value + 0.5f); }
+int32_t RoundHalfUp(float value) {
+    return static_cast<int32_t>(value + 0.5f);
+}
 
-int16_t Clamp8(int32_t value) { return static_cast<int16_t>(std::clamp(value, 0, 255)); }
+int16_t Clamp8(int32_t value) {
+    return static_cast<int16_t>(std::clamp(value, 0, 255));
+}
 
-uint16_t Widen8(int32_t value) { return static_cast<uint16_t>(Clamp8(value) * 257); }
+uint16_t Widen8(int32_t value) {
+    return static_cast<uint16_t>(Clamp8(value) * 257);
+}
 
 // The host's Lab components are signed hundredths carried in unsigned slots.
-int32_t Signed(uint16_t value) { return static_cast<int16_t>(value); }
+int32_t Signed(uint16_t value) {
+    return static_cast<int16_t>(value);
+}
 
 // Out-of-range values saturate rather than wrap into the opposite sign.
 uint16_t Unsigned(int32_t value) {
@@ -28,22 +36,26 @@ void DecodeHostColour(int16_t space, const uint16_t host[4], int16_t record[4]) 
     switch (space) {
     case BR_SPACE_RGB:
     case BR_SPACE_CMYK:
-        for (int i = 0; i < 4; ++i) record[i] = static_cast<int16_t>(host[i] >> 8);
+        for (int i = 0; i < 4; ++i)
+            record[i] = static_cast<int16_t>(host[i] >> 8);
         break;
     case BR_SPACE_HSB:
-        record[0] = static_cast<int16_t>(RoundHalfUp(static_cast<float>(host[0]) * 360.0f / 65535.0f));
+        record[0] =
+            static_cast<int16_t>(RoundHalfUp(static_cast<float>(host[0]) * 360.0f / 65535.0f));
         record[1] = static_cast<int16_t>(host[1] >> 8);
         record[2] = static_cast<int16_t>(host[2] >> 8);
         record[3] = static_cast<int16_t>(host[3]);
         break;
     case BR_SPACE_LAB:
-        record[0] = Clamp8(RoundHalfUp(static_cast<float>(Signed(host[0]) / 100) * 255.0f / 100.0f));
+        record[0] =
+            Clamp8(RoundHalfUp(static_cast<float>(Signed(host[0]) / 100) * 255.0f / 100.0f));
         record[1] = Clamp8(Signed(host[1]) / 100 + 128);
         record[2] = Clamp8(Signed(host[2]) / 100 + 128);
         record[3] = static_cast<int16_t>(host[3]);
         break;
     default:
-        for (int i = 0; i < 4; ++i) record[i] = static_cast<int16_t>(host[i]);
+        for (int i = 0; i < 4; ++i)
+            record[i] = static_cast<int16_t>(host[i]);
         break;
     }
 }
@@ -52,7 +64,8 @@ void EncodeHostColour(int16_t space, const int16_t record[4], uint16_t host[4]) 
     switch (space) {
     case BR_SPACE_RGB:
     case BR_SPACE_CMYK:
-        for (int i = 0; i < 4; ++i) host[i] = Widen8(record[i]);
+        for (int i = 0; i < 4; ++i)
+            host[i] = Widen8(record[i]);
         break;
     case BR_SPACE_HSB:
         // A hue outside 0..360 must not wrap round to an unrelated one.
@@ -68,7 +81,8 @@ void EncodeHostColour(int16_t space, const int16_t record[4], uint16_t host[4]) 
         host[3] = static_cast<uint16_t>(record[3]);
         break;
     default:
-        for (int i = 0; i < 4; ++i) host[i] = static_cast<uint16_t>(record[i]);
+        for (int i = 0; i < 4; ++i)
+            host[i] = static_cast<uint16_t>(record[i]);
         break;
     }
 }

@@ -3,7 +3,9 @@
 #include "brindel/plugin_main.h"
 #include "host/GlobalSuites.h"
 
-Plugin::~Plugin() { host::ReleaseGlobalSuites(); }
+Plugin::~Plugin() {
+    host::ReleaseGlobalSuites();
+}
 
 bool PickerPlugin::Dispatch(int16_t selector, void* params) {
     fParams = params;

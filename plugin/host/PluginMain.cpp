@@ -13,8 +13,12 @@ namespace {
 bool gFreshModule = true;
 } // namespace
 
-bool IsFreshModule() { return gFreshModule; }
-void SetFreshModule(bool fresh) { gFreshModule = fresh; }
+bool IsFreshModule() {
+    return gFreshModule;
+}
+void SetFreshModule(bool fresh) {
+    gFreshModule = fresh;
+}
 
 } // namespace host
 
@@ -53,7 +57,8 @@ int16_t RunCall(int16_t selector, void* params, intptr_t& slot) {
         if (plugin->Dispatch(selector, params)) finish();
         return result;
     } catch (Plugin* thrown) {
-        const int16_t result = thrown != nullptr ? thrown->Result() : int16_t{BR_RESULT_BAD_PARAMETER};
+        const int16_t result =
+            thrown != nullptr ? thrown->Result() : int16_t{BR_RESULT_BAD_PARAMETER};
         if (thrown != nullptr && thrown != reinterpret_cast<Plugin*>(slot)) delete thrown;
         finish();
         return result;

@@ -6,7 +6,9 @@ namespace {
 
 class Writer {
 public:
-    explicit Writer(std::array<uint8_t, PrefsBlock::kSize>& bytes) : fBytes(bytes) { fBytes.fill(0); }
+    explicit Writer(std::array<uint8_t, PrefsBlock::kSize>& bytes) : fBytes(bytes) {
+        fBytes.fill(0);
+    }
     void U8(std::size_t at, uint8_t v) { fBytes[at] = v; }
     void I16(std::size_t at, int16_t v) { U32(at, static_cast<uint16_t>(v), 2); }
     void I32(std::size_t at, int32_t v) { U32(at, static_cast<uint32_t>(v), 4); }
@@ -17,12 +19,14 @@ public:
     }
     void Colour(std::size_t at, const ColorRecord& c) {
         I16(at, static_cast<int16_t>(c.Space()));
-        for (int i = 0; i < 4; ++i) I16(at + 2 + 2 * static_cast<std::size_t>(i), c.Component(i));
+        for (int i = 0; i < 4; ++i)
+            I16(at + 2 + 2 * static_cast<std::size_t>(i), c.Component(i));
     }
 
 private:
     void U32(std::size_t at, uint32_t v, int width) {
-        for (int i = 0; i < width; ++i) fBytes[at + static_cast<std::size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+        for (int i = 0; i < width; ++i)
+            fBytes[at + static_cast<std::size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
     }
     std::array<uint8_t, PrefsBlock::kSize>& fBytes;
 };
@@ -47,7 +51,8 @@ public:
 private:
     uint32_t U32(std::size_t at, int width) const {
         uint32_t v = 0;
-        for (int i = 0; i < width; ++i) v |= static_cast<uint32_t>(fBytes[at + static_cast<std::size_t>(i)]) << (8 * i);
+        for (int i = 0; i < width; ++i)
+            v |= static_cast<uint32_t>(fBytes[at + static_cast<std::size_t>(i)]) << (8 * i);
         return v;
     }
     std::span<const uint8_t> fBytes;
@@ -57,14 +62,16 @@ constexpr std::size_t kColoursAt = 40;
 constexpr std::size_t kSwatchesAt = 90;
 constexpr std::size_t kColourBytes = 10;
 
-ColorRecord Rgb(int16_t r, int16_t g, int16_t b) { return ColorRecord(kRGBSpace, r, g, b); }
+ColorRecord Rgb(int16_t r, int16_t g, int16_t b) {
+    return ColorRecord(kRGBSpace, r, g, b);
+}
 
 } // namespace
 
 std::array<ColorRecord, PrefsBlock::kSwatchCount> PrefsBlock::DefaultSwatches() {
-    return {Rgb(0, 0, 0),     Rgb(64, 64, 64),  Rgb(128, 128, 128), Rgb(192, 192, 192),
-            Rgb(255, 255, 255), Rgb(255, 0, 0), Rgb(0, 255, 0),     Rgb(0, 0, 255),
-            Rgb(0, 255, 255), Rgb(255, 0, 255), Rgb(255, 255, 0),   Rgb(64, 192, 192)};
+    return {Rgb(0, 0, 0),       Rgb(64, 64, 64),  Rgb(128, 128, 128), Rgb(192, 192, 192),
+            Rgb(255, 255, 255), Rgb(255, 0, 0),   Rgb(0, 255, 0),     Rgb(0, 0, 255),
+            Rgb(0, 255, 255),   Rgb(255, 0, 255), Rgb(255, 255, 0),   Rgb(64, 192, 192)};
 }
 
 std::array<uint8_t, PrefsBlock::kSize> PrefsBlock::Pack() const {
@@ -86,8 +93,10 @@ std::array<uint8_t, PrefsBlock::kSize> PrefsBlock::Pack() const {
     w.I16(34, mode);
     w.U8(36, paletteShown);
     w.U8(37, selectedHalf);
-    for (std::size_t i = 0; i < colours.size(); ++i) w.Colour(kColoursAt + i * kColourBytes, colours[i]);
-    for (std::size_t i = 0; i < swatches.size(); ++i) w.Colour(kSwatchesAt + i * kColourBytes, swatches[i]);
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        w.Colour(kColoursAt + i * kColourBytes, colours[i]);
+    for (std::size_t i = 0; i < swatches.size(); ++i)
+        w.Colour(kSwatchesAt + i * kColourBytes, swatches[i]);
     return bytes;
 }
 
@@ -111,7 +120,9 @@ std::optional<PrefsBlock> PrefsBlock::Unpack(std::span<const uint8_t> bytes) {
     b.mode = r.I16(34);
     b.paletteShown = r.U8(36);
     b.selectedHalf = r.U8(37);
-    for (std::size_t i = 0; i < b.colours.size(); ++i) b.colours[i] = r.Colour(kColoursAt + i * kColourBytes);
-    for (std::size_t i = 0; i < b.swatches.size(); ++i) b.swatches[i] = r.Colour(kSwatchesAt + i * kColourBytes);
+    for (std::size_t i = 0; i < b.colours.size(); ++i)
+        b.colours[i] = r.Colour(kColoursAt + i * kColourBytes);
+    for (std::size_t i = 0; i < b.swatches.size(); ++i)
+        b.swatches[i] = r.Colour(kSwatchesAt + i * kColourBytes);
     return b;
 }

@@ -5,7 +5,8 @@
 
 QbPrefs::QbPrefs(BrindelUI* window)
     : fRegistry(BR_DESCRIPTOR_REGISTRY_SUITE, BR_DESCRIPTOR_REGISTRY_SUITE_VERSION),
-      fDescriptors(BR_ACTION_DESCRIPTOR_SUITE, BR_ACTION_DESCRIPTOR_SUITE_VERSION), fWindow(window) {}
+      fDescriptors(BR_ACTION_DESCRIPTOR_SUITE, BR_ACTION_DESCRIPTOR_SUITE_VERSION),
+      fWindow(window) {}
 
 QbPrefs::~QbPrefs() {
     fRegistry.Release();
@@ -27,7 +28,8 @@ bool QbPrefs::Read() {
         const auto& registry = fRegistry.Get<BrDescriptorRegistrySuite>();
         const auto& descriptors = fDescriptors.Get<BrActionDescriptorSuite>();
         BrDescriptorRef descriptor = nullptr;
-        if (registry.get(kRegistryKey, &descriptor) != BR_NO_ERR || descriptor == nullptr) return false;
+        if (registry.get(kRegistryKey, &descriptor) != BR_NO_ERR || descriptor == nullptr)
+            return false;
         bool read = false;
         int32_t length = 0;
         std::array<uint8_t, PrefsBlock::kSize> bytes{};
@@ -55,7 +57,8 @@ bool QbPrefs::Write() {
         const std::array<uint8_t, PrefsBlock::kSize> bytes = fBlock.Pack();
         bool written = descriptors.putData(descriptor, kDataKey, static_cast<int32_t>(bytes.size()),
                                            bytes.data()) == BR_NO_ERR;
-        if (written) written = registry.registerDescriptor(kRegistryKey, descriptor, 1) == BR_NO_ERR;
+        if (written)
+            written = registry.registerDescriptor(kRegistryKey, descriptor, 1) == BR_NO_ERR;
         descriptors.free(descriptor);
         return written;
     } catch (uint32_t) {

@@ -9,7 +9,8 @@ const char* QbSystemRegistry::ApplicationPath(const char* name) {
     char version[32];
     std::snprintf(version, sizeof version, "%ld.%ld", 9L, 0L);
     char keyPath[512];
-    const int length = std::snprintf(keyPath, sizeof keyPath, "SOFTWARE\\Adobe\\%s\\%s\\", name, version);
+    const int length =
+        std::snprintf(keyPath, sizeof keyPath, "SOFTWARE\\Adobe\\%s\\%s\\", name, version);
     // A name too long for the key path cannot name a registered application.
     if (length < 0 || length >= static_cast<int>(sizeof keyPath)) return nullptr;
     if (!platform::ReadRegistryString(fRootKey, keyPath, "ApplicationPath", fBuffer, kBufferSize))

@@ -42,15 +42,19 @@ private:
 } // namespace
 
 BrindelUI::BrindelUI(PickerColorState* state, const char* name, int32_t resourceId)
-    : Dialog_Runner(state != nullptr && state->params != nullptr ? state->params->pluginRef : nullptr),
+    : Dialog_Runner(state != nullptr && state->params != nullptr ? state->params->pluginRef
+                                                                 : nullptr),
       fState(state) {
     if (!Create(fPlugin, name, resourceId)) return;
     const BrADMItemSuite& items = adm::Item();
-    if (BrADMItemRef item = GetItem(kColorLibraries)) items.setNotifyProc(item, &Dialog_Runner::EndModalNotifier);
+    if (BrADMItemRef item = GetItem(kColorLibraries))
+        items.setNotifyProc(item, &Dialog_Runner::EndModalNotifier);
 
-    fPaletteTriangle = new Disclosure_Triangle(this, kPaletteTriangle, &BrindelUI::TogglePaletteSection);
+    fPaletteTriangle =
+        new Disclosure_Triangle(this, kPaletteTriangle, &BrindelUI::TogglePaletteSection);
     fPaletteTriangle->SetOpen(true);
-    fResultsTriangle = new Disclosure_Triangle(this, kResultsTriangle, &BrindelUI::ToggleResultsSection);
+    fResultsTriangle =
+        new Disclosure_Triangle(this, kResultsTriangle, &BrindelUI::ToggleResultsSection);
     fResultsTriangle->Enable(false);
 
     for (int32_t id : {kCreatePalette, kLogo, kHelpIcon}) {
@@ -130,7 +134,8 @@ void BrindelUI::SetPaletteOrder(int32_t order) {
     if (hole == nullptr)
         std::snprintf(label, sizeof label, "%s", format);
     else
-        std::snprintf(label, sizeof label, "%.*s%s%s", static_cast<int>(hole - format), format, sortName, hole + 2);
+        std::snprintf(label, sizeof label, "%.*s%s%s", static_cast<int>(hole - format), format,
+                      sortName, hole + 2);
     if (BrADMItemRef item = GetItem(kSortOrderTitle)) adm::Item().setText(item, label);
 }
 

@@ -16,7 +16,9 @@ bool EndsWithIgnoringCase(std::string_view name, std::string_view suffix) {
     if (suffix.size() > name.size()) return false;
     const std::string_view tail = name.substr(name.size() - suffix.size());
     return std::equal(tail.begin(), tail.end(), suffix.begin(), [](char a, char b) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        auto lower = [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        };
         return lower(a) == lower(b);
     });
 }
@@ -25,7 +27,8 @@ bool EndsWithIgnoringCase(std::string_view name, std::string_view suffix) {
 
 uint32_t TickCount() {
     const auto since = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+    return static_cast<uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
 std::vector<std::string> FindFiles(std::string_view folder, std::string_view suffix) {
@@ -45,7 +48,8 @@ std::vector<std::string> FindFiles(std::string_view folder, std::string_view suf
 }
 
 std::string HostModuleFileName() {
-    if (const BrPlatformSuite* suite = Suite(); suite != nullptr && suite->getHostModuleFileName != nullptr) {
+    if (const BrPlatformSuite* suite = Suite();
+        suite != nullptr && suite->getHostModuleFileName != nullptr) {
         char buffer[4096] = {};
         suite->getHostModuleFileName(buffer, sizeof buffer);
         buffer[sizeof buffer - 1] = '\0';

@@ -60,7 +60,8 @@ void ShowMessageBox(const char* text) noexcept {
 bool ReadRegistryString(uint32_t rootKey, const char* keyPath, const char* valueName, char* buffer,
                         int32_t bufferSize) {
     const BrPlatformSuite* suite = Suite();
-    if (suite == nullptr || suite->readRegistryString == nullptr || buffer == nullptr || bufferSize <= 0)
+    if (suite == nullptr || suite->readRegistryString == nullptr || buffer == nullptr ||
+        bufferSize <= 0)
         return false;
     buffer[0] = '\0';
     if (!suite->readRegistryString(rootKey, keyPath, valueName, buffer, bufferSize)) return false;
@@ -70,6 +71,8 @@ bool ReadRegistryString(uint32_t rootKey, const char* keyPath, const char* value
     return false;
 }
 
-void InstallMessageBoxHandler() { SetMessageBoxHandler(&ShowMessageBox); }
+void InstallMessageBoxHandler() {
+    SetMessageBoxHandler(&ShowMessageBox);
+}
 
 } // namespace platform

@@ -8,7 +8,9 @@ Custom_Draw_Control::Custom_Draw_Control(Dialog_Runner* window, int32_t itemId)
     adm::Item().setDrawProc(fItem, &DrawProc);
 }
 
-Custom_Draw_Control::~Custom_Draw_Control() { Unbind(); }
+Custom_Draw_Control::~Custom_Draw_Control() {
+    Unbind();
+}
 
 void Custom_Draw_Control::Unbind() noexcept {
     if (fItem == nullptr) return;
@@ -19,7 +21,9 @@ void Custom_Draw_Control::Unbind() noexcept {
     Control_Runner::Unbind();
 }
 
-void Custom_Draw_Control::Update() { Redraw(); }
+void Custom_Draw_Control::Update() {
+    Redraw();
+}
 
 void Custom_Draw_Control::FrameRect(BrADMDrawerRef drawer, const BrRect& rect) {
     const BrADMDrawerSuite& draw = adm::Drawer();
@@ -32,7 +36,8 @@ BrRect Custom_Draw_Control::FrameRectInset(BrADMDrawerRef drawer, const BrRect& 
     return BrRect{rect.top + 1, rect.left + 1, rect.bottom - 1, rect.right - 1};
 }
 
-void Custom_Draw_Control::FillRect(BrADMDrawerRef drawer, const BrRect& rect, const BrRGBColor& colour) {
+void Custom_Draw_Control::FillRect(BrADMDrawerRef drawer, const BrRect& rect,
+                                   const BrRGBColor& colour) {
     const BrADMDrawerSuite& draw = adm::Drawer();
     draw.setRGBColor(drawer, &colour);
     draw.fillRect(drawer, &rect);

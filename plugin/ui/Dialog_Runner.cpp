@@ -86,7 +86,9 @@ void Dialog_Runner::UpdateControls(int32_t firstId, int32_t lastId) {
     }
 }
 
-BrADMDialogRef Dialog_Runner::GetDialog() { return fDialog; }
+BrADMDialogRef Dialog_Runner::GetDialog() {
+    return fDialog;
+}
 
 void Dialog_Runner::GetRect(BrRect* rect, bool local) {
     if (rect == nullptr) return;
@@ -108,7 +110,9 @@ bool Dialog_Runner::Create(BrPluginRef plugin, const char* name, int32_t resourc
     return fDialog != nullptr;
 }
 
-bool Dialog_Runner::OutsideMouse(int32_t kind, int32_t x, int32_t y) { return false; }
+bool Dialog_Runner::OutsideMouse(int32_t kind, int32_t x, int32_t y) {
+    return false;
+}
 
 void Dialog_Runner::RedrawRect(const BrRect& rect) {
     if (fDialog != nullptr) adm::Dialog().invalidateRect(fDialog, &rect);
@@ -128,13 +132,21 @@ Dialog_Runner* Dialog_Runner::FromItem(BrADMItemRef item) {
     return FromDialog(adm::Item().getDialog(item));
 }
 
-void Dialog_Runner::SetHookTarget(Dialog_Runner* runner) { gHookTarget = runner; }
+void Dialog_Runner::SetHookTarget(Dialog_Runner* runner) {
+    gHookTarget = runner;
+}
 
-Dialog_Runner* Dialog_Runner::HookTarget() { return gHookTarget; }
+Dialog_Runner* Dialog_Runner::HookTarget() {
+    return gHookTarget;
+}
 
-bool Dialog_Runner::MouseWatchInstalled() { return gWatch != nullptr; }
+bool Dialog_Runner::MouseWatchInstalled() {
+    return gWatch != nullptr;
+}
 
-int32_t Dialog_Runner::ModalRunCount() { return gModalRuns; }
+int32_t Dialog_Runner::ModalRunCount() {
+    return gModalRuns;
+}
 
 BrErr Dialog_Runner::InitProc(BrADMDialogRef dialog) {
     try {
@@ -165,7 +177,8 @@ int32_t Dialog_Runner::MouseWatch(int32_t code, int32_t message, int32_t hitTest
         switch (message) {
         case BR_MSG_NC_MOUSE_MOVE:
             SetEyedropperCursor(gHookTarget);
-            if (gButtonDown && gHookTarget->OutsideMouse(kDragKind, point.h, point.v)) return kSwallow;
+            if (gButtonDown && gHookTarget->OutsideMouse(kDragKind, point.h, point.v))
+                return kSwallow;
             return kPassOn;
         case BR_MSG_NC_LBUTTON_DOWN:
             gButtonDown = true;

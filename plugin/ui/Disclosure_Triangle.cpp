@@ -27,15 +27,22 @@ bool Disclosure_Triangle::Track(BrADMTrackerRef tracker) {
     BrRect local{};
     GetRect(&local, true);
     if (!ReleasedInside(local, point)) return true;
-    if (BrindelUI* window = PickerWindow(); window != nullptr && fHandler != nullptr) (window->*fHandler)();
+    if (BrindelUI* window = PickerWindow(); window != nullptr && fHandler != nullptr)
+        (window->*fHandler)();
     return true;
 }
 
-bool Disclosure_Triangle::IsOpen() const { return adm::Item().getBooleanValue(fItem) != 0; }
+bool Disclosure_Triangle::IsOpen() const {
+    return adm::Item().getBooleanValue(fItem) != 0;
+}
 
-void Disclosure_Triangle::SetOpen(bool open) { adm::Item().setBooleanValue(fItem, open ? 1 : 0); }
+void Disclosure_Triangle::SetOpen(bool open) {
+    adm::Item().setBooleanValue(fItem, open ? 1 : 0);
+}
 
-void Disclosure_Triangle::Enable(bool enable) { adm::Item().enable(fItem, enable ? 1 : 0); }
+void Disclosure_Triangle::Enable(bool enable) {
+    adm::Item().enable(fItem, enable ? 1 : 0);
+}
 
 bool ReleasedInside(const BrRect& local, const BrPoint& point) {
     return point.h >= 0 && point.h <= local.right && point.v >= 0 && point.v <= local.bottom;

@@ -4,7 +4,9 @@
 #include "picker/BrindelUI.h"
 #include "ui/Disclosure_Triangle.h"
 
-void QbIcon::Draw(BrADMDrawerRef drawer) { adm::Item().defaultDraw(fItem, drawer); }
+void QbIcon::Draw(BrADMDrawerRef drawer) {
+    adm::Item().defaultDraw(fItem, drawer);
+}
 
 bool QbIcon::Track(BrADMTrackerRef tracker) {
     const BrADMTrackerSuite& track = adm::Tracker();
@@ -14,6 +16,7 @@ bool QbIcon::Track(BrADMTrackerRef tracker) {
     BrRect local{};
     GetRect(&local, true);
     if (!ReleasedInside(local, point)) return true;
-    if (BrindelUI* window = PickerWindow()) window->SetPaletteOrder(adm::Item().getId(fItem) - kFirstIcon);
+    if (BrindelUI* window = PickerWindow())
+        window->SetPaletteOrder(adm::Item().getId(fItem) - kFirstIcon);
     return true;
 }

@@ -4,7 +4,6 @@
 #include "host/AdmSuiteTable.h"
 #include "picker/BrindelUI.h"
 
-
 Raw_Text_Display::Raw_Text_Display(Dialog_Runner* window, int32_t itemId, uint16_t red,
                                    uint16_t green, uint16_t blue)
     : Control_Runner(window, itemId), fRed(red), fGreen(green), fBlue(blue) {
@@ -12,7 +11,9 @@ Raw_Text_Display::Raw_Text_Display(Dialog_Runner* window, int32_t itemId, uint16
     Update();
 }
 
-void Raw_Text_Display::Update() { adm::Item().setText(fItem, HexText(fRed, fGreen, fBlue).c_str()); }
+void Raw_Text_Display::Update() {
+    adm::Item().setText(fItem, HexText(fRed, fGreen, fBlue).c_str());
+}
 
 bool Raw_Text_Display::Track(BrADMTrackerRef tracker) {
     const bool handled = Control_Runner::Track(tracker);

@@ -3,7 +3,6 @@
 
 #include "ui/Control_Runner.h"
 
-
 struct HexColour {
     uint16_t red, green, blue;
 };

@@ -5,8 +5,8 @@
 #include "resources/StringTable.h"
 
 #include <cstdlib>
-#include <new>
 #include <cstring>
+#include <new>
 
 namespace fake {
 
@@ -14,19 +14,30 @@ namespace {
 
 Host gHost;
 
-Item* ItemOf(BrADMItemRef ref) { return reinterpret_cast<Item*>(ref); }
-Dialog* DialogOf(BrADMDialogRef ref) { return reinterpret_cast<Dialog*>(ref); }
-Notifier* NotifierOf(BrADMNotifierRef ref) { return reinterpret_cast<Notifier*>(ref); }
-Tracker* TrackerOf(BrADMTrackerRef ref) { return reinterpret_cast<Tracker*>(ref); }
+Item* ItemOf(BrADMItemRef ref) {
+    return reinterpret_cast<Item*>(ref);
+}
+Dialog* DialogOf(BrADMDialogRef ref) {
+    return reinterpret_cast<Dialog*>(ref);
+}
+Notifier* NotifierOf(BrADMNotifierRef ref) {
+    return reinterpret_cast<Notifier*>(ref);
+}
+Tracker* TrackerOf(BrADMTrackerRef ref) {
+    return reinterpret_cast<Tracker*>(ref);
+}
 
 void CopyOut(const std::string& text, char* buffer, int32_t maxLength) {
     if (buffer == nullptr || maxLength <= 0) return;
-    const std::size_t n = std::min<std::size_t>(text.size(), static_cast<std::size_t>(maxLength - 1));
+    const std::size_t n =
+        std::min<std::size_t>(text.size(), static_cast<std::size_t>(maxLength - 1));
     std::memcpy(buffer, text.data(), n);
     buffer[n] = '\0';
 }
 
-void Record(const char* what) { gHost.drawing.emplace_back(what); }
+void Record(const char* what) {
+    gHost.drawing.emplace_back(what);
+}
 
 // ---- ADM suites -------------------------------------------------------------
 
@@ -120,7 +131,9 @@ const BrADMDialogSuite kAdmDialog = {
         Item* item = DialogOf(d)->Find(itemId);
         return item != nullptr ? item->Ref() : nullptr;
     },
-    [](BrADMDialogRef d, BrRect* r) { *r = BrRect{0, 0, DialogOf(d)->height, DialogOf(d)->width}; },
+    [](BrADMDialogRef d, BrRect* r) {
+        *r = BrRect{0, 0, DialogOf(d)->height, DialogOf(d)->width};
+    },
     [](BrADMDialogRef d, BrRect* r) {
         *r = BrRect{100, 100, 100 + DialogOf(d)->height, 100 + DialogOf(d)->width};
     },
@@ -165,7 +178,9 @@ const BrADMItemSuite kAdmItem = {
     [](BrADMItemRef i, int32_t n) { ItemOf(i)->maxTextLength = n; },
     [](BrADMItemRef i, int32_t u) { ItemOf(i)->units = u; },
     [](BrADMItemRef i, const char* text) { ItemOf(i)->text = text != nullptr ? text : ""; },
-    [](BrADMItemRef i, char* text, int32_t maxLength) { CopyOut(ItemOf(i)->text, text, maxLength); },
+    [](BrADMItemRef i, char* text, int32_t maxLength) {
+        CopyOut(ItemOf(i)->text, text, maxLength);
+    },
     [](BrADMItemRef i, BrBool v) { ItemOf(i)->booleanValue = v != 0; },
     [](BrADMItemRef i) -> BrBool { return ItemOf(i)->booleanValue; },
     [](BrADMItemRef i, int32_t v) { ItemOf(i)->intValue = v; },
@@ -204,7 +219,9 @@ const BrADMDrawerSuite kAdmDrawer = {
     [](BrADMDrawerRef) { Record("clear"); },
     [](BrADMDrawerRef, const BrRect*) { Record("clearRect"); },
     [](BrADMDrawerRef, const BrRGBColor*) { Record("setRGBColor"); },
-    [](BrADMDrawerRef, int32_t colour) { gHost.drawing.push_back("setColor " + std::to_string(colour)); },
+    [](BrADMDrawerRef, int32_t colour) {
+        gHost.drawing.push_back("setColor " + std::to_string(colour));
+    },
     [](BrADMDrawerRef, const BrRect*) { Record("drawRect"); },
     [](BrADMDrawerRef, const BrRect*) { Record("fillRect"); },
     [](BrADMDrawerRef, const BrRect*) { Record("drawOval"); },
@@ -240,7 +257,8 @@ const BrADMEntrySuite kAdmEntry = {
 
 const BrPropertySuite kProperty = {
     [](uint32_t signature, uint32_t key, int32_t index, intptr_t* value) -> BrErr {
-        if (!gHost.versionReadable || signature != BR_HOST_SIGNATURE || key != BR_PROPERTY_VERSION || index != 0)
+        if (!gHost.versionReadable || signature != BR_HOST_SIGNATURE ||
+            key != BR_PROPERTY_VERSION || index != 0)
             return BR_ERR_NOT_FOUND;
         *value = gHost.version;
         return BR_NO_ERR;
@@ -315,7 +333,9 @@ const BrDescriptorRegistrySuite kDescriptorRegistry = {
     },
 };
 
-BrMouseWatchRef WatchRef() { return reinterpret_cast<BrMouseWatchRef>(&gHost.watch); }
+BrMouseWatchRef WatchRef() {
+    return reinterpret_cast<BrMouseWatchRef>(&gHost.watch);
+}
 
 const BrPlatformSuite kPlatform = {
     [](int32_t, int32_t, uint8_t rgb[3]) -> BrBool {
@@ -344,7 +364,8 @@ const BrPlatformSuite kPlatform = {
     [](const char* text, const char*, int32_t) { gHost.messageBoxes.emplace_back(text); },
     [](uint32_t root, const char* key, const char* value, char* buffer, int32_t size) -> BrBool {
         auto it = gHost.registry.find(std::to_string(root) + "|" + key + "|" + value);
-        if (it == gHost.registry.end() || static_cast<int32_t>(it->second.size()) + 1 > size) return 0;
+        if (it == gHost.registry.end() || static_cast<int32_t>(it->second.size()) + 1 > size)
+            return 0;
         std::memcpy(buffer, it->second.c_str(), it->second.size() + 1);
         return 1;
     },
@@ -375,7 +396,8 @@ const BrBasicSuite kBasic = {
     [](const char* name, int32_t, const void** suite) -> BrErr {
         *suite = nullptr;
         auto it = SuiteTables().find(name);
-        if (it == SuiteTables().end() || gHost.missingSuites.count(name) != 0) return BR_ERR_SUITE_NOT_FOUND;
+        if (it == SuiteTables().end() || gHost.missingSuites.count(name) != 0)
+            return BR_ERR_SUITE_NOT_FOUND;
         *suite = it->second;
         ++gHost.acquired[name];
         return BR_NO_ERR;
@@ -388,7 +410,8 @@ const BrBasicSuite kBasic = {
         *block = nullptr;
         ++gHost.allocations;
         const int64_t n = gHost.failAllocationAt;
-        if (n != 0 && (gHost.allocations == n || (gHost.failAllAllocationsFromThen && gHost.allocations > n)))
+        if (n != 0 &&
+            (gHost.allocations == n || (gHost.failAllAllocationsFromThen && gHost.allocations > n)))
             return BR_ERR_NO_MEMORY;
         *block = std::malloc(size == 0 ? 1 : size);
         gHost.liveBlocks.insert(*block);
@@ -411,16 +434,22 @@ Item* Dialog::Find(int32_t id) {
     return nullptr;
 }
 
-Host& host() { return gHost; }
+Host& host() {
+    return gHost;
+}
 
 void Reset() {
-    for (void* block : gHost.liveBlocks) std::free(block);
-    for (Host::DescriptorData* data : gHost.liveDescriptors) delete data;
+    for (void* block : gHost.liveBlocks)
+        std::free(block);
+    for (Host::DescriptorData* data : gHost.liveDescriptors)
+        delete data;
     gHost.~Host();
     new (&gHost) Host();
 }
 
-const BrBasicSuite* BasicSuite() { return &kBasic; }
+const BrBasicSuite* BasicSuite() {
+    return &kBasic;
+}
 
 Dialog* FindDialog(const std::string& name) {
     for (auto it = gHost.dialogs.rbegin(); it != gHost.dialogs.rend(); ++it) {

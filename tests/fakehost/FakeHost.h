@@ -73,11 +73,11 @@ struct Tracker {
 // Everything the fake host knows and records. Reset between tests.
 struct Host {
     // Configuration.
-    int32_t version = 9 << 16;                   // packed host version
+    int32_t version = 9 << 16; // packed host version
     bool versionReadable = true;
     std::string moduleFileName = "C:\\Program Files\\Adobe\\Photoshop CS2\\Photoshop.exe";
-    std::set<std::string> missingSuites;         // acquisition refused ('S!Fd')
-    int64_t failAllocationAt = 0;                // refuse the N-th allocation (0: never)
+    std::set<std::string> missingSuites; // acquisition refused ('S!Fd')
+    int64_t failAllocationAt = 0;        // refuse the N-th allocation (0: never)
     bool failAllAllocationsFromThen = false;
     std::map<std::string, std::string> registry; // "root|key|value" -> text
     uint8_t screenPixel[3] = {0, 0, 0};

@@ -55,7 +55,8 @@ TEST_F(AboutBox, AboutSelectorRunsUntilOkOrCancel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fake::Reset();
-        for (int32_t end : c.ends) H().runScripts.push_back([end](fake::Dialog& d) { d.endIds.back() = end; });
+        for (int32_t end : c.ends)
+            H().runScripts.push_back([end](fake::Dialog& d) { d.endIds.back() = end; });
         BrAboutParams params = fake::AboutParams();
         EXPECT_EQ(fake::CallPluginMain(BR_SELECTOR_ABOUT, &params), 0);
         EXPECT_EQ(fake::FindDialog("About Brindel")->runs, static_cast<int32_t>(c.ends.size()));

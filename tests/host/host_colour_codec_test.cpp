@@ -17,16 +17,24 @@ struct CodecCase {
 
 TEST(HostColourCodec, DecodesEachSpace) {
     const std::array<CodecCase, 10> cases{{
-        {"rgb high bytes", BR_SPACE_RGB, {0x1234, 0xFFFF, 0x00FF, 0xABCD}, {0x12, 0xFF, 0x00, 0xAB}},
+        {"rgb high bytes",
+         BR_SPACE_RGB,
+         {0x1234, 0xFFFF, 0x00FF, 0xABCD},
+         {0x12, 0xFF, 0x00, 0xAB}},
         {"cmyk high bytes", BR_SPACE_CMYK, {0x8000, 0x7FFF, 0, 0xFF00}, {0x80, 0x7F, 0, 0xFF}},
         {"hsb full turn", BR_SPACE_HSB, {65535, 0xFF00, 0x8000, 77}, {360, 0xFF, 0x80, 77}},
         {"hsb rounds half up", BR_SPACE_HSB, {32768, 0, 0, 0}, {180, 0, 0, 0}},
         {"hsb just below half a degree", BR_SPACE_HSB, {91, 0, 0, 0}, {0, 0, 0, 0}},
         {"hsb just above half a degree", BR_SPACE_HSB, {92, 0, 0, 0}, {1, 0, 0, 0}},
         {"lab white", BR_SPACE_LAB, {10000, 0, 0, 9}, {255, 128, 128, 9}},
-        {"lab a clamps low", BR_SPACE_LAB, {5000, static_cast<uint16_t>(-12850), static_cast<uint16_t>(12700), 0},
+        {"lab a clamps low",
+         BR_SPACE_LAB,
+         {5000, static_cast<uint16_t>(-12850), static_cast<uint16_t>(12700), 0},
          {128, 0, 255, 0}},
-        {"lab truncates hundredths", BR_SPACE_LAB, {199, static_cast<uint16_t>(-199), 199, 0}, {3, 127, 129, 0}},
+        {"lab truncates hundredths",
+         BR_SPACE_LAB,
+         {199, static_cast<uint16_t>(-199), 199, 0},
+         {3, 127, 129, 0}},
         {"unknown space copied", 10, {1, 2, 3, 0xFFFF}, {1, 2, 3, -1}},
     }};
     for (const CodecCase& c : cases) {

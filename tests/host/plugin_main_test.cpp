@@ -9,8 +9,9 @@ class PluginMainTest : public FakeHostTest {
 protected:
     // Net acquisitions of the suites the plug-in object releases.
     void ExpectGlobalSuitesBalanced() {
-        for (const char* name : {BR_PROPERTY_SUITE, BR_FILE_LIST_SUITE, BR_DESCRIPTOR_REGISTRY_SUITE,
-                                 BR_ACTION_DESCRIPTOR_SUITE, BR_PLATFORM_SUITE}) {
+        for (const char* name :
+             {BR_PROPERTY_SUITE, BR_FILE_LIST_SUITE, BR_DESCRIPTOR_REGISTRY_SUITE,
+              BR_ACTION_DESCRIPTOR_SUITE, BR_PLATFORM_SUITE}) {
             EXPECT_EQ(H().acquired[name], 0) << name;
         }
     }
@@ -114,7 +115,9 @@ TEST_F(PluginMainTest, CancelWritesTheIncomingColourInTheSourceSpace) {
     };
     const std::array<Case, 3> cases{{
         {"rgb", BR_SPACE_RGB, {0x1234, 0xABCD, 0x00FF, 0}, {0x1212, 0xABAB, 0x0000, 0}},
-        {"lab a clamps", BR_SPACE_LAB, {5000, static_cast<uint16_t>(-12850), 12700, 0},
+        {"lab a clamps",
+         BR_SPACE_LAB,
+         {5000, static_cast<uint16_t>(-12850), 12700, 0},
          {5000, static_cast<uint16_t>(-12800), 12700, 0}},
         {"hsb", BR_SPACE_HSB, {32768, 0x8000, 0xFFFF, 0}, {32767, 0x8080, 0xFFFF, 0}},
     }};
@@ -125,7 +128,8 @@ TEST_F(PluginMainTest, CancelWritesTheIncomingColourInTheSourceSpace) {
         BrPickerParams params = fake::PickerParams(c.space, c.in[0], c.in[1], c.in[2], c.in[3]);
         EXPECT_EQ(fake::CallPluginMain(BR_SELECTOR_PICK, &params), 0);
         EXPECT_EQ(params.resultSpace, c.space);
-        EXPECT_EQ((std::array<uint16_t, 4>{params.colour[0], params.colour[1], params.colour[2], params.colour[3]}),
+        EXPECT_EQ((std::array<uint16_t, 4>{params.colour[0], params.colour[1], params.colour[2],
+                                           params.colour[3]}),
                   c.out);
         ExpectNothingLeft();
     }
@@ -187,7 +191,8 @@ TEST_F(PluginMainTest, EveryRefusedAllocationEndsCleanly) {
         bool succeeded = false;
         int64_t refusals = 0;
         for (int64_t n = 1; n < 200 && !succeeded; ++n) {
-            SCOPED_TRACE(testing::Message() << "selector " << selector << " refusing allocation " << n);
+            SCOPED_TRACE(testing::Message()
+                         << "selector " << selector << " refusing allocation " << n);
             fake::Reset();
             H().failAllocationAt = n;
             BrPickerParams pick = fake::PickerParams(BR_SPACE_RGB, 0x1234, 0, 0);

@@ -9,7 +9,8 @@ namespace {
 class SystemRegistry : public FakeHostTest {
 protected:
     void Register(const std::string& key, const std::string& value) {
-        H().registry[std::to_string(BR_REGISTRY_LOCAL_MACHINE) + "|" + key + "|ApplicationPath"] = value;
+        H().registry[std::to_string(BR_REGISTRY_LOCAL_MACHINE) + "|" + key + "|ApplicationPath"] =
+            value;
     }
 };
 

@@ -6,10 +6,10 @@ namespace {
 using AboutHost = HostTest;
 
 TEST_F(AboutHost, ClicksOpenThePagesAndOkEndsTheBox) {
-    const HostRun run = Run("about", {},
-                            "click 1081\nclick 1080\nexpect 1 visible 1\nclick 1\n");
+    const HostRun run = Run("about", {}, "click 1081\nclick 1080\nexpect 1 visible 1\nclick 1\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(run.ErrContains("open in the browser: https://quenby.example/brindel/support")) << run.err;
+    EXPECT_TRUE(run.ErrContains("open in the browser: https://quenby.example/brindel/support"))
+        << run.err;
     EXPECT_TRUE(run.ErrContains("open in the browser: https://quenby.example/\n")) << run.err;
     EXPECT_FALSE(run.ErrContains("leak")) << run.err;
 }

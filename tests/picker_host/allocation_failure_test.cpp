@@ -37,7 +37,8 @@ TEST_F(AllocationFailure, EveryRefusedBlockEndsTheCallCleanly) {
                 break;
             case 0: // refused inside the pick loop: alert, result 0, incoming colour
                 EXPECT_TRUE(pick);
-                EXPECT_TRUE(unattended.OutContains("alert: An unknown error has occured")) << unattended.out;
+                EXPECT_TRUE(unattended.OutContains("alert: An unknown error has occured"))
+                    << unattended.out;
                 EXPECT_EQ(unattended.JsonArrayItem("host", 0), 0x1212) << unattended.out;
                 break;
             case 3: // the window opened and the host cancelled it

@@ -11,7 +11,8 @@ namespace {
 
 std::string Quoted(const std::string& text) {
     std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
 
@@ -35,7 +36,8 @@ long HostRun::JsonArrayItem(const std::string& key, int i) const {
     if (at == std::string::npos) return -99999;
     const char* p = out.c_str() + at + marker.size();
     for (int k = 0; k < i; ++k) {
-        while (*p != ',' && *p != ']' && *p != '\0') ++p;
+        while (*p != ',' && *p != ']' && *p != '\0')
+            ++p;
         if (*p != ',') return -99999;
         ++p;
     }
@@ -56,17 +58,22 @@ void HostTest::SetUp() {
     folder_ = name;
 }
 
-void HostTest::TearDown() { std::filesystem::remove_all(folder_); }
+void HostTest::TearDown() {
+    std::filesystem::remove_all(folder_);
+}
 
-HostRun HostTest::Run(const std::string& command, const std::vector<std::string>& args, const std::string& script) {
+HostRun HostTest::Run(const std::string& command, const std::vector<std::string>& args,
+                      const std::string& script) {
     const std::filesystem::path scriptFile = folder_ / "script.txt";
     std::ofstream(scriptFile) << script;
     std::string line = "env XDG_CONFIG_HOME=" + Quoted((folder_ / "config").string()) +
                        " QT_QPA_PLATFORM=offscreen " + Quoted(BRINDEL_HOST_PATH) + " " + command +
                        " --plugin " + Quoted(BRINDEL_MODULE_PATH) + " --offscreen --report-leaks";
     if (!script.empty()) line += " --script " + Quoted(scriptFile.string());
-    for (const std::string& arg : args) line += " " + Quoted(arg);
-    line += " < /dev/null > " + Quoted((folder_ / "out").string()) + " 2> " + Quoted((folder_ / "err").string());
+    for (const std::string& arg : args)
+        line += " " + Quoted(arg);
+    line += " < /dev/null > " + Quoted((folder_ / "out").string()) + " 2> " +
+            Quoted((folder_ / "err").string());
     const int status = std::system(line.c_str());
     HostRun run;
     if (status != -1 && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);

@@ -32,7 +32,8 @@ protected:
 
     // brindel-host COMMAND --plugin <module> --offscreen [--script <script>] ARGS...
     // (no script when it is empty)
-    HostRun Run(const std::string& command, const std::vector<std::string>& args, const std::string& script);
+    HostRun Run(const std::string& command, const std::vector<std::string>& args,
+                const std::string& script);
 
     std::filesystem::path folder_;
 };

@@ -23,8 +23,9 @@ int CountInItem(const QImage& image, const QRect& item, QColor colour) {
 TEST_F(PickerPixels, TrianglesShowTheirStateAndWhetherTheyCanBeUsed) {
     const std::string before = (folder_ / "before.png").string();
     const std::string after = (folder_ / "after.png").string();
-    const HostRun run = Run("pick", {}, "wait Brindel\nscreenshot " + before + "\nclick 1079\nscreenshot " + after +
-                                            "\nclick 1\n");
+    const HostRun run = Run("pick", {},
+                            "wait Brindel\nscreenshot " + before + "\nclick 1079\nscreenshot " +
+                                after + "\nclick 1\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const QImage first(QString::fromStdString(before));
     const QImage second(QString::fromStdString(after));

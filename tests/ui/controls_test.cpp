@@ -40,7 +40,8 @@ public:
 
 class Channels : public Radio_Button_Group {
 public:
-    Channels(Dialog_Runner* window, int32_t first, int32_t last) : Radio_Button_Group(window, first, last) {}
+    Channels(Dialog_Runner* window, int32_t first, int32_t last)
+        : Radio_Button_Group(window, first, last) {}
     bool CanSelect(int32_t id) override { return id != refused; }
     int32_t refused = -1;
 };
@@ -198,7 +199,8 @@ TEST_F(Controls, IconDrawsItsPicture) {
 TEST_F(Controls, CheckBoxCallsItsHandlerOnUserChanges) {
     static int calls = 0;
     calls = 0;
-    auto* box = new Check_Box_Handler(window, 1036, [](ColorPlaneSelector*, Check_Box_Handler*) { ++calls; });
+    auto* box = new Check_Box_Handler(window, 1036,
+                                      [](ColorPlaneSelector*, Check_Box_Handler*) { ++calls; });
     box->SetChecked(true);
     EXPECT_TRUE(ItemOf(1036).booleanValue);
     fake::Notify(ItemOf(1036));
@@ -246,9 +248,11 @@ TEST_F(Controls, RadioGroupRefusesBadRanges) {
     EXPECT_NE(ItemOf(1025).userData, nullptr);
 }
 
-BrErr RecordDisplay(const BrPixelMap* map, const BrRect* rect, int32_t row, int32_t column, BrDeviceContext) {
-    fake::host().drawing.push_back("display " + std::to_string(row) + "," + std::to_string(column) + " " +
-                                   std::to_string(map->version) + " " + std::to_string(rect->right));
+BrErr RecordDisplay(const BrPixelMap* map, const BrRect* rect, int32_t row, int32_t column,
+                    BrDeviceContext) {
+    fake::host().drawing.push_back("display " + std::to_string(row) + "," + std::to_string(column) +
+                                   " " + std::to_string(map->version) + " " +
+                                   std::to_string(rect->right));
     return BR_NO_ERR;
 }
 

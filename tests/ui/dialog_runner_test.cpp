@@ -72,7 +72,8 @@ TEST_F(DialogRunner, NestedRunsKeepTheWatchUntilTheOuterRunEnds) {
     H().runScripts.push_back([&](fake::Dialog&) {
         EXPECT_NE(H().watch, nullptr);
         EXPECT_EQ(Dialog_Runner::ModalRunCount(), 1);
-        H().runScripts.push_back([&](fake::Dialog&) { EXPECT_EQ(Dialog_Runner::ModalRunCount(), 2); });
+        H().runScripts.push_back(
+            [&](fake::Dialog&) { EXPECT_EQ(Dialog_Runner::ModalRunCount(), 2); });
         inner->Run();
         EXPECT_NE(H().watch, nullptr) << "the inner run's end must not remove the watch";
         EXPECT_EQ(Dialog_Runner::ModalRunCount(), 1);
@@ -103,7 +104,8 @@ TEST_F(DialogRunner, MouseWatchHandsPressesAndDragsToTheTarget) {
             size_t cursors;
         };
         const std::array<Step, 9> steps{{
-            {"move without press sets the cursor only", 0, BR_MSG_NC_MOUSE_MOVE, BR_HIT_CLIENT, 0, 0, 1},
+            {"move without press sets the cursor only", 0, BR_MSG_NC_MOUSE_MOVE, BR_HIT_CLIENT, 0,
+             0, 1},
             {"caption passes", 0, BR_MSG_NC_LBUTTON_DOWN, BR_HIT_CAPTION, 0, 0, 1},
             {"other codes pass", 3, BR_MSG_NC_LBUTTON_DOWN, BR_HIT_CLIENT, 0, 0, 1},
             {"press is kind 2", 0, BR_MSG_NC_LBUTTON_DOWN, BR_HIT_CLIENT, 1, 1, 2},

@@ -37,7 +37,8 @@ TEST_F(PickerWindow, BuiltFromItsResourceWithSectionsSetUp) {
     EXPECT_FALSE(ItemOf(1092).enabled) << "results stay disabled until a palette exists";
     EXPECT_EQ(window->SectionHeight(), Top(1092) - ItemOf(1066).bounds.bottom);
     EXPECT_GT(window->SectionHeight(), 0);
-    for (int32_t id : {1073, 1094, 1112, 1113, 1117}) EXPECT_EQ(ItemOf(id).font, BR_ADM_FONT_BOLD_DIALOG) << id;
+    for (int32_t id : {1073, 1094, 1112, 1113, 1117})
+        EXPECT_EQ(ItemOf(id).font, BR_ADM_FONT_BOLD_DIALOG) << id;
     EXPECT_NE(ItemOf(1000).notify, nullptr);
 }
 
@@ -66,7 +67,8 @@ TEST_F(PickerWindow, ClosingThePaletteSectionShrinksAndMovesTheResults) {
     EXPECT_EQ(Top(1092), resultsTop - d);
     EXPECT_EQ(Top(1102), gridTop - d);
     EXPECT_EQ(Top(1117), labelTop - d);
-    for (int32_t id : {1068, 1079, 1085, 1091, 11077, 11078, 11085}) EXPECT_FALSE(ItemOf(id).visible) << id;
+    for (int32_t id : {1068, 1079, 1085, 1091, 11077, 11078, 11085})
+        EXPECT_FALSE(ItemOf(id).visible) << id;
     EXPECT_TRUE(ItemOf(1066).visible);
 
     window->SetSectionOpen(0, true);

@@ -4,10 +4,12 @@
 // each pixel enlarged to scale x scale (default 1), and each dialog template
 // as a layout sketch, dialog_<id>.png: items outlined in a colour per kind,
 // pictures showing their bitmaps, at the host's 3/2 x 7/4 pixels per unit.
-#include "png_writer.h"
 
 #include "resources/ResourceIds.h"
 #include "resources/ResourceLookup.h"
+
+#include <QImage>
+#include <QString>
 
 #include <algorithm>
 #include <cstdio>
@@ -79,6 +81,14 @@ BrBitmap SketchDialog(const BrDialogTemplate& dialog, std::vector<uint32_t>& pix
             }
     }
     return BrBitmap{width, height, pixels.data()};
+}
+
+// pixels: width x height, rows top to bottom, 0xAARRGGBB, the layout of
+// QImage's ARGB32 format.
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels) {
+    const QImage image(reinterpret_cast<const uchar*>(pixels.data()), width, height,
+                       width * 4, QImage::Format_ARGB32);
+    return image.save(QString::fromStdString(path), "PNG");
 }
 
 bool Write(const std::string& path, const BrBitmap& bitmap, int scale) {

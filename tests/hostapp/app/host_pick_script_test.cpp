@@ -68,6 +68,36 @@ TEST_F(ScriptedPickTest, AFailedScriptIsAHostErrorNamingTheLine) {
     EXPECT_TRUE(contains(run.err, "line 1")) << run.err;
 }
 
+// The plug-in refuses an editor too old for it before any window opens: its
+// result code is what the host reports, not the script left unrun.
+TEST_F(ScriptedPickTest, APluginThatRefusesTheHostExitsWithItsResultCode) {
+    for (const auto& version : {std::vector<std::string>{"--host-version", "7.9"},
+                                {"--elements", "--host-version", "3"}}) {
+        HostRun run = pickWith("wait Brindel\nclick 1\n", version);
+        EXPECT_EQ(run.exitCode, 4);
+        expectOneLineMessage(run.err);
+        EXPECT_TRUE(contains(run.err, "-30900 (host not supported)")) << run.err;
+    }
+}
+
+// Every allocation-failure point of a pick in turn, until the pick gets
+// through: each refusal ends in -108 or in the plug-in's own alert, and
+// nothing the plug-in took is left behind.
+TEST_F(ScriptedPickTest, EachRefusedAllocationOfTheRealPluginFailsCleanly) {
+    int n = 1;
+    for (; n <= 200; ++n) {
+        SCOPED_TRACE(n);
+        HostRun run = pickWith("wait Brindel\nclick 1\n",
+                               {"--fail-alloc", std::to_string(n), "--report-leaks"});
+        EXPECT_FALSE(contains(run.err, "leak:")) << run.err;
+        if (run.exitCode == 0) break;
+        const bool refused = run.exitCode == 4 && contains(run.err, "-108 (out of memory)");
+        const bool alerted = run.exitCode == 3 && contains(run.out, "alert: An unknown error has occured");
+        EXPECT_TRUE(refused || alerted) << run.exitCode << "\n" << run.out << run.err;
+    }
+    EXPECT_LE(n, 200) << "the pick never got through";
+}
+
 TEST_F(ScriptedPickTest, ScreenshotSavesThePickerAndCancels) {
     const auto png = config_ / "picker.png";
     HostRun run = host({"pick", "--plugin", BRINDEL_MODULE, "--offscreen", "--screenshot", png.string()});
