@@ -242,6 +242,31 @@ TEST_F(ItemsTest, ClosingTheWindowDoesNotCommitTheFieldBeingTyped) {
     EXPECT_EQ(recorder().count(BR_ADM_USER_CHANGED, kText), 0);
 }
 
+// Marks the top-left corner of a native item red.
+void markCorner(BrADMItemRef item, BrADMDrawerRef drawer) {
+    brhost::adm::itemSuite()->defaultDraw(item, drawer);
+    const BrRGBColor red{0xFFFF, 0, 0};
+    const BrRect corner{0, 0, 4, 4};
+    brhost::adm::drawerSuite()->setRGBColor(drawer, &red);
+    brhost::adm::drawerSuite()->fillRect(drawer, &corner);
+}
+
+TEST_F(ItemsTest, DrawingOnANativeControlLiesOverItAndLetsClicksThrough) {
+    items->setDrawProc(at(kPush), markCorner);
+    items->setNotifyProc(at(kPush), recordNotify);
+    run([&](AdmDialog* w) {
+        const QImage image = grabItem(d, kPush);
+        EXPECT_EQ(QColor(image.pixel(1, 1)), QColor(255, 0, 0));
+        EXPECT_NE(QColor(image.pixel(image.width() / 2, image.height() - 3)), QColor(255, 0, 0));
+        automation::click(w, kPush, QPoint(2, 2)); // on the drawing: the button takes it
+    });
+    EXPECT_EQ(recorder().count(BR_ADM_USER_CHANGED, kPush), 1);
+    items->setDrawProc(at(kPush), nullptr); // the host's own look again
+    run([&](AdmDialog*) {
+        EXPECT_NE(QColor(grabItem(d, kPush).pixel(1, 1)), QColor(255, 0, 0));
+    });
+}
+
 TEST_F(ItemsTest, FrameIsAGreyOutline) {
     run([&](AdmDialog*) {
         const QImage image = grabItem(d, kFrame);
