@@ -2,6 +2,7 @@
 
 #include "adm/adm_dialog.h"
 #include "adm/key_routing.h"
+#include "adm/window_services.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -68,9 +69,21 @@ void finish(Run* run, int32_t itemId) {
 
 } // namespace
 
+// The window the running dialog stays above on a desktop: the dialog of the
+// run around it, else the document window, so a click there (the eyedropper)
+// never buries the dialog.
+void keepAbove(AdmDialog* dialog) {
+    QWidget* owner = innermostModalDialog();
+    if (!owner) owner = documentWindow(0);
+    if (!owner || owner == dialog || !owner->windowHandle()) return;
+    dialog->winId(); // the native window must exist before it is shown
+    if (QWindow* window = dialog->windowHandle()) window->setTransientParent(owner->windowHandle());
+}
+
 int32_t runModalDialog(AdmDialog* dialog) {
     if (!dialog) return 2;
     ensureInputRouter();
+    keepAbove(dialog);
     QEventLoop loop;
     Run run;
     run.dialog = dialog;
