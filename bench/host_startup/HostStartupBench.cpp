@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <string>
@@ -53,14 +54,20 @@ double secondsToFirstOutput(std::vector<std::string> args) {
 }
 
 struct Environment {
+    std::string folder;
     std::string script;
     Environment() {
-        char folder[] = "/tmp/brindel-startup-XXXXXX";
-        if (!::mkdtemp(folder)) std::abort();
-        ::setenv("XDG_CONFIG_HOME", folder, 1);
+        char name[] = "/tmp/brindel-startup-XXXXXX";
+        if (!::mkdtemp(name)) std::abort();
+        folder = name;
+        ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        script = std::string(folder) + "/shown.txt";
+        script = folder + "/shown.txt";
         std::ofstream(script) << "wait Brindel\nprint 1\nend 2\n";
+    }
+    ~Environment() {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
     }
 };
 
