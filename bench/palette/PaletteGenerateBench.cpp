@@ -19,12 +19,12 @@ void BM_GeneratePalette(benchmark::State& state) {
     settings.depth = static_cast<int32_t>(state.range(1));
     settings.proportion = 2.0;
     const HvcColor first = PackColor(30, 128, 60), second = PackColor(170, 200, 40);
-    const Palette_Spec spec =
+    const Palette_Spec paletteSpec =
         MakePaletteSpec(settings, first, settings.mode == Proportional ? second : first);
     const int32_t space = Space();
     size_t entries = 0;
     for (auto _ : state) {
-        const auto palette = GeneratePalette(spec, space, static_cast<int32_t>(state.range(2)));
+        const auto palette = GeneratePalette(paletteSpec, space, static_cast<int32_t>(state.range(2)));
         entries = palette.size();
         benchmark::DoNotOptimize(palette.data());
     }

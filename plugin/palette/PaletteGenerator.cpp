@@ -25,8 +25,8 @@ private:
 
 class Walk {
 public:
-    Walk(const Palette_Spec& spec, const LatticeLimits& limits, int32_t step, std::vector<HvcColor>& out)
-        : fSpec(spec), fLimits(limits), fStep(step), fOut(out) {}
+    Walk(const Palette_Spec& paletteSpec, const LatticeLimits& limits, int32_t step, std::vector<HvcColor>& out)
+        : fSpec(paletteSpec), fLimits(limits), fStep(step), fOut(out) {}
 
     void Pass(int32_t order, double target) {
         fTarget = target;
@@ -97,23 +97,23 @@ private:
 
 } // namespace
 
-std::vector<HvcColor> GeneratePalette(const Palette_Spec& spec, int32_t space, int32_t order) {
-    return GeneratePaletteOver(spec, [space](int32_t hue, int32_t value) { return MaxChroma(space, hue, value); },
+std::vector<HvcColor> GeneratePalette(const Palette_Spec& paletteSpec, int32_t space, int32_t order) {
+    return GeneratePaletteOver(paletteSpec, [space](int32_t hue, int32_t value) { return MaxChroma(space, hue, value); },
                                order);
 }
 
-std::vector<HvcColor> GeneratePaletteOver(const Palette_Spec& spec, const ChromaLimit& maxChroma, int32_t order) {
+std::vector<HvcColor> GeneratePaletteOver(const Palette_Spec& paletteSpec, const ChromaLimit& maxChroma, int32_t order) {
     std::vector<HvcColor> palette;
-    if (order < HVC || order > VHC || spec.test == nullptr || spec.first == nullptr || spec.divisions < 1 ||
-        spec.divisions > 255)
+    if (order < HVC || order > VHC || paletteSpec.test == nullptr || paletteSpec.first == nullptr || paletteSpec.divisions < 1 ||
+        paletteSpec.divisions > 255)
         return palette;
-    Palette_Spec resolved = spec;
+    Palette_Spec resolved = paletteSpec;
     if (resolved.second == nullptr) resolved.second = resolved.first;
-    const int32_t step = 255 / spec.divisions;
+    const int32_t step = 255 / paletteSpec.divisions;
     const LatticeLimits limits(maxChroma, step);
     Walk walk(resolved, limits, step, palette);
-    if (spec.target >= 0) {
-        walk.Pass(order, spec.target);
+    if (paletteSpec.target >= 0) {
+        walk.Pass(order, paletteSpec.target);
     } else {
         // The automatic shells, nearest first.
         for (double target = 5; target <= 40; target *= 2) walk.Pass(order, target);

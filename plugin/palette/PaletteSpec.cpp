@@ -5,28 +5,28 @@
 #include "palette/PaletteContrast.h"
 
 Palette_Spec MakePaletteSpec(const Palette_Settings& settings, const HvcColor& first, const HvcColor& second) {
-    Palette_Spec spec;
+    Palette_Spec paletteSpec;
     const int32_t depth = std::clamp(settings.depth, 0, 100);
-    spec.divisions = 20 + depth * 20 / 100;
-    spec.first = &first;
-    spec.second = &second;
+    paletteSpec.divisions = 20 + depth * 20 / 100;
+    paletteSpec.first = &first;
+    paletteSpec.second = &second;
     switch (settings.mode) {
     case AutoRange:
-        spec.target = -1.0;
-        spec.tolerance = 1.0;
-        spec.test = MatchesContrast;
+        paletteSpec.target = -1.0;
+        paletteSpec.tolerance = 1.0;
+        paletteSpec.test = MatchesContrast;
         break;
     case Proportional:
-        spec.target = settings.proportion;
-        spec.tolerance = settings.accuracy;
-        spec.test = MatchesProportion;
+        paletteSpec.target = settings.proportion;
+        paletteSpec.tolerance = settings.accuracy;
+        paletteSpec.test = MatchesProportion;
         break;
     case Range:
     default:
-        spec.target = static_cast<double>(settings.contrast);
-        spec.tolerance = settings.accuracy;
-        spec.test = MatchesContrast;
+        paletteSpec.target = static_cast<double>(settings.contrast);
+        paletteSpec.tolerance = settings.accuracy;
+        paletteSpec.test = MatchesContrast;
         break;
     }
-    return spec;
+    return paletteSpec;
 }

@@ -32,6 +32,6 @@ struct Palette_Settings {
     double proportion = 1.0; // 1.0..5.0 (Proportional)
 };
 
-// The spec for the settings; first and second must outlive it (outside
+// The generator settings for the panel settings; first and second must outlive it (outside
 // Proportional mode pass the same colour twice).
 Palette_Spec MakePaletteSpec(const Palette_Settings& settings, const HvcColor& first, const HvcColor& second);

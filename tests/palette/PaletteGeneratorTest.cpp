@@ -38,15 +38,15 @@ protected:
     static void TearDownTestSuite() { ReleaseHvcSpace(space); }
     void SetUp() override { ASSERT_GE(space, 0); }
 
-    Palette_Spec Spec(double target, double tolerance, int divisions = 40, Palette_Test test = MatchesContrast) {
-        Palette_Spec spec;
-        spec.divisions = divisions;
-        spec.target = target;
-        spec.tolerance = tolerance;
-        spec.first = &base;
-        spec.second = &base;
-        spec.test = test;
-        return spec;
+    Palette_Spec MakeTestSpec(double target, double tolerance, int divisions = 40, Palette_Test test = MatchesContrast) {
+        Palette_Spec paletteSpec;
+        paletteSpec.divisions = divisions;
+        paletteSpec.target = target;
+        paletteSpec.tolerance = tolerance;
+        paletteSpec.first = &base;
+        paletteSpec.second = &base;
+        paletteSpec.test = test;
+        return paletteSpec;
     }
 
     // Every in-gamut lattice colour, neutral axis included.
@@ -70,7 +70,7 @@ int32_t PaletteGenerator::space = -1;
 TEST_F(PaletteGenerator, NeutralsLeadInAscendingValue) {
     for (int order = 0; order < 6; ++order) {
         SCOPED_TRACE(order);
-        const auto palette = GeneratePalette(Spec(0, 0, 20, AcceptAll), space, order);
+        const auto palette = GeneratePalette(MakeTestSpec(0, 0, 20, AcceptAll), space, order);
         ASSERT_GT(palette.size(), 22u);
         for (int i = 0; i < 22; ++i) EXPECT_EQ(palette[i], PackColor(0, 12 * i, 0)) << i; // 0, 12, .. 252
         EXPECT_NE(Chroma(palette[22]), 0);
@@ -80,7 +80,7 @@ TEST_F(PaletteGenerator, NeutralsLeadInAscendingValue) {
 TEST_F(PaletteGenerator, EveryOrderIsSortedByItsAxesAndInGamut) {
     for (int order = 0; order < 6; ++order) {
         SCOPED_TRACE(order);
-        const auto palette = GeneratePalette(Spec(0, 0, 40, AcceptAll), space, order);
+        const auto palette = GeneratePalette(MakeTestSpec(0, 0, 40, AcceptAll), space, order);
         const auto chromatic = std::find_if(palette.begin(), palette.end(), [](HvcColor c) { return Chroma(c) != 0; });
         for (auto it = chromatic; it != palette.end(); ++it) {
             ASSERT_NE(Chroma(*it), 0);
@@ -94,7 +94,7 @@ TEST_F(PaletteGenerator, EveryOrderIsSortedByItsAxesAndInGamut) {
 }
 
 TEST_F(PaletteGenerator, RangeKeepsExactlyTheLatticeColoursWithinTheTolerance) {
-    const Palette_Spec spec = Spec(20, 0.5);
+    const Palette_Spec paletteSpec = MakeTestSpec(20, 0.5);
     std::set<HvcColor> expected;
     for (HvcColor c : Lattice(6)) {
         const double contrast = HvcContrast(base, c);
@@ -103,7 +103,7 @@ TEST_F(PaletteGenerator, RangeKeepsExactlyTheLatticeColoursWithinTheTolerance) {
     ASSERT_FALSE(expected.empty());
     for (int order : {HVC, CHV, CVH, VCH, VHC}) {
         SCOPED_TRACE(order);
-        const auto palette = GeneratePalette(spec, space, order);
+        const auto palette = GeneratePalette(paletteSpec, space, order);
         EXPECT_EQ(palette.size(), expected.size()) << "an entry twice, or one missing";
         EXPECT_EQ(std::set<HvcColor>(palette.begin(), palette.end()), expected);
     }
@@ -112,7 +112,7 @@ TEST_F(PaletteGenerator, RangeKeepsExactlyTheLatticeColoursWithinTheTolerance) {
 TEST_F(PaletteGenerator, HcvVisitsOnlyTheLowestRunOfValuesForEachChroma) {
     // With every candidate accepted, each (hue, chroma) group of the list must
     // be the first unbroken run of lattice values that hold the chroma.
-    const auto palette = GeneratePalette(Spec(0, 0, 40, AcceptAll), space, HCV);
+    const auto palette = GeneratePalette(MakeTestSpec(0, 0, 40, AcceptAll), space, HCV);
     int gaps = 0;
     for (int h = 0; h <= 255; h += 6) {
         for (int c = 6; c <= 255; c += 6) {
@@ -141,12 +141,12 @@ TEST(PaletteGeneratorOver, HcvSkipsTheUpperValueRangeOfASplitGamut) {
         return (value <= 60 || (value >= 120 && value <= 180)) ? 60.0f : 0.0f;
     };
     const HvcColor base = PackColor(0, 0, 0);
-    Palette_Spec spec;
-    spec.divisions = 20; // step 12
-    spec.first = spec.second = &base;
-    spec.test = AcceptAll;
-    const auto hcv = GeneratePaletteOver(spec, split, HCV);
-    const auto hvc = GeneratePaletteOver(spec, split, HVC);
+    Palette_Spec paletteSpec;
+    paletteSpec.divisions = 20; // step 12
+    paletteSpec.first = paletteSpec.second = &base;
+    paletteSpec.test = AcceptAll;
+    const auto hcv = GeneratePaletteOver(paletteSpec, split, HCV);
+    const auto hvc = GeneratePaletteOver(paletteSpec, split, HVC);
     std::vector<int> values;
     for (HvcColor c : hcv) {
         if (Hue(c) == 0 && Chroma(c) == 12) values.push_back(Value(c));
@@ -158,13 +158,13 @@ TEST(PaletteGeneratorOver, HcvSkipsTheUpperValueRangeOfASplitGamut) {
 }
 
 TEST_F(PaletteGenerator, AutoRangeRunsTheFourShellsInOrder) {
-    const auto palette = GeneratePalette(Spec(-1.0, 1.0), space, VHC);
+    const auto palette = GeneratePalette(MakeTestSpec(-1.0, 1.0), space, VHC);
     ASSERT_FALSE(palette.empty());
     constexpr std::array<double, 4> shells = {5, 10, 20, 40};
     size_t at = 0;
     for (double target : shells) {
         SCOPED_TRACE(target);
-        const auto one = GeneratePalette(Spec(target, 1.0), space, VHC);
+        const auto one = GeneratePalette(MakeTestSpec(target, 1.0), space, VHC);
         ASSERT_LE(at + one.size(), palette.size());
         EXPECT_TRUE(std::equal(one.begin(), one.end(), palette.begin() + static_cast<long>(at)));
         for (HvcColor c : one) EXPECT_NEAR(HvcContrast(base, c), target, 1.0);
@@ -175,10 +175,10 @@ TEST_F(PaletteGenerator, AutoRangeRunsTheFourShellsInOrder) {
 
 TEST_F(PaletteGenerator, ProportionOneKeepsColoursEquallyFarFromBoth) {
     const HvcColor dark = PackColor(0, 40, 0), light = PackColor(128, 220, 60);
-    Palette_Spec spec = Spec(1.0, 1.0, 40, MatchesProportion);
-    spec.first = &dark;
-    spec.second = &light;
-    const auto palette = GeneratePalette(spec, space, HVC);
+    Palette_Spec paletteSpec = MakeTestSpec(1.0, 1.0, 40, MatchesProportion);
+    paletteSpec.first = &dark;
+    paletteSpec.second = &light;
+    const auto palette = GeneratePalette(paletteSpec, space, HVC);
     ASSERT_FALSE(palette.empty());
     for (HvcColor c : palette) EXPECT_NEAR(HvcContrast(dark, c), HvcContrast(light, c), 1.0);
 }
@@ -186,14 +186,14 @@ TEST_F(PaletteGenerator, ProportionOneKeepsColoursEquallyFarFromBoth) {
 TEST_F(PaletteGenerator, EmptyResults) {
     // Nothing on the lattice is at contrast 0 from a colour off the lattice.
     const HvcColor offLattice = PackColor(0, 1, 0);
-    Palette_Spec spec = Spec(0, 0);
-    spec.first = spec.second = &offLattice;
-    EXPECT_TRUE(GeneratePalette(spec, space, HVC).empty());
-    for (int order : {-1, 6, 1000}) EXPECT_TRUE(GeneratePalette(Spec(20, 0.5), space, order).empty());
-    for (int divisions : {0, -5, 256}) EXPECT_TRUE(GeneratePalette(Spec(20, 0.5, divisions), space, HVC).empty());
+    Palette_Spec paletteSpec = MakeTestSpec(0, 0);
+    paletteSpec.first = paletteSpec.second = &offLattice;
+    EXPECT_TRUE(GeneratePalette(paletteSpec, space, HVC).empty());
+    for (int order : {-1, 6, 1000}) EXPECT_TRUE(GeneratePalette(MakeTestSpec(20, 0.5), space, order).empty());
+    for (int divisions : {0, -5, 256}) EXPECT_TRUE(GeneratePalette(MakeTestSpec(20, 0.5, divisions), space, HVC).empty());
 }
 
 TEST_F(PaletteGenerator, AnUnknownSpaceGivesOnlyNeutrals) {
-    const auto palette = GeneratePalette(Spec(0, 0, 20, AcceptAll), 12345, HVC);
+    const auto palette = GeneratePalette(MakeTestSpec(0, 0, 20, AcceptAll), 12345, HVC);
     EXPECT_EQ(palette.size(), 22u);
 }

@@ -19,9 +19,9 @@ TEST(MakePaletteSpec, DepthGivesDivisionsAndStep) {
         SCOPED_TRACE(c.depth);
         Palette_Settings settings;
         settings.depth = c.depth;
-        const Palette_Spec spec = MakePaletteSpec(settings, base, base);
-        EXPECT_EQ(spec.divisions, c.divisions);
-        EXPECT_EQ(255 / spec.divisions, c.step);
+        const Palette_Spec paletteSpec = MakePaletteSpec(settings, base, base);
+        EXPECT_EQ(paletteSpec.divisions, c.divisions);
+        EXPECT_EQ(255 / paletteSpec.divisions, c.step);
     }
 }
 
@@ -33,23 +33,23 @@ TEST(MakePaletteSpec, EachModeSetsTargetToleranceAndTest) {
     settings.proportion = 3.0;
 
     settings.mode = Range;
-    Palette_Spec spec = MakePaletteSpec(settings, a, a);
-    EXPECT_EQ(spec.target, 33.0);
-    EXPECT_EQ(spec.tolerance, 2.5);
-    EXPECT_EQ(spec.test, &MatchesContrast);
-    EXPECT_EQ(spec.first, &a);
+    Palette_Spec paletteSpec = MakePaletteSpec(settings, a, a);
+    EXPECT_EQ(paletteSpec.target, 33.0);
+    EXPECT_EQ(paletteSpec.tolerance, 2.5);
+    EXPECT_EQ(paletteSpec.test, &MatchesContrast);
+    EXPECT_EQ(paletteSpec.first, &a);
 
     settings.mode = AutoRange;
-    spec = MakePaletteSpec(settings, a, a);
-    EXPECT_LT(spec.target, 0.0);
-    EXPECT_EQ(spec.tolerance, 1.0);
-    EXPECT_EQ(spec.test, &MatchesContrast);
+    paletteSpec = MakePaletteSpec(settings, a, a);
+    EXPECT_LT(paletteSpec.target, 0.0);
+    EXPECT_EQ(paletteSpec.tolerance, 1.0);
+    EXPECT_EQ(paletteSpec.test, &MatchesContrast);
 
     settings.mode = Proportional;
-    spec = MakePaletteSpec(settings, a, b);
-    EXPECT_EQ(spec.target, 3.0);
-    EXPECT_EQ(spec.tolerance, 2.5);
-    EXPECT_EQ(spec.test, &MatchesProportion);
-    EXPECT_EQ(spec.first, &a);
-    EXPECT_EQ(spec.second, &b);
+    paletteSpec = MakePaletteSpec(settings, a, b);
+    EXPECT_EQ(paletteSpec.target, 3.0);
+    EXPECT_EQ(paletteSpec.tolerance, 2.5);
+    EXPECT_EQ(paletteSpec.test, &MatchesProportion);
+    EXPECT_EQ(paletteSpec.first, &a);
+    EXPECT_EQ(paletteSpec.second, &b);
 }
