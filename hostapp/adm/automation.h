@@ -8,7 +8,8 @@
 // skipped; item points are pixels in the item, default its centre):
 //
 //   wait NAME                 wait until the running dialog is the one created
-//                             with NAME (e.g. "Brindel", "Libraries")
+//                             with NAME, the rest of the line (e.g. "Brindel",
+//                             "Libraries", "About Brindel")
 //   click ID [X Y]            press and release the mouse on item ID
 //   drag ID X1 Y1 X2 Y2 [N]   press at (X1,Y1), move in N steps (default 4) to
 //                             (X2,Y2), release there

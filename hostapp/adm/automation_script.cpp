@@ -216,6 +216,11 @@ bool Script::load(const QString& text, QString* error) {
         step.line = lineNumber;
         step.verb = words.takeFirst();
         step.args = words;
+        if (step.verb == "wait" && words.size() > 1) {
+            // Dialog names may hold spaces ("About Brindel"): the name is the
+            // rest of the line.
+            step.args = QStringList{line.mid(step.verb.size()).trimmed()};
+        }
         if (step.verb == "type" && !words.isEmpty()) {
             // The text is everything after the item id, spaces included.
             const qsizetype idAt = line.indexOf(words[0], 4);

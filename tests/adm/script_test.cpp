@@ -136,3 +136,23 @@ TEST_F(AdmTest, ScriptAnswersHostWindowsAndClosesTheOnesItDidNotExpect) {
 
 } // namespace
 } // namespace admtest
+
+namespace admtest {
+namespace {
+
+// The About box is created as "About Brindel": a name with a space.
+TEST_F(AdmTest, WaitTakesTheRestOfTheLineAsTheDialogName) {
+    BrADMDialogRef d = dialogs->create(testPluginRef(), "About Test", kDialogSmall,
+                                       BR_ADM_DIALOG_STYLE_MODAL, nullptr, nullptr, 1);
+    ASSERT_NE(d, nullptr);
+    automation::Script script;
+    QString error;
+    ASSERT_TRUE(script.load("wait About Test\nclick 1\n", &error)) << error.toStdString();
+    script.start();
+    EXPECT_EQ(dialogs->runModal(d), kOk);
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();
+    dialogs->destroy(d);
+}
+
+} // namespace
+} // namespace admtest
