@@ -52,3 +52,17 @@ void Custom_Draw_Control::DrawProc(BrADMItemRef item, BrADMDrawerRef drawer) {
         platform::DebugOutput("runaway exception caught!\n");
     }
 }
+
+bool Custom_Draw_Control::ClickReleasedInside(BrADMTrackerRef tracker) {
+    const BrADMTrackerSuite& track = adm::Tracker();
+    if (track.getAction(tracker) != BR_ADM_ACTION_BUTTON_RELEASED) return false;
+    BrPoint point{};
+    track.getPoint(tracker, &point);
+    BrRect local{};
+    GetRect(&local, true);
+    return ReleasedInside(local, point);
+}
+
+bool ReleasedInside(const BrRect& local, const BrPoint& point) {
+    return point.h >= 0 && point.h <= local.right && point.v >= 0 && point.v <= local.bottom;
+}

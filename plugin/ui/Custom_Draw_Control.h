@@ -22,6 +22,14 @@ protected:
     static BrRect FrameRectInset(BrADMDrawerRef drawer, const BrRect& rect);
     static void FillRect(BrADMDrawerRef drawer, const BrRect& rect, const BrRGBColor& colour);
 
+    // True when the tracked event is the button release with the point inside
+    // the item: a click that counts.
+    bool ClickReleasedInside(BrADMTrackerRef tracker);
+
 private:
     static void DrawProc(BrADMItemRef item, BrADMDrawerRef drawer);
 };
+
+// True when an item-local point lies inside an item of that local rectangle
+// (edges included, as the host reports releases on them).
+bool ReleasedInside(const BrRect& local, const BrPoint& point);

@@ -20,13 +20,7 @@ void Disclosure_Triangle::Draw(BrADMDrawerRef drawer) {
 }
 
 bool Disclosure_Triangle::Track(BrADMTrackerRef tracker) {
-    const BrADMTrackerSuite& track = adm::Tracker();
-    if (track.getAction(tracker) != BR_ADM_ACTION_BUTTON_RELEASED) return true;
-    BrPoint point{};
-    track.getPoint(tracker, &point);
-    BrRect local{};
-    GetRect(&local, true);
-    if (!ReleasedInside(local, point)) return true;
+    if (!ClickReleasedInside(tracker)) return true;
     if (BrindelUI* window = PickerWindow(); window != nullptr && fHandler != nullptr)
         (window->*fHandler)();
     return true;
@@ -42,8 +36,4 @@ void Disclosure_Triangle::SetOpen(bool open) {
 
 void Disclosure_Triangle::Enable(bool enable) {
     adm::Item().enable(fItem, enable ? 1 : 0);
-}
-
-bool ReleasedInside(const BrRect& local, const BrPoint& point) {
-    return point.h >= 0 && point.h <= local.right && point.v >= 0 && point.v <= local.bottom;
 }

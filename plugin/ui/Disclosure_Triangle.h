@@ -24,7 +24,3 @@ public:
 private:
     Handler fHandler;
 };
-
-// True when an item-local point lies inside an item of that local rectangle
-// (edges included, as the host reports releases on them).
-bool ReleasedInside(const BrRect& local, const BrPoint& point);
