@@ -8,10 +8,33 @@
 namespace brhost {
 namespace {
 
+constexpr const char* kHeadlessHint =
+    "run headless with --offscreen --script FILE (and --screenshot FILE for a picture)";
+
+// While the application connects to the display: a display that is named but
+// cannot be reached makes Qt give up with a fatal message (and abort); the
+// host says so in one line instead.
+bool startingGui = false;
+QString displayProblem;
+
 // Qt's own diagnostics, marked as such. Notes that only say the machine is
 // headless (no runtime folder, offscreen windows without a window manager)
 // are dropped.
 void qtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (startingGui) {
+        if (message.startsWith("could not connect to display")) {
+            displayProblem = message;
+            return;
+        }
+        if (type == QtFatalMsg) {
+            const QString why =
+                displayProblem.isEmpty() ? message.section('\n', 0, 0) : displayProblem;
+            std::fprintf(stderr, "brindel-host: cannot open the display (%s); %s\n",
+                         qPrintable(why), kHeadlessHint);
+            std::fflush(stderr);
+            std::_Exit(kExitHostError);
+        }
+    }
     if (message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set") ||
         message.contains("does not support propagateSizeHints"))
         return;
@@ -45,9 +68,7 @@ int withHostSession(const std::string& command, const std::vector<std::string>& 
         return kExitUsage;
     }
     if (!displayAvailable(*options)) {
-        std::fprintf(stderr,
-                     "brindel-host: no display to show the picker on; run headless with "
-                     "--offscreen --script FILE (and --screenshot FILE for a picture)\n");
+        std::fprintf(stderr, "brindel-host: no display to show the picker on; %s\n", kHeadlessHint);
         return kExitHostError;
     }
     if (options->offscreen) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -56,7 +77,9 @@ int withHostSession(const std::string& command, const std::vector<std::string>& 
     int argc = 1;
     char name[] = "brindel-host";
     char* argv[] = {name, nullptr};
+    startingGui = true;
     QApplication app(argc, argv);
+    startingGui = false;
     QApplication::setApplicationName("brindel-host");
     // The plug-in's dialogs come and go within one call; closing the last
     // one must not end the application.

@@ -74,6 +74,18 @@ TEST_F(HostCliTest, WithoutADisplayPickSaysSoAndPointsToOffscreen) {
     EXPECT_TRUE(contains(run.err, "--script")) << run.err;
 }
 
+// A display that is named but not there (a stale DISPLAY) is the same
+// situation: one line, no abort.
+TEST_F(HostCliTest, AnUnreachableDisplaySaysSoInOneLine) {
+    HostRun run = runHost({"pick", "--plugin", TEST_PICKER_MODULE},
+                          {{"DISPLAY", ":4711"}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""},
+                           {"XDG_CONFIG_HOME", config_.string()}});
+    EXPECT_EQ(run.exitCode, 3);
+    expectOneLineMessage(run.err);
+    EXPECT_TRUE(contains(run.err, "cannot open the display")) << run.err;
+    EXPECT_TRUE(contains(run.err, "--offscreen")) << run.err;
+}
+
 TEST_F(HostCliTest, OffscreenWithoutScriptIsRefused) {
     HostRun run = pick({"--offscreen"});
     EXPECT_EQ(run.exitCode, 2);
