@@ -10,8 +10,10 @@ acb::Book LabBook(int colours, uint16_t pageSize) {
     book.colorType = acb::kLab;
     for (int i = 0; i < colours; ++i) {
         acb::BookColor c;
-        c.name = acb::Utf8ToUtf16("C" + std::to_string(i));
-        c.code = "K" + std::to_string(i);
+        // Appended rather than "C" + to_string(i): g++ 12 at -O3 warns
+        // falsely (-Wrestrict) on the prepending form.
+        c.name = acb::Utf8ToUtf16(std::string("C").append(std::to_string(i)));
+        c.code = std::string("K").append(std::to_string(i));
         c.components = {static_cast<uint8_t>(i), static_cast<uint8_t>(128 + i), static_cast<uint8_t>(128 - i), 0};
         book.colors.push_back(c);
     }

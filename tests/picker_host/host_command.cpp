@@ -70,8 +70,10 @@ HostRun HostTest::Run(const std::string& command, const std::vector<std::string>
                        " QT_QPA_PLATFORM=offscreen " + Quoted(BRINDEL_HOST_PATH) + " " + command +
                        " --plugin " + Quoted(BRINDEL_MODULE_PATH) + " --offscreen --report-leaks";
     if (!script.empty()) line += " --script " + Quoted(scriptFile.string());
+    // Appended in two steps: g++ 12 at -O3 warns falsely (-Wrestrict) on
+    // " " + Quoted(arg).
     for (const std::string& arg : args)
-        line += " " + Quoted(arg);
+        line.append(" ").append(Quoted(arg));
     line += " < /dev/null > " + Quoted((folder_ / "out").string()) + " 2> " +
             Quoted((folder_ / "err").string());
     const int status = std::system(line.c_str());
