@@ -4,7 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release >/dev/null
+# Quiet when all is well; the build's own messages when it is not.
+log=build/run-build.log
+mkdir -p build
+if ! { cmake --preset release && cmake --build --preset release; } >"$log" 2>&1; then
+  tail -n 40 "$log" >&2
+  echo "run.sh: the build failed; the whole log is in $log" >&2
+  exit 1
+fi
 [ $# -gt 0 ] || set -- pick --rgb 128,128,128
 exec build/release/bin/brindel-host "$@"
