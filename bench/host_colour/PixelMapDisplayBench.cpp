@@ -42,9 +42,11 @@ BrPixelMap MapOver(const std::vector<uint8_t>& planes, int32_t mode) {
     return map;
 }
 
-void BM_DisplayLabMap65536(benchmark::State& state) {
+// The same 65,536 pixels shown as a Lab map (mode 9, the budgeted case) and
+// as an RGB map (mode 3).
+void BM_DisplayMap65536(benchmark::State& state) {
     const brhost::ColourEngine& engine = BenchEngine();
-    const BrPixelMap map = MapOver(LabPlanes(), BR_IMAGE_MODE_LAB);
+    const BrPixelMap map = MapOver(LabPlanes(), static_cast<int32_t>(state.range(0)));
     brhost::RgbImage image;
     for (auto _ : state) {
         if (engine.renderPixelMap(&map, &map.bounds, &image) != BR_NO_ERR)
@@ -54,21 +56,7 @@ void BM_DisplayLabMap65536(benchmark::State& state) {
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kPixels));
 }
-BENCHMARK(BM_DisplayLabMap65536);
-
-void BM_DisplayRgbMap65536(benchmark::State& state) {
-    const brhost::ColourEngine& engine = BenchEngine();
-    const BrPixelMap map = MapOver(LabPlanes(), BR_IMAGE_MODE_RGB);
-    brhost::RgbImage image;
-    for (auto _ : state) {
-        if (engine.renderPixelMap(&map, &map.bounds, &image) != BR_NO_ERR)
-            state.SkipWithError("display refused");
-        benchmark::DoNotOptimize(image.pixels.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kPixels));
-}
-BENCHMARK(BM_DisplayRgbMap65536);
+BENCHMARK(BM_DisplayMap65536)->ArgName("mode")->Arg(BR_IMAGE_MODE_LAB)->Arg(BR_IMAGE_MODE_RGB);
 
 // Reference: reading the three planes and writing the packed image, nothing else.
 void BM_ReferenceCopyAndFill(benchmark::State& state) {
