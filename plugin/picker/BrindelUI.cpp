@@ -4,6 +4,7 @@
 #include "host/HostProcedureGuard.h"
 #include "host/PrefsBlock.h"
 #include "host/QbPrefs.h"
+#include "picker/ColorPlaneSelector.h"
 #include "host/WebPages.h"
 #include "platform/WindowServices.h"
 #include "resources/ResourceIds.h"
@@ -49,6 +50,9 @@ BrindelUI::BrindelUI(PickerColorState* state, const char* name, int32_t resource
     const BrADMItemSuite& items = adm::Item();
     if (BrADMItemRef item = GetItem(PickerItem::kColorLibraries))
         items.setNotifyProc(item, &Dialog_Runner::EndModalNotifier);
+    if (fState != nullptr)
+        fHub = new ColorPlaneSelector(this, fState, PickerItem::kFirstChannelRadio,
+                                      PickerItem::kLastChannelRadio);
 
     fPaletteTriangle =
         new Disclosure_Triangle(this, PickerItem::kPaletteSectionBar, &Picker_Window_Link::TogglePaletteSection);
@@ -82,6 +86,7 @@ BrindelUI::~BrindelUI() {
     // The triangles are unbound and freed before the dialog goes, so the
     // dialog's destruction does not see them.
     delete fPrefs;
+    delete fHub;
     delete fPaletteTriangle;
     delete fResultsTriangle;
 }
@@ -90,12 +95,17 @@ int32_t BrindelUI::Run() {
     if (fDialog == nullptr) return 0;
     if (fPrefs == nullptr) fPrefs = new QbPrefs(this);
     fPrefs->LoadAndApply(true);
-    if (fState != nullptr) SetCurrentColor(fState->color, ColorChangeFlags::None());
+    if (fState != nullptr) {
+        const ColorRecord colour = fState->color;
+        SetCurrentColor(colour, ColorChangeFlags::None());
+    }
     HookTargetScope target(this);
     return Dialog_Runner::Run();
 }
 
-bool BrindelUI::OutsideMouse(int32_t kind, int32_t x, int32_t y) {
+// Every press and drag takes the colour under the pointer; the current quick
+// swatch follows it like any other change.
+bool BrindelUI::OutsideMouse(int32_t, int32_t x, int32_t y) {
     const std::optional<platform::ScreenPixel> pixel = platform::ReadScreenPixel(x, y);
     if (!pixel) return false;
     SetCurrentColor(ColorRecord(kRGBSpace, pixel->red, pixel->green, pixel->blue),
@@ -104,15 +114,86 @@ bool BrindelUI::OutsideMouse(int32_t kind, int32_t x, int32_t y) {
 }
 
 void BrindelUI::SetCurrentColor(const ColorRecord& colour, ColorChangeFlags flags) {
-    // The colour hub and the palette settings take the colour here once they
-    // are bound in; the state is what the pick writes back.
-    if (fState != nullptr) fState->color = colour;
+    if (fHub != nullptr)
+        fHub->LoadColor(colour, flags);
+    else if (fState != nullptr)
+        fState->color = colour;
+    TakePaletteColor(colour, flags);
 }
 
+void BrindelUI::TakePaletteColor(const ColorRecord&, ColorChangeFlags) {}
+
 void BrindelUI::HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) {
-    SetCurrentColor(ColorRecord(kRGBSpace, static_cast<int16_t>(red), static_cast<int16_t>(green),
-                                static_cast<int16_t>(blue)),
-                    ColorChangeFlags::None());
+    if (fHub != nullptr) fHub->HexadecimalChanged(red, green, blue);
+}
+
+void BrindelUI::SetPaletteWebOnly(bool) {}
+
+int32_t BrindelUI::Channel() const {
+    return fHub != nullptr ? fHub->CurrentChannel() : PickerItem::kFirstChannelRadio;
+}
+
+void BrindelUI::SetChannel(int32_t radioItem) {
+    if (fHub != nullptr) fHub->SelectChannel(radioItem);
+}
+
+bool BrindelUI::IsWebOnly() const {
+    return fHub != nullptr && fHub->IsWebOnlyChecked();
+}
+
+void BrindelUI::SetWebOnly(bool webOnly) {
+    if (fHub != nullptr) fHub->SetWebOnlyChecked(webOnly);
+}
+
+bool BrindelUI::IsMunsell() const {
+    return fHub != nullptr && fHub->IsMunsellChecked();
+}
+
+void BrindelUI::SetMunsell(bool munsell) {
+    if (fHub != nullptr) fHub->SetMunsellChecked(munsell);
+}
+
+void BrindelUI::ApplySettings(const PrefsBlock& block) {
+    SetMunsell(block.munsell == 1);
+    SetWebOnly(block.webOnly == 1);
+    SetChannel(block.channel);
+    SetSectionOpen(0, block.paletteOpen == 1);
+    SetSectionOpen(1, block.resultsOpen == 1);
+    ApplyPaletteSettings(block);
+    if (fHub != nullptr) {
+        for (int32_t i = 0; i < PrefsBlock::kSwatchCount; ++i)
+            fHub->SetQuickSwatch(i, block.swatches[static_cast<std::size_t>(i)]);
+        fHub->SetCurrentSwatch(block.currentSwatch); // ignored outside 0..11
+    }
+}
+
+void BrindelUI::CollectSettings(PrefsBlock& block) {
+    block.munsell = IsMunsell() ? 1 : 0;
+    block.webOnly = IsWebOnly() ? 1 : 0;
+    block.channel = static_cast<int16_t>(Channel());
+    block.paletteOpen = IsSectionOpen(0) ? 1 : 0;
+    block.resultsOpen = IsSectionOpen(1) ? 1 : 0;
+    if (fHub != nullptr) {
+        for (int32_t i = 0; i < PrefsBlock::kSwatchCount; ++i) {
+            if (const auto swatch = fHub->QuickSwatch(i))
+                block.swatches[static_cast<std::size_t>(i)] = *swatch;
+        }
+        block.currentSwatch = static_cast<int16_t>(fHub->CurrentSwatch());
+    }
+    CollectPaletteSettings(block);
+}
+
+// Until the palette settings panel binds in, its values (mode, settings,
+// colours, selected half) stay in the block as read; the window keeps the
+// sort order and whether a palette is shown.
+void BrindelUI::ApplyPaletteSettings(const PrefsBlock& block) {
+    SetPaletteOrder(block.sortOrder);
+    if (block.paletteShown == 1) RecreatePalette();
+}
+
+void BrindelUI::CollectPaletteSettings(PrefsBlock& block) {
+    block.paletteShown = PaletteCreated() ? 1 : 0;
+    block.sortOrder = static_cast<int16_t>(PaletteOrder());
 }
 
 void BrindelUI::SetPaletteOrder(int32_t order) {
@@ -143,31 +224,6 @@ void BrindelUI::SetPaletteOrder(int32_t order) {
 
 void BrindelUI::SaveSettings() {
     if (fPrefs != nullptr) fPrefs->Store();
-}
-
-void BrindelUI::ApplySettings(const PrefsBlock& block) {
-    SetSectionOpen(0, block.paletteOpen == 1);
-    SetSectionOpen(1, block.resultsOpen == 1);
-    ApplyPaletteSettings(block);
-}
-
-void BrindelUI::CollectSettings(PrefsBlock& block) {
-    block.paletteOpen = IsSectionOpen(0) ? 1 : 0;
-    block.resultsOpen = IsSectionOpen(1) ? 1 : 0;
-    CollectPaletteSettings(block);
-}
-
-// Until the palette settings panel binds in, its values (mode, settings,
-// colours, selected half) stay in the block as read; the window keeps the
-// sort order and whether a palette is shown.
-void BrindelUI::ApplyPaletteSettings(const PrefsBlock& block) {
-    SetPaletteOrder(block.sortOrder);
-    if (block.paletteShown == 1) RecreatePalette();
-}
-
-void BrindelUI::CollectPaletteSettings(PrefsBlock& block) {
-    block.paletteShown = PaletteCreated() ? 1 : 0;
-    block.sortOrder = static_cast<int16_t>(PaletteOrder());
 }
 
 bool BrindelUI::IsSectionOpen(int32_t section) const {

@@ -1,7 +1,8 @@
 // The picker window: the modal dialog the pick runs. This shell builds the
 // dialog with every item, routes the window-level buttons, opens and closes
 // its two sections, and takes colours from the screen during its run. The
-// colour hub, palette grid and palette settings bind in beside it.
+// colour hub owns the colour controls; the palette grid and palette
+// settings bind in beside it.
 #pragma once
 
 #include "host/PickerParams.h"
@@ -31,7 +32,8 @@ public:
     // Stores the window's settings, when it has its preferences.
     void SaveSettings();
 
-    // The colour being edited becomes the record.
+    // The colour being edited becomes the record: the hub loads it, then the
+    // palette settings take it.
     void SetCurrentColor(const ColorRecord& colour, ColorChangeFlags flags) override;
     void HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) override;
     void SetPaletteOrder(int32_t order) override;
@@ -43,6 +45,15 @@ public:
     // the controls in the order they depend on each other).
     void ApplySettings(const PrefsBlock& block) override;
     void CollectSettings(PrefsBlock& block) override;
+    // Channel radio item; 1020 without a hub.
+    int32_t Channel() const;
+    void SetChannel(int32_t radioItem);
+    bool IsWebOnly() const;
+    void SetWebOnly(bool webOnly);
+    bool IsMunsell() const;
+    void SetMunsell(bool munsell);
+    // "Only Web Colors" as the palette settings see it.
+    void SetPaletteWebOnly(bool webOnly);
 
     bool IsSectionOpen(int32_t section) const;
     void SetSectionOpen(int32_t section, bool open);
@@ -57,8 +68,9 @@ public:
     static constexpr int32_t kResourceId = 16001;
 
 private:
-    // The palette settings' share of the stored block: the palette settings
-    // panel takes it over when it binds in.
+    // The palette settings' share of a colour change and of the stored
+    // block: the palette settings panel takes them over when it binds in.
+    void TakePaletteColor(const ColorRecord& colour, ColorChangeFlags flags);
     void ApplyPaletteSettings(const PrefsBlock& block);
     void CollectPaletteSettings(PrefsBlock& block);
 
