@@ -3,7 +3,9 @@
 // store must lie in the kind's stored range. The same text also goes through
 // a number field of every kind on the fake host, as the user would commit
 // it, in integer and in float mode.
-#include "FakeHostTest.h"
+#include "FakeHost.h"
+#include "host/HostKind.h"
+#include "host/HostMemory.h"
 
 #include "colour/FieldKind.h"
 #include "colour/HexText.h"
@@ -28,6 +30,7 @@ struct Fields {
     Fields() {
         fake::Reset();
         host::SetCurrentBasicSuite(fake::BasicSuite());
+        host::SetCurrentHostKind(HostKind::FullEditor);
         window = new Dialog_Runner(reinterpret_cast<BrPluginRef>(&fake::host()));
         if (!window->Create(nullptr, "Fields", 16001)) std::abort();
         integer = new QbEditText(window, FieldKind::Unset, 1004, &stored, nullptr, nullptr, nullptr);

@@ -3,7 +3,9 @@
 // of them as a block, and a block read once must write and read back the
 // same (padding and the ignored high parts aside). Making a block usable is
 // stable, and the block is applied to a picker window on the fake host.
-#include "FakeHostTest.h"
+#include "FakeHost.h"
+#include "host/HostKind.h"
+#include "host/HostMemory.h"
 
 #include "host/PrefsBlock.h"
 #include "picker/BrindelUI.h"
@@ -19,6 +21,7 @@ struct Window {
     Window() {
         fake::Reset();
         host::SetCurrentBasicSuite(fake::BasicSuite());
+        host::SetCurrentHostKind(HostKind::FullEditor);
         params = fake::PickerParams(BR_SPACE_RGB, 0x8000, 0x4000, 0x2000);
         state = new PickerColorState(&params);
         window = new BrindelUI(state, "Brindel", BrindelUI::kResourceId);

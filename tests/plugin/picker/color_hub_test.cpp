@@ -2,7 +2,7 @@
 
 #include "colour/ConversionContext.h"
 #include "colour/HvcRegistry.h"
-#include "colour/colour_engine.h"
+#include "hostapp/colour/colour_engine.h"
 #include "picker/BrindelUI.h"
 #include "picker/ColorPlaneSelector.h"
 #include "resources/PickerItems.h"
