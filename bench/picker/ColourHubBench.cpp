@@ -64,7 +64,8 @@ const ColorRecord kColours[2] = {ColorRecord(kRGBSpace, 200, 120, 40),
 void BM_LoadColorThroughTheHub(benchmark::State& state) {
     ColorPlaneSelector& hub = *picker().hub;
     int i = 0;
-    for (auto _ : state) hub.LoadColor(kColours[i++ & 1], ColorChangeFlags::None());
+    for (auto _ : state)
+        hub.LoadColor(kColours[i++ & 1], ColorChangeFlags::None());
 }
 BENCHMARK(BM_LoadColorThroughTheHub)->Unit(benchmark::kMicrosecond);
 

@@ -127,8 +127,7 @@ TypedComponent NumberToStored(FieldKind kind, double number, float maximum) {
 }
 
 TypedComponent TextToStored(FieldKind kind, std::string_view text, float maximum) {
-    if (kind == FieldKind::MunsellHue)
-        return {DegreesToByte(MunsellHueTextToDegrees(text)), false};
+    if (kind == FieldKind::MunsellHue) return {DegreesToByte(MunsellHueTextToDegrees(text)), false};
     double x = 0.0;
     ReadDecimal(text, &x);
     return NumberToStored(kind, x, maximum);

@@ -170,7 +170,7 @@ PrefsBlock PrefsBlock::Usable() const {
     b.paletteOpen = FlagOr(paletteOpen, defaults.paletteOpen);
     b.resultsOpen = FlagOr(resultsOpen, defaults.resultsOpen);
     b.channel = InRangeOr<int16_t>(channel, PickerItem::kFirstChannelRadio,
-                                  PickerItem::kLastChannelRadio, defaults.channel);
+                                   PickerItem::kLastChannelRadio, defaults.channel);
     b.accuracy = SettingOr(FieldKind::PaletteAccuracy, accuracy, defaults.accuracy);
     b.proportion = SettingOr(FieldKind::PaletteProportion, proportion, defaults.proportion);
     b.contrast = InRangeOr(contrast, 0, 86, defaults.contrast);

@@ -66,9 +66,9 @@ void ColorPlaneSelector::BuildControls() {
     // same components is made.
     for (std::size_t i = 0; i < kNumericFields.size(); ++i) {
         const NumericField& row = kNumericFields[i];
-        fFields[i] = Own(new QbEditText(fWindow, row.kind, row.item,
-                                        &fFieldValues[row.group][row.component], nullptr, this,
-                                        &FieldHandler));
+        fFields[i] =
+            Own(new QbEditText(fWindow, row.kind, row.item, &fFieldValues[row.group][row.component],
+                               nullptr, this, &FieldHandler));
         if (row.item == PickerItem::kMunsellChromaField) {
             Field(PickerItem::kMunsellValueField)->SetFloatRange(0, kMunsellValueMaximum);
             Field(PickerItem::kMunsellChromaField)->SetFloatRange(0, kMunsellChromaMaximum);
@@ -77,11 +77,13 @@ void ColorPlaneSelector::BuildControls() {
 
     fHex = Own(new Raw_Text_Display(fWindow, PickerItem::kHexField, 0, 0, 0));
     fWebOnlyBox = Own(new Check_Box_Handler(fWindow, PickerItem::kOnlyWebColors, &WebOnlyHandler));
-    fMunsellBox = Own(new Check_Box_Handler(fWindow, PickerItem::kMunsellNotation, &MunsellHandler));
+    fMunsellBox =
+        Own(new Check_Box_Handler(fWindow, PickerItem::kMunsellNotation, &MunsellHandler));
     ToggleMunsellNotation();
 
     for (int w = 0; w < kWarningCount; ++w)
-        fWarnings[w] = Own(new Warning_Color_Display(fWindow, kWarningIcons[w], &fWarningColours[w]));
+        fWarnings[w] =
+            Own(new Warning_Color_Display(fWindow, kWarningIcons[w], &fWarningColours[w]));
 
     fViews.MakeControls();
     if (fViews.MakePixelMaps()) SelectChannel(PickerItem::kFirstChannelRadio);

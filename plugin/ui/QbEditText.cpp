@@ -152,7 +152,8 @@ void QbEditText::StoreNumber(double number) {
         else if (!std::isfinite(number))
             *fFloatValue = fMinimum;
         else if (fMaximum > fMinimum)
-            *fFloatValue = static_cast<float>(std::clamp(number, double{fMinimum}, double{fMaximum}));
+            *fFloatValue =
+                static_cast<float>(std::clamp(number, double{fMinimum}, double{fMaximum}));
         else
             *fFloatValue = static_cast<float>(std::clamp(number, -1.0e6, 1.0e6));
         return;
@@ -210,9 +211,9 @@ void QbEditText::AttachSlider(bool attach) {
     if (fSlider != nullptr || PickerWindow() == nullptr) return;
     Dialog_Runner* window = Dialog_Runner::FromItem(fItem);
     const BrADMItemSuite& items = adm::Item();
-    BrADMItemRef slider =
-        window != nullptr ? window->GetItem(items.getId(fItem) + PickerItem::kPopupSliderOffset)
-                          : nullptr;
+    BrADMItemRef slider = window != nullptr
+                              ? window->GetItem(items.getId(fItem) + PickerItem::kPopupSliderOffset)
+                              : nullptr;
     if (slider == nullptr) return;
     BrRect field{};
     items.getBoundsRect(fItem, &field);
@@ -220,7 +221,8 @@ void QbEditText::AttachSlider(bool attach) {
     // slider item can outlive this control.
     items.setNotifyProc(slider, &SliderNotifyProc);
     items.setDrawProc(slider, &SliderDrawProc);
-    const BrRect placed{field.top + 1, field.right - kSliderWidth, field.bottom - 1, field.right - 1};
+    const BrRect placed{field.top + 1, field.right - kSliderWidth, field.bottom - 1,
+                        field.right - 1};
     items.setBoundsRect(slider, &placed);
     field.right -= kSliderWidth;
     items.setBoundsRect(fItem, &field);
@@ -278,8 +280,7 @@ void QbEditText::SliderDrawProc(BrADMItemRef slider, BrADMDrawerRef drawer) {
     });
 }
 
-BrBool QbEditText::RatioToTextProc(BrADMItemRef item, float value, char* text,
-                                   int32_t maxLength) {
+BrBool QbEditText::RatioToTextProc(BrADMItemRef item, float value, char* text, int32_t maxLength) {
     return host::GuardedCall<BrBool>(0, [&]() -> BrBool {
         if (text == nullptr || maxLength <= 0) return 0;
         auto* field = dynamic_cast<QbEditText*>(Control_Runner::OfItem(item));

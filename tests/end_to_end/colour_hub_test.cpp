@@ -37,20 +37,24 @@ int Differing(const QImage& a, const QImage& b, const QRect& r) {
 
 std::string Backspaces(int item, int n) {
     std::string keys;
-    for (int i = 0; i < n; ++i) keys += "key Backspace " + std::to_string(item) + "\n";
+    for (int i = 0; i < n; ++i)
+        keys += "key Backspace " + std::to_string(item) + "\n";
     return keys;
 }
 
 TEST_F(ColourHub, TypedRedFollowsEverywhereAndKeepsWhatWasTyped) {
     const std::string before = (folder_ / "before.png").string();
     const std::string after = (folder_ / "after.png").string();
-    const HostRun run = Run("pick", {"--rgb", "10,20,30", "--json"},
-                            "wait Brindel\nclick 1029\nprint 1001\nprint 1007\nprint 1010\nprint 1014\n"
-                            "screenshot " + before + "\n" + Backspaces(1004, 3) +
-                                "type 1004 300\ncommit\n"
-                                "expect 1004 text 255\nexpect 1005 text 20\nexpect 1006 text 30\n"
-                                "expect 1119 text FF141E\nprint 1001\nprint 1007\nprint 1010\nprint 1014\n"
-                                "screenshot " + after + "\nclick 1\n");
+    const HostRun run =
+        Run("pick", {"--rgb", "10,20,30", "--json"},
+            "wait Brindel\nclick 1029\nprint 1001\nprint 1007\nprint 1010\nprint 1014\n"
+            "screenshot " +
+                before + "\n" + Backspaces(1004, 3) +
+                "type 1004 300\ncommit\n"
+                "expect 1004 text 255\nexpect 1005 text 20\nexpect 1006 text 30\n"
+                "expect 1119 text FF141E\nprint 1001\nprint 1007\nprint 1010\nprint 1014\n"
+                "screenshot " +
+                after + "\nclick 1\n");
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     EXPECT_EQ(run.JsonArrayItem("host", 0), Host16(255)) << run.out;
     EXPECT_EQ(run.JsonArrayItem("host", 1), Host16(20));
@@ -61,7 +65,8 @@ TEST_F(ColourHub, TypedRedFollowsEverywhereAndKeepsWhatWasTyped) {
     for (std::size_t at = 0, end; (end = run.out.find('\n', at)) != std::string::npos; at = end + 1)
         if (run.out.compare(at, 5, "item ") == 0) lines.push_back(run.out.substr(at, end - at));
     ASSERT_EQ(lines.size(), 8u) << run.out;
-    for (int i = 0; i < 4; ++i) EXPECT_NE(lines[i], lines[i + 4]);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NE(lines[i], lines[i + 4]);
 
     const QImage first(QString::fromStdString(before)), second(QString::fromStdString(after));
     ASSERT_FALSE(first.isNull());
@@ -80,22 +85,24 @@ TEST_F(ColourHub, HexFieldLoadsOnlyANewColour) {
     ASSERT_EQ(same.exitCode, 0) << same.err << same.out;
     EXPECT_EQ(same.JsonArrayItem("host", 2), Host16(255));
 
-    const HostRun blue = Run("pick", {"--rgb", "10,10,10", "--json"},
-                             "wait Brindel\n" + Backspaces(1119, 6) +
-                                 "type 1119 0000ff\ncommit\nexpect 1004 text 0\nexpect 1005 text 0\n"
-                                 "expect 1006 text 255\nexpect 1001 text 240\n"
-                                 "expect 1119 text 0000ff\nclick 1\n");
+    const HostRun blue =
+        Run("pick", {"--rgb", "10,10,10", "--json"},
+            "wait Brindel\n" + Backspaces(1119, 6) +
+                "type 1119 0000ff\ncommit\nexpect 1004 text 0\nexpect 1005 text 0\n"
+                "expect 1006 text 255\nexpect 1001 text 240\n"
+                "expect 1119 text 0000ff\nclick 1\n");
     ASSERT_EQ(blue.exitCode, 0) << blue.err << blue.out;
     EXPECT_EQ(blue.JsonArrayItem("host", 0), 0);
     EXPECT_EQ(blue.JsonArrayItem("host", 2), Host16(255));
 }
 
 TEST_F(ColourHub, OnlyWebColorsShowsAndReturnsTheSnappedColour) {
-    const HostRun run = Run("pick", {"--rgb", "10,20,30", "--json"},
-                            "wait Brindel\nexpect 1044 visible 1\nclick 1036\n"
-                            "expect 1004 text 0\nexpect 1005 text 0\nexpect 1006 text 51\n"
-                            "expect 1119 text 000033\nexpect 1044 visible 0\nexpect 1045 visible 0\n"
-                            "click 1\n");
+    const HostRun run =
+        Run("pick", {"--rgb", "10,20,30", "--json"},
+            "wait Brindel\nexpect 1044 visible 1\nclick 1036\n"
+            "expect 1004 text 0\nexpect 1005 text 0\nexpect 1006 text 51\n"
+            "expect 1119 text 000033\nexpect 1044 visible 0\nexpect 1045 visible 0\n"
+            "click 1\n");
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     EXPECT_EQ(run.JsonArrayItem("host", 0), 0);
     EXPECT_EQ(run.JsonArrayItem("host", 2), Host16(51));
@@ -105,8 +112,10 @@ TEST_F(ColourHub, GamutWarningAppliesTheInGamutColourAndHides) {
     const std::string shot = (folder_ / "gamut.png").string();
     const HostRun run = Run("pick", {"--rgb", "0,0,255", "--json"},
                             "wait Brindel\nexpect 1042 visible 1\nexpect 1043 visible 1\n"
-                            "screenshot " + shot + "\nclick 1043\n"
-                            "expect 1042 visible 0\nexpect 1043 visible 0\nclick 1\n");
+                            "screenshot " +
+                                shot +
+                                "\nclick 1043\n"
+                                "expect 1042 visible 0\nexpect 1043 visible 0\nclick 1\n");
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     EXPECT_EQ(run.JsonText("space"), "cmyk") << run.out;
     const QImage image(QString::fromStdString(shot));
@@ -122,15 +131,16 @@ TEST_F(ColourHub, EyedropperFillsTheCurrentSwatchAndSettingsOutliveTheProcess) {
     {
         std::ofstream out(image, std::ios::binary);
         out << "P6\n200 200\n255\n";
-        for (int i = 0; i < 200 * 200; ++i) out << char(12) << char(34) << char(56);
+        for (int i = 0; i < 200 * 200; ++i)
+            out << char(12) << char(34) << char(56);
     }
     const std::string shot = (folder_ / "swatches.png").string();
     const HostRun first =
         Run("pick", {"--rgb", "0,0,0", "--image", image.string(), "--json"},
             std::string("wait Brindel\nclick 1047\nclick 1029\nclick 1046 ") + kSlot3 +
                 "\nexpect 1004 text 192\npress-window 150 150\nrelease-window 150 150\n"
-                "expect 1004 text 12\nscreenshot " + shot + "\nclick 1046 " + kSlot5 +
-                "\nexpect 1004 text 255\nclick 1\n");
+                "expect 1004 text 12\nscreenshot " +
+                shot + "\nclick 1046 " + kSlot5 + "\nexpect 1004 text 255\nclick 1\n");
     ASSERT_EQ(first.exitCode, 0) << first.err << first.out;
     EXPECT_EQ(first.JsonArrayItem("host", 0), Host16(255)) << "slot 5 is red";
     const QImage swatches(QString::fromStdString(shot));
@@ -141,7 +151,8 @@ TEST_F(ColourHub, EyedropperFillsTheCurrentSwatchAndSettingsOutliveTheProcess) {
         Run("pick", {"--rgb", "200,200,200", "--json"},
             std::string("wait Brindel\nexpect 1047 value 1\nexpect 1017 visible 1\n"
                         "expect 1014 visible 0\nexpect 1029 value 1\nexpect 1020 value 0\n"
-                        "click 1046 ") + kSlot3 + "\nexpect 1004 text 12\nclick 1\n");
+                        "click 1046 ") +
+                kSlot3 + "\nexpect 1004 text 12\nclick 1\n");
     ASSERT_EQ(second.exitCode, 0) << second.err << second.out;
     EXPECT_EQ(second.JsonArrayItem("host", 0), Host16(12));
     EXPECT_EQ(second.JsonArrayItem("host", 2), Host16(56));

@@ -33,7 +33,8 @@ struct Fields {
         host::SetCurrentHostKind(HostKind::FullEditor);
         window = new Dialog_Runner(reinterpret_cast<BrPluginRef>(&fake::host()));
         if (!window->Create(nullptr, "Fields", 16001)) std::abort();
-        integer = new QbEditText(window, FieldKind::Unset, 1004, &stored, nullptr, nullptr, nullptr);
+        integer =
+            new QbEditText(window, FieldKind::Unset, 1004, &stored, nullptr, nullptr, nullptr);
         real = new QbEditText(window, FieldKind::Unset, 1077, &setting, nullptr, nullptr, nullptr);
         dialog = fake::FindDialog("Fields");
     }

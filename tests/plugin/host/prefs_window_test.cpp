@@ -129,13 +129,14 @@ TEST_F(PrefsWindow, GarbageInARightSizedBlockFallsBackValueByValue) {
     auto bytes = block.Pack();
     bytes[10] = 0x88; // channel 5000
     bytes[11] = 0x13;
-    bytes[5] = 77;    // web-only byte
-    bytes[8] = 0xFF;  // current swatch -1
+    bytes[5] = 77;   // web-only byte
+    bytes[8] = 0xFF; // current swatch -1
     bytes[9] = 0xFF;
-    bytes[90 + 2 * 10] = 99; // swatch 2 of space 99
+    bytes[90 + 2 * 10] = 99;       // swatch 2 of space 99
     bytes[90 + 4 * 10 + 2] = 0x7F; // swatch 4 red far out of range
     bytes[90 + 4 * 10 + 3] = 0x7F;
-    for (std::size_t i = 16; i < 24; ++i) bytes[i] = 0xFF; // NaN floats
+    for (std::size_t i = 16; i < 24; ++i)
+        bytes[i] = 0xFF; // NaN floats
     H().descriptorRegistry[QbPrefs::kRegistryKey][QbPrefs::kDataKey].assign(bytes.begin(),
                                                                             bytes.end());
     Pick([](fake::Dialog& d) {

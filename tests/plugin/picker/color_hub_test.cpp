@@ -82,10 +82,10 @@ TEST_F(ColorHub, BuildsEveryControlAndStartsOnTheFirstChannel) {
     EXPECT_EQ(hub->CurrentChannel(), PickerItem::kHsbHueRadio);
     for (int32_t id = PickerItem::kHsbHueField; id <= PickerItem::kMunsellChromaField; ++id)
         EXPECT_NE(window->GetControl(id), nullptr) << id;
-    for (int32_t id : {PickerItem::kHexField, PickerItem::kOnlyWebColors, PickerItem::kMunsellNotation,
-                       PickerItem::kSelectedColor, PickerItem::kQuickSwatches,
-                       PickerItem::kHvcWarningSwatch, PickerItem::kGamutWarningSwatch,
-                       PickerItem::kWebWarningSwatch})
+    for (int32_t id :
+         {PickerItem::kHexField, PickerItem::kOnlyWebColors, PickerItem::kMunsellNotation,
+          PickerItem::kSelectedColor, PickerItem::kQuickSwatches, PickerItem::kHvcWarningSwatch,
+          PickerItem::kGamutWarningSwatch, PickerItem::kWebWarningSwatch})
         EXPECT_NE(window->GetControl(id), nullptr) << id;
     for (int32_t id = PickerItem::kHvcHueField; id <= PickerItem::kHvcChromaField; ++id) {
         EXPECT_TRUE(ItemOf(id).visible) << id;
@@ -173,7 +173,8 @@ TEST_F(ColorHub, MunsellNotationSwapsTheHvcFieldsInPlace) {
         EXPECT_EQ(ItemOf(id).bounds.top, ItemOf(id + 3).bounds.top);
         EXPECT_EQ(ItemOf(id).bounds.left, ItemOf(id + 3).bounds.left);
     }
-    for (int32_t label : {PickerItem::kHvcHueUnit, PickerItem::kHvcValueUnit, PickerItem::kHvcChromaUnit})
+    for (int32_t label :
+         {PickerItem::kHvcHueUnit, PickerItem::kHvcValueUnit, PickerItem::kHvcChromaUnit})
         EXPECT_FALSE(ItemOf(label).visible);
     EXPECT_TRUE(SameColor(hub->Colour(), before, false));
     EXPECT_NE(Text(PickerItem::kMunsellHueField).find("  "), std::string::npos);
