@@ -9,6 +9,7 @@
 #include "hostapp/adm/adm_dialog.h"
 #include "hostapp/adm/automation.h"
 #include "hostapp/app/host_session.h"
+#include "hostapp/colour/colour_engine.h"
 
 #include "brindel/plugin_main.h"
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
         options.command = "pick";
         options.plugin = BRINDEL_MODULE_PATH;
         options.offscreen = true;
+        options.cmykProfile = brhost::kDefaultCmykProfile;
         std::string error;
         auto session = brhost::HostSession::open(options, &error);
         if (!session) {

@@ -51,8 +51,8 @@ BrindelUI::BrindelUI(PickerColorState* state, const char* name, int32_t resource
     if (BrADMItemRef item = GetItem(PickerItem::kColorLibraries))
         items.setNotifyProc(item, &Dialog_Runner::EndModalNotifier);
     if (fState != nullptr)
-        fHub = new ColorPlaneSelector(this, fState, PickerItem::kFirstChannelRadio,
-                                      PickerItem::kLastChannelRadio);
+        fHub.reset(new ColorPlaneSelector(this, fState, PickerItem::kFirstChannelRadio,
+                                          PickerItem::kLastChannelRadio));
 
     fPaletteTriangle =
         new Disclosure_Triangle(this, PickerItem::kPaletteSectionBar, &Picker_Window_Link::TogglePaletteSection);
@@ -86,7 +86,7 @@ BrindelUI::~BrindelUI() {
     // The triangles are unbound and freed before the dialog goes, so the
     // dialog's destruction does not see them.
     delete fPrefs;
-    delete fHub;
+    fHub.reset();
     delete fPaletteTriangle;
     delete fResultsTriangle;
 }

@@ -11,6 +11,8 @@
 #include "ui/Dialog_Runner.h"
 #include "ui/Window_Links.h"
 
+#include <memory>
+
 class ColorPlaneSelector;
 class Disclosure_Triangle;
 class QbPrefs;
@@ -39,7 +41,7 @@ public:
     void SetPaletteOrder(int32_t order) override;
     int32_t PaletteOrder() const { return fPaletteOrder; }
 
-    ColorPlaneSelector* Hub() const override { return fHub; }
+    ColorPlaneSelector* Hub() const override { return fHub.get(); }
 
     // The preferences' view of the window (ApplySettings puts a block into
     // the controls in the order they depend on each other).
@@ -82,7 +84,8 @@ private:
     static void WindowNotifier(BrADMItemRef item, BrADMNotifierRef notifier);
     static void ScrollBarNotifier(BrADMItemRef item, BrADMNotifierRef notifier);
 
-    ColorPlaneSelector* fHub = nullptr;
+    // Owned here, so a construction that fails after it frees it too.
+    std::unique_ptr<ColorPlaneSelector> fHub;
     Disclosure_Triangle* fPaletteTriangle = nullptr;
     Disclosure_Triangle* fResultsTriangle = nullptr;
     PickerColorState* fState;

@@ -3,10 +3,13 @@
 #include "colour/ConversionContext.h"
 #include "colour/HvcConversions.h"
 #include "host/AdmSuiteTable.h"
+#include "host/HostMemory.h"
 #include "picker/BrindelUI.h"
 #include "picker/NumericFields.h"
 #include "picker/Quick_Colors_Handler.h"
 #include "ui/Check_Box_Handler.h"
+#include "ui/Color_Flag_Handler.h"
+#include "ui/Hue_Slider_Handler.h"
 #include "ui/QbEditText.h"
 #include "ui/Raw_Text_Display.h"
 #include "ui/Selected_Color_Display.h"
@@ -85,8 +88,19 @@ void ColorPlaneSelector::BuildControls() {
         fWarnings[w] =
             Own(new Warning_Color_Display(fWindow, kWarningIcons[w], &fWarningColours[w]));
 
-    fViews.MakeControls();
-    if (fViews.MakePixelMaps()) SelectChannel(PickerItem::kFirstChannelRadio);
+    const BrDisplayPixelsProc display =
+        fState->params != nullptr ? fState->params->displayPixels : nullptr;
+    // Without either item there are no bitmaps and no selector.
+    if (fWindow->GetItem(PickerItem::kColorField) != nullptr)
+        Own(new Color_Flag_Handler(fWindow, PickerItem::kColorField, display));
+    if (fWindow->GetItem(PickerItem::kChannelSlider) != nullptr)
+        Own(new Hue_Slider_Handler(fWindow, PickerItem::kChannelSlider, display));
+    if (fViews.MakePixelMaps()) {
+        // A window without its first selector would show no colour field; a
+        // refusal (the one way the switch can fail here) ends construction.
+        if (!CanSelect(PickerItem::kFirstChannelRadio)) throw host::kOutOfMemory;
+        Select(PickerItem::kFirstChannelRadio);
+    }
     Refresh(kNoGroup, ColorChangeFlags::None());
 }
 
@@ -115,6 +129,8 @@ bool ColorPlaneSelector::CanSelect(int32_t radioItem) {
 }
 
 void ColorPlaneSelector::SelectChannel(int32_t radioItem) {
+    // The channel already shown keeps its selector.
+    if (radioItem == Selected() && fViews.Current() != nullptr) return;
     if (CanSelect(radioItem)) Select(radioItem);
 }
 

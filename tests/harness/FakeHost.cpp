@@ -457,6 +457,11 @@ Item* Dialog::Find(int32_t id) {
     return nullptr;
 }
 
+BrErr CountDisplayPixels(const BrPixelMap*, const BrRect*, int32_t, int32_t, BrDeviceContext) {
+    ++gHost.displayedMaps;
+    return BR_NO_ERR;
+}
+
 Host& host() {
     return gHost;
 }

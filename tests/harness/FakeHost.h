@@ -77,6 +77,11 @@ struct Tracker {
     BrPoint point;
 };
 
+// The host's display-pixels routine unless a test sets another: counts the
+// maps it is asked to show.
+BrErr CountDisplayPixels(const BrPixelMap* map, const BrRect* source, int32_t row, int32_t column,
+                         BrDeviceContext context);
+
 // Everything the fake host knows and records. Reset between tests.
 struct Host {
     // Configuration.
@@ -91,7 +96,8 @@ struct Host {
     bool screenReadable = true;
     bool windowContexts = true;
     int32_t pendingError = 0;
-    BrDisplayPixelsProc displayPixels = nullptr;
+    BrDisplayPixelsProc displayPixels = &CountDisplayPixels;
+    int32_t displayedMaps = 0;
 
     // What the plug-in does during each modal run, first run first. A run
     // whose script does not end it ends with the default button (1).
