@@ -44,8 +44,7 @@ double secondsToFirstOutput(std::vector<std::string> args) {
     const bool got = ::read(out[0], &byte, 1) == 1;
     const auto shown = Clock::now();
     char rest[4096];
-    while (::read(out[0], rest, sizeof rest) > 0) {
-    }
+    while (::read(out[0], rest, sizeof rest) > 0) {}
     ::close(out[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -79,8 +78,8 @@ const Environment& environment() {
 void BM_PickToWindowShown(benchmark::State& state) {
     const std::string script = environment().script;
     for (auto _ : state)
-        state.SetIterationTime(
-            secondsToFirstOutput({"pick", "--offscreen", "--script", script, "--rgb", "128,128,128"}));
+        state.SetIterationTime(secondsToFirstOutput(
+            {"pick", "--offscreen", "--script", script, "--rgb", "128,128,128"}));
 }
 BENCHMARK(BM_PickToWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

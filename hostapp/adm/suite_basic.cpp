@@ -79,8 +79,10 @@ BrBool standardSaveDialog(const char* prompt, const char* filter, const char* st
     return true;
 }
 
+// clang-format off
 const BrADMBasicSuite kSuite = {getIndexString, alert,        getPendingError, setCursor,
                                 textToNumber,   numberToText, standardSaveDialog};
+// clang-format on
 
 } // namespace
 

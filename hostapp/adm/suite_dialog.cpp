@@ -88,11 +88,13 @@ void setMask(BrADMDialogRef ref, int32_t mask) {
     if (AdmDialog* d = toDialog(ref)) d->mask = mask;
 }
 
+// clang-format off
 const BrADMDialogSuite kSuite = {
     create,       getUserData,   show,    runModal,     endModal,    destroy,
     getItem,      getLocalRect,  getBoundsRect, setSize, invalidateRect, update,
     setTrackProc, setMask,
 };
+// clang-format on
 
 } // namespace
 

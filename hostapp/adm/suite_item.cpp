@@ -171,6 +171,7 @@ BrADMListRef getList(BrADMItemRef r) {
     return list ? listRef(list) : nullptr;
 }
 
+// clang-format off
 const BrADMItemSuite kSuite = {
     setUserData,      getUserData,      setTrackProc,       setNotifyProc,      setDestroyProc,
     setDrawProc,      defaultTrack,     defaultDraw,        defaultNotify,      getId,
@@ -182,6 +183,7 @@ const BrADMItemSuite kSuite = {
     setSmallIncrement, setLargeIncrement, setFloatToTextProc, setTextToFloatProc, setFont,
     getFont,          setPopupSliderLive, getList,
 };
+// clang-format on
 
 } // namespace
 

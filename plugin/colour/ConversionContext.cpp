@@ -10,17 +10,11 @@ void SetConversionContext(BrColourServicesProc colourServices, const int32_t* hv
     gHvcHandle = hvcHandle;
 }
 
-void ClearConversionContext() {
-    SetConversionContext(nullptr, nullptr);
-}
+void ClearConversionContext() { SetConversionContext(nullptr, nullptr); }
 
-BrColourServicesProc CurrentColourServices() {
-    return gColourServices;
-}
+BrColourServicesProc CurrentColourServices() { return gColourServices; }
 
-int32_t CurrentHvcHandle() {
-    return gHvcHandle != nullptr ? *gHvcHandle : -1;
-}
+int32_t CurrentHvcHandle() { return gHvcHandle != nullptr ? *gHvcHandle : -1; }
 
 ScopedConversionContext::ScopedConversionContext(BrColourServicesProc colourServices,
                                                  const int32_t* hvcHandle)

@@ -29,55 +29,37 @@ int32_t IntegerText(int32_t min, int32_t max, std::string_view text) {
 FieldLimits LimitsOfField(FieldKind kind, float maximum) {
     switch (kind) {
     case FieldKind::HsbHue:
-    case FieldKind::HvcHue:
-        return {true, false, 0, 360, 3};
-    case FieldKind::RgbComponent:
-        return {true, false, 0, 255, 3};
+    case FieldKind::HvcHue: return {true, false, 0, 360, 3};
+    case FieldKind::RgbComponent: return {true, false, 0, 255, 3};
     case FieldKind::Percent:
     case FieldKind::CmykPercent:
-    case FieldKind::PaletteDepth:
-        return {true, false, 0, 100, 3};
-    case FieldKind::LabAxis:
-        return {true, false, -128, 127, 4};
-    case FieldKind::MunsellHue:
-        return {false, false, 0, 0, 36};
-    case FieldKind::MunsellUnits:
-        return {true, true, 0, maximum, 6};
-    case FieldKind::PaletteAccuracy:
-        return {true, true, kAccuracyMin, kAccuracyMax, 6};
-    case FieldKind::PaletteProportion:
-        return {true, true, kProportionMin, kProportionMax, 7};
-    case FieldKind::PaletteContrast:
-        return {true, false, 0, 86, 3};
+    case FieldKind::PaletteDepth: return {true, false, 0, 100, 3};
+    case FieldKind::LabAxis: return {true, false, -128, 127, 4};
+    case FieldKind::MunsellHue: return {false, false, 0, 0, 36};
+    case FieldKind::MunsellUnits: return {true, true, 0, maximum, 6};
+    case FieldKind::PaletteAccuracy: return {true, true, kAccuracyMin, kAccuracyMax, 6};
+    case FieldKind::PaletteProportion: return {true, true, kProportionMin, kProportionMax, 7};
+    case FieldKind::PaletteContrast: return {true, false, 0, 86, 3};
     case FieldKind::Unset:
-    default:
-        return {false, false, 0, 0, 3};
+    default: return {false, false, 0, 0, 3};
     }
 }
 
 std::optional<std::string> StoredToText(FieldKind kind, int32_t stored, float maximum) {
     switch (kind) {
-    case FieldKind::HsbHue:
-        return std::to_string(stored == 360 ? 0 : stored);
-    case FieldKind::HvcHue:
-        return std::to_string(ByteToDegrees(stored));
+    case FieldKind::HsbHue: return std::to_string(stored == 360 ? 0 : stored);
+    case FieldKind::HvcHue: return std::to_string(ByteToDegrees(stored));
     case FieldKind::RgbComponent:
     case FieldKind::PaletteDepth:
-    case FieldKind::PaletteContrast:
-        return std::to_string(stored);
-    case FieldKind::Percent:
-        return std::to_string(ByteToPercent(stored));
-    case FieldKind::LabAxis:
-        return std::to_string(stored - 128);
-    case FieldKind::CmykPercent:
-        return std::to_string(ByteToPercent(255 - stored));
-    case FieldKind::MunsellHue:
-        return MunsellHueText(ByteToDegrees(stored));
+    case FieldKind::PaletteContrast: return std::to_string(stored);
+    case FieldKind::Percent: return std::to_string(ByteToPercent(stored));
+    case FieldKind::LabAxis: return std::to_string(stored - 128);
+    case FieldKind::CmykPercent: return std::to_string(ByteToPercent(255 - stored));
+    case FieldKind::MunsellHue: return MunsellHueText(ByteToDegrees(stored));
     case FieldKind::MunsellUnits:
         return FixedText(static_cast<float>(stored) * maximum / 255.0f, 2);
     case FieldKind::Unset:
-    default:
-        return std::string("0");
+    default: return std::string("0");
     }
 }
 
@@ -99,20 +81,13 @@ TypedComponent TextToStored(FieldKind kind, std::string_view text, float maximum
         if (kind == FieldKind::HsbHue) return {reset ? 0 : degrees, reset};
         return {DegreesToByte(reset ? 0 : degrees), reset};
     }
-    case FieldKind::RgbComponent:
-        return {IntegerText(0, 255, text), false};
-    case FieldKind::PaletteDepth:
-        return {IntegerText(0, 100, text), false};
-    case FieldKind::PaletteContrast:
-        return {IntegerText(0, 86, text), false};
-    case FieldKind::Percent:
-        return {PercentToByte(IntegerText(0, 100, text)), false};
-    case FieldKind::LabAxis:
-        return {std::clamp(TypedInteger(text) + 128, 0, 255), false};
-    case FieldKind::CmykPercent:
-        return {255 - PercentToByte(IntegerText(0, 100, text)), false};
-    case FieldKind::MunsellHue:
-        return {DegreesToByte(MunsellHueTextToDegrees(text)), false};
+    case FieldKind::RgbComponent: return {IntegerText(0, 255, text), false};
+    case FieldKind::PaletteDepth: return {IntegerText(0, 100, text), false};
+    case FieldKind::PaletteContrast: return {IntegerText(0, 86, text), false};
+    case FieldKind::Percent: return {PercentToByte(IntegerText(0, 100, text)), false};
+    case FieldKind::LabAxis: return {std::clamp(TypedInteger(text) + 128, 0, 255), false};
+    case FieldKind::CmykPercent: return {255 - PercentToByte(IntegerText(0, 100, text)), false};
+    case FieldKind::MunsellHue: return {DegreesToByte(MunsellHueTextToDegrees(text)), false};
     case FieldKind::MunsellUnits: {
         double x = 0.0;
         ReadDecimal(text, &x);
@@ -123,8 +98,7 @@ TypedComponent TextToStored(FieldKind kind, std::string_view text, float maximum
                 false};
     }
     case FieldKind::Unset:
-    default:
-        return {0, false};
+    default: return {0, false};
     }
 }
 

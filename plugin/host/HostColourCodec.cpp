@@ -8,22 +8,14 @@ namespace host {
 
 namespace {
 
-int32_t RoundHalfUp(float value) {
-    return static_cast<int32_t>(value + 0.5f);
-}
+int32_t RoundHalfUp(float value) { return static_cast<int32_t>(value + 0.5f); }
 
-int16_t Clamp8(int32_t value) {
-    return static_cast<int16_t>(std::clamp(value, 0, 255));
-}
+int16_t Clamp8(int32_t value) { return static_cast<int16_t>(std::clamp(value, 0, 255)); }
 
-uint16_t Widen8(int32_t value) {
-    return static_cast<uint16_t>(Clamp8(value) * 257);
-}
+uint16_t Widen8(int32_t value) { return static_cast<uint16_t>(Clamp8(value) * 257); }
 
 // The host's Lab components are signed hundredths carried in unsigned slots.
-int32_t Signed(uint16_t value) {
-    return static_cast<int16_t>(value);
-}
+int32_t Signed(uint16_t value) { return static_cast<int16_t>(value); }
 
 // Out-of-range values saturate rather than wrap into the opposite sign.
 uint16_t Unsigned(int32_t value) {
@@ -36,8 +28,7 @@ void DecodeHostColour(int16_t space, const uint16_t host[4], int16_t record[4]) 
     switch (space) {
     case BR_SPACE_RGB:
     case BR_SPACE_CMYK:
-        for (int i = 0; i < 4; ++i)
-            record[i] = static_cast<int16_t>(host[i] >> 8);
+        for (int i = 0; i < 4; ++i) record[i] = static_cast<int16_t>(host[i] >> 8);
         break;
     case BR_SPACE_HSB:
         record[0] =
@@ -54,8 +45,7 @@ void DecodeHostColour(int16_t space, const uint16_t host[4], int16_t record[4]) 
         record[3] = static_cast<int16_t>(host[3]);
         break;
     default:
-        for (int i = 0; i < 4; ++i)
-            record[i] = static_cast<int16_t>(host[i]);
+        for (int i = 0; i < 4; ++i) record[i] = static_cast<int16_t>(host[i]);
         break;
     }
 }
@@ -64,8 +54,7 @@ void EncodeHostColour(int16_t space, const int16_t record[4], uint16_t host[4]) 
     switch (space) {
     case BR_SPACE_RGB:
     case BR_SPACE_CMYK:
-        for (int i = 0; i < 4; ++i)
-            host[i] = Widen8(record[i]);
+        for (int i = 0; i < 4; ++i) host[i] = Widen8(record[i]);
         break;
     case BR_SPACE_HSB:
         // A hue outside 0..360 must not wrap round to an unrelated one.
@@ -81,8 +70,7 @@ void EncodeHostColour(int16_t space, const int16_t record[4], uint16_t host[4]) 
         host[3] = static_cast<uint16_t>(record[3]);
         break;
     default:
-        for (int i = 0; i < 4; ++i)
-            host[i] = static_cast<uint16_t>(record[i]);
+        for (int i = 0; i < 4; ++i) host[i] = static_cast<uint16_t>(record[i]);
         break;
     }
 }

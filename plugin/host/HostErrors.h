@@ -18,12 +18,6 @@ inline constexpr uint32_t kNoBasicSuiteError = BR_FOURCC('P', 'a', 'r', 'm');
 // The code an invalid control set-up is thrown as.
 inline constexpr int32_t kBadControlSetup = -50;
 
-[[noreturn]] inline void ThrowSuiteError(uint32_t code) {
-    throw code;
-}
-[[noreturn]] inline void ThrowItemMisuse() {
-    throw kItemMisuse;
-}
-[[noreturn]] inline void ThrowBadControlSetup() {
-    throw kBadControlSetup;
-}
+[[noreturn]] inline void ThrowSuiteError(uint32_t code) { throw code; }
+[[noreturn]] inline void ThrowItemMisuse() { throw kItemMisuse; }
+[[noreturn]] inline void ThrowBadControlSetup() { throw kBadControlSetup; }

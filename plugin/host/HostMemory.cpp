@@ -6,13 +6,9 @@ namespace {
 const BrBasicSuite* gBasicSuite = nullptr;
 }
 
-void SetCurrentBasicSuite(const BrBasicSuite* suite) {
-    gBasicSuite = suite;
-}
+void SetCurrentBasicSuite(const BrBasicSuite* suite) { gBasicSuite = suite; }
 
-const BrBasicSuite* CurrentBasicSuite() {
-    return gBasicSuite;
-}
+const BrBasicSuite* CurrentBasicSuite() { return gBasicSuite; }
 
 void* AllocateBlock(std::size_t size) {
     if (gBasicSuite == nullptr || gBasicSuite->allocateBlock == nullptr) throw kNoBasicSuite;

@@ -13,12 +13,8 @@ namespace {
 bool gFreshModule = true;
 } // namespace
 
-bool IsFreshModule() {
-    return gFreshModule;
-}
-void SetFreshModule(bool fresh) {
-    gFreshModule = fresh;
-}
+bool IsFreshModule() { return gFreshModule; }
+void SetFreshModule(bool fresh) { gFreshModule = fresh; }
 
 } // namespace host
 
@@ -39,8 +35,7 @@ int16_t RunCall(int16_t selector, void* params, intptr_t& slot) {
         slot = 0;
         try {
             delete owned;
-        } catch (...) {
-        }
+        } catch (...) {}
     };
     try {
         if (plugin == nullptr) {

@@ -19,8 +19,7 @@ public:
     }
     void Colour(std::size_t at, const ColorRecord& c) {
         I16(at, static_cast<int16_t>(c.Space()));
-        for (int i = 0; i < 4; ++i)
-            I16(at + 2 + 2 * static_cast<std::size_t>(i), c.Component(i));
+        for (int i = 0; i < 4; ++i) I16(at + 2 + 2 * static_cast<std::size_t>(i), c.Component(i));
     }
 
 private:
@@ -62,9 +61,7 @@ constexpr std::size_t kColoursAt = 40;
 constexpr std::size_t kSwatchesAt = 90;
 constexpr std::size_t kColourBytes = 10;
 
-ColorRecord Rgb(int16_t r, int16_t g, int16_t b) {
-    return ColorRecord(kRGBSpace, r, g, b);
-}
+ColorRecord Rgb(int16_t r, int16_t g, int16_t b) { return ColorRecord(kRGBSpace, r, g, b); }
 
 } // namespace
 

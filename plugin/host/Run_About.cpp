@@ -17,10 +17,8 @@ Run_About::Run_About(BrPluginRef plugin) : Dialog_Runner(plugin) {
 }
 
 bool Run_About::ItemHit(int32_t itemId) {
-    if (itemId == kMakerButton)
-        host::OpenWebPage(fPlugin, 1);
-    else if (itemId == kPicture)
-        host::OpenWebPage(fPlugin, 0);
+    if (itemId == kMakerButton) host::OpenWebPage(fPlugin, 1);
+    else if (itemId == kPicture) host::OpenWebPage(fPlugin, 0);
     return true;
 }
 
@@ -33,6 +31,5 @@ void Run_About::AboutNotifier(BrADMItemRef item, BrADMNotifierRef notifier) {
         if (about->ItemHit(id)) return;
         adm::Item().defaultNotify(item, notifier);
         about->EndModal(id, false);
-    } catch (...) {
-    }
+    } catch (...) {}
 }

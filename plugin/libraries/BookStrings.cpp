@@ -64,7 +64,8 @@ bool ReadKeyedBookString(ByteReader& reader, const char16_t* expectedKey, char16
     return true;
 }
 
-bool ReadBookColorName(ByteReader& reader, std::size_t unitCount, char16_t (&name)[kBookTextUnits]) {
+bool ReadBookColorName(ByteReader& reader, std::size_t unitCount,
+                       char16_t (&name)[kBookTextUnits]) {
     char16_t text[kMaxBookStringUnits];
     const long n = ReadUnits(reader, unitCount, text);
     if (n < 0) return false;

@@ -26,7 +26,8 @@ int32_t WritePaletteFile(const char* path, std::span<const HvcColor> palette, in
         RgbColor rgb = PackColor(255, 255, 255);
         HvcToRgb(space, palette[i], &rgb);
         uint8_t record[10] = {};
-        for (int c = 0; c < 3; ++c) PutU16(record + 2 + 2 * c, static_cast<uint32_t>(ColorByte(rgb, c)) * 257);
+        for (int c = 0; c < 3; ++c)
+            PutU16(record + 2 + 2 * c, static_cast<uint32_t>(ColorByte(rgb, c)) * 257);
         ok = std::fwrite(record, sizeof record, 1, file) == 1;
     }
     // Buffered data reaches the device only at close; a close that fails lost it.

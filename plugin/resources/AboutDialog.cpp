@@ -29,8 +29,6 @@ constexpr BrDialogTemplate kDialog{"About Brindel - Professional Edition",
 
 } // namespace
 
-const BrDialogTemplate& AboutDialog() {
-    return kDialog;
-}
+const BrDialogTemplate& AboutDialog() { return kDialog; }
 
 } // namespace resources

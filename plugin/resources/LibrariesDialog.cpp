@@ -46,8 +46,6 @@ constexpr BrDialogTemplate kDialog{
 
 } // namespace
 
-const BrDialogTemplate& LibrariesDialog() {
-    return kDialog;
-}
+const BrDialogTemplate& LibrariesDialog() { return kDialog; }
 
 } // namespace resources

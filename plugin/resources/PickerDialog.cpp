@@ -160,8 +160,6 @@ constexpr BrDialogTemplate kDialog{
 
 } // namespace
 
-const BrDialogTemplate& PickerDialog() {
-    return kDialog;
-}
+const BrDialogTemplate& PickerDialog() { return kDialog; }
 
 } // namespace resources

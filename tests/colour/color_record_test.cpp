@@ -69,8 +69,7 @@ TEST(ColorRecordValue, ConstructionAndAssignmentKeepTheHoldersFlag) {
     const ColorRecord cleared;
     EXPECT_EQ(cleared.Space(), kRGBSpace);
     EXPECT_FALSE(cleared.WebOnly());
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(cleared.Component(i), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(cleared.Component(i), 0);
 
     EXPECT_EQ(ColorRecord(kWebSafeRGB, 1, 2, 3).Space(), kRGBSpace);
     ColorRecord r;
@@ -190,8 +189,7 @@ TEST_F(ColorRecordTest, WebOnlyRecordConvertsFromItsSnappedColour) {
     const ColorRecord lab = ColorRecord(kRGBSpace, 10, 200, 130).InSpace(kLabSpace);
     const ColorRecord web = lab.InSpace(kWebSafeRGB);
     EXPECT_EQ(web.Space(), kRGBSpace);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(web.Component(i) % 51, 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(web.Component(i) % 51, 0);
 }
 
 TEST_F(ColorRecordTest, RgbToHvcThroughTheModel) {

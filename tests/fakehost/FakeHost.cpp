@@ -14,18 +14,10 @@ namespace {
 
 Host gHost;
 
-Item* ItemOf(BrADMItemRef ref) {
-    return reinterpret_cast<Item*>(ref);
-}
-Dialog* DialogOf(BrADMDialogRef ref) {
-    return reinterpret_cast<Dialog*>(ref);
-}
-Notifier* NotifierOf(BrADMNotifierRef ref) {
-    return reinterpret_cast<Notifier*>(ref);
-}
-Tracker* TrackerOf(BrADMTrackerRef ref) {
-    return reinterpret_cast<Tracker*>(ref);
-}
+Item* ItemOf(BrADMItemRef ref) { return reinterpret_cast<Item*>(ref); }
+Dialog* DialogOf(BrADMDialogRef ref) { return reinterpret_cast<Dialog*>(ref); }
+Notifier* NotifierOf(BrADMNotifierRef ref) { return reinterpret_cast<Notifier*>(ref); }
+Tracker* TrackerOf(BrADMTrackerRef ref) { return reinterpret_cast<Tracker*>(ref); }
 
 void CopyOut(const std::string& text, char* buffer, int32_t maxLength) {
     if (buffer == nullptr || maxLength <= 0) return;
@@ -35,9 +27,7 @@ void CopyOut(const std::string& text, char* buffer, int32_t maxLength) {
     buffer[n] = '\0';
 }
 
-void Record(const char* what) {
-    gHost.drawing.emplace_back(what);
-}
+void Record(const char* what) { gHost.drawing.emplace_back(what); }
 
 // ---- ADM suites -------------------------------------------------------------
 
@@ -333,9 +323,7 @@ const BrDescriptorRegistrySuite kDescriptorRegistry = {
     },
 };
 
-BrMouseWatchRef WatchRef() {
-    return reinterpret_cast<BrMouseWatchRef>(&gHost.watch);
-}
+BrMouseWatchRef WatchRef() { return reinterpret_cast<BrMouseWatchRef>(&gHost.watch); }
 
 const BrPlatformSuite kPlatform = {
     [](int32_t, int32_t, uint8_t rgb[3]) -> BrBool {
@@ -434,22 +422,16 @@ Item* Dialog::Find(int32_t id) {
     return nullptr;
 }
 
-Host& host() {
-    return gHost;
-}
+Host& host() { return gHost; }
 
 void Reset() {
-    for (void* block : gHost.liveBlocks)
-        std::free(block);
-    for (Host::DescriptorData* data : gHost.liveDescriptors)
-        delete data;
+    for (void* block : gHost.liveBlocks) std::free(block);
+    for (Host::DescriptorData* data : gHost.liveDescriptors) delete data;
     gHost.~Host();
     new (&gHost) Host();
 }
 
-const BrBasicSuite* BasicSuite() {
-    return &kBasic;
-}
+const BrBasicSuite* BasicSuite() { return &kBasic; }
 
 Dialog* FindDialog(const std::string& name) {
     for (auto it = gHost.dialogs.rbegin(); it != gHost.dialogs.rend(); ++it) {

@@ -7,12 +7,8 @@
 
 namespace {
 
-int32_t ReadI32(const uint8_t* p) {
-    return p[0] | p[1] << 8 | p[2] << 16 | p[3] << 24;
-}
-int16_t ReadI16(const uint8_t* p) {
-    return static_cast<int16_t>(p[0] | p[1] << 8);
-}
+int32_t ReadI32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | p[3] << 24; }
+int16_t ReadI16(const uint8_t* p) { return static_cast<int16_t>(p[0] | p[1] << 8); }
 
 TEST(PrefsBlock, DefaultsAtTheirOffsets) {
     const auto bytes = PrefsBlock{}.Pack();
@@ -33,8 +29,7 @@ TEST(PrefsBlock, DefaultsAtTheirOffsets) {
     EXPECT_EQ(ReadI16(last + 2), 64);
     EXPECT_EQ(ReadI16(last + 4), 192);
     EXPECT_EQ(ReadI16(&bytes[90 + 4 * 10 + 6]), 255) << "swatch 4 is white";
-    for (std::size_t pad : {14u, 15u, 38u, 39u, 210u, 211u})
-        EXPECT_EQ(bytes[pad], 0) << pad;
+    for (std::size_t pad : {14u, 15u, 38u, 39u, 210u, 211u}) EXPECT_EQ(bytes[pad], 0) << pad;
 }
 
 TEST(PrefsBlock, RoundTripsAndRefusesOtherSizes) {

@@ -80,7 +80,8 @@ TEST(ColorbookLoad, EachColourTypeGivesItsSpaceAndComponents) {
         const Book_Entry e = EntryAt(book, 1, 0);
         EXPECT_EQ(Text(e.name), u"C3") << "records were sized wrongly";
         EXPECT_EQ(e.space, c.space);
-        EXPECT_EQ((std::array<int16_t, 4>{e.components[0], e.components[1], e.components[2], e.components[3]}),
+        EXPECT_EQ((std::array<int16_t, 4>{e.components[0], e.components[1], e.components[2],
+                                          e.components[3]}),
                   c.components);
     }
 }

@@ -11,8 +11,7 @@ namespace {
 
 std::string Quoted(const std::string& text) {
     std::string quoted = "'";
-    for (char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
 
@@ -36,8 +35,7 @@ long HostRun::JsonArrayItem(const std::string& key, int i) const {
     if (at == std::string::npos) return -99999;
     const char* p = out.c_str() + at + marker.size();
     for (int k = 0; k < i; ++k) {
-        while (*p != ',' && *p != ']' && *p != '\0')
-            ++p;
+        while (*p != ',' && *p != ']' && *p != '\0') ++p;
         if (*p != ',') return -99999;
         ++p;
     }
@@ -58,9 +56,7 @@ void HostTest::SetUp() {
     folder_ = name;
 }
 
-void HostTest::TearDown() {
-    std::filesystem::remove_all(folder_);
-}
+void HostTest::TearDown() { std::filesystem::remove_all(folder_); }
 
 HostRun HostTest::Run(const std::string& command, const std::vector<std::string>& args,
                       const std::string& script) {
@@ -72,8 +68,7 @@ HostRun HostTest::Run(const std::string& command, const std::vector<std::string>
     if (!script.empty()) line += " --script " + Quoted(scriptFile.string());
     // Appended in two steps: g++ 12 at -O3 warns falsely (-Wrestrict) on
     // " " + Quoted(arg).
-    for (const std::string& arg : args)
-        line.append(" ").append(Quoted(arg));
+    for (const std::string& arg : args) line.append(" ").append(Quoted(arg));
     line += " < /dev/null > " + Quoted((folder_ / "out").string()) + " 2> " +
             Quoted((folder_ / "err").string());
     const int status = std::system(line.c_str());

@@ -138,9 +138,7 @@ constexpr ExpectedItem kExpectedItems[] = {
     {1104, BR_ITEM_USER, nullptr, 0, 331, 427, 19, 0, false},
 };
 
-std::string_view TextOf(const char* text) {
-    return text ? text : "<none>";
-}
+std::string_view TextOf(const char* text) { return text ? text : "<none>"; }
 
 TEST(PickerDialog, HasTheWindowsTitleFontAndPlacement) {
     const BrDialogTemplate& dialog = resources::PickerDialog();

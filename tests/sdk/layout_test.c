@@ -2,4 +2,6 @@
    they apply. */
 #include "brindel/sdk.h"
 
-int brindel_sdk_c_check(void) { return (int)sizeof(BrPickerParams) + (int)sizeof(BrColourServicesInfo); }
+int brindel_sdk_c_check(void) {
+    return (int)sizeof(BrPickerParams) + (int)sizeof(BrColourServicesInfo);
+}

@@ -47,10 +47,8 @@ TEST_F(PickerWindow, RunEndsWithTheButtonThatClosedIt) {
         SCOPED_TRACE(id);
         H().runScripts.push_back([id](fake::Dialog& d) {
             EXPECT_EQ(Dialog_Runner::HookTarget(), Dialog_Runner::FromDialog(d.Ref()));
-            if (id == 1000)
-                fake::Notify(*d.Find(1000));
-            else
-                d.endIds.back() = id;
+            if (id == 1000) fake::Notify(*d.Find(1000));
+            else d.endIds.back() = id;
         });
         EXPECT_EQ(window->Run(), id);
         EXPECT_EQ(Dialog_Runner::HookTarget(), nullptr);

@@ -10,7 +10,8 @@ extern char** environ;
 
 namespace brtest {
 
-HostRun runHost(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) {
+HostRun runHost(const std::vector<std::string>& args,
+                const std::map<std::string, std::string>& env) {
     std::map<std::string, std::string> vars;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
@@ -77,8 +78,7 @@ HostRun runHost(const std::vector<std::string>& args, const std::map<std::string
         }
     }
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return run;
 }

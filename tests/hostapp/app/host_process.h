@@ -15,6 +15,7 @@ struct HostRun {
 
 // env entries replace (or, with an empty value, remove) variables of this
 // process's environment.
-HostRun runHost(const std::vector<std::string>& args, const std::map<std::string, std::string>& env);
+HostRun runHost(const std::vector<std::string>& args,
+                const std::map<std::string, std::string>& env);
 
 } // namespace brtest
