@@ -14,7 +14,12 @@ void ClearConversionContext() { SetConversionContext(nullptr, nullptr); }
 
 BrColourServicesProc CurrentColourServices() { return gColourServices; }
 
-int32_t CurrentHvcHandle() { return gHvcHandle != nullptr ? *gHvcHandle : -1; }
+int32_t CurrentHvcHandle() { return CurrentHvcHandleRef(); }
+
+const int32_t& CurrentHvcHandleRef() {
+    static const int32_t kNoModel = -1;
+    return gHvcHandle != nullptr ? *gHvcHandle : kNoModel;
+}
 
 ScopedConversionContext::ScopedConversionContext(BrColourServicesProc colourServices,
                                                  const int32_t* hvcHandle)
