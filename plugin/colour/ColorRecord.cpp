@@ -43,12 +43,8 @@ void Unpack(uint32_t packed, int16_t out[4]) {
     for (int i = 0; i < 3; ++i) out[i] = static_cast<int16_t>(ColorByte(packed, i));
 }
 
-// HVC -> RGB through the model; a colour outside it converts as white, and
-// without a model the zeroed result (black) stands.
 void HvcComponentsToRgb(const int16_t in[4], int16_t out[4]) {
-    RgbColor rgb = 0;
-    (void)HvcToRgb(CurrentHvcHandle(), PackLow(in), &rgb);
-    Unpack(rgb, out);
+    Unpack(HvcRecordToRgb(CurrentHvcHandle(), PackLow(in)), out);
     out[3] = 0;
 }
 
@@ -63,8 +59,7 @@ bool ConvertBetween(int32_t from, int32_t to, const int16_t in[4], int16_t out[4
     if (from == kRGBSpace && to == kHVCSpace) {
         HvcColor hvc = 0;
         RgbToHvc(CurrentHvcHandle(), PackLow(in), &hvc);
-        Copy(in, out); // c3 is left as it was
-        Unpack(hvc, out);
+        Unpack(hvc, out); // c3 is not written
         SetFlag(inGamut, true);
         return true;
     }
@@ -158,7 +153,7 @@ BrRGBColor ColorRecord::AsRgb16() const {
 }
 
 ColorRecord ColorRecord::InSpace(int32_t space) const {
-    int16_t c[4];
+    int16_t c[4] = {};
     ConvertTo(space, c, nullptr);
     return ColorRecord(space, c[0], c[1], c[2], c[3]);
 }

@@ -56,6 +56,12 @@ bool HvcToRgb(int32_t handle, HvcColor hvc, RgbColor* out) {
     return false;
 }
 
+RgbColor HvcRecordToRgb(int32_t handle, HvcColor hvc) {
+    RgbColor rgb = 0;
+    (void)HvcToRgb(handle, hvc, &rgb);
+    return rgb;
+}
+
 int32_t HvcToRgbRun(int32_t handle, const HvcColor* hvc, RgbColor* out, bool* inGamut,
                     int32_t count) {
     const HVCSpace* space = FindHvcSpace(handle);

@@ -5,6 +5,7 @@
 #include "host/HostProcedureGuard.h"
 #include "host/HostSuite.h"
 #include "platform/WindowServices.h"
+#include "resources/ResourceIds.h"
 #include "ui/Control_Runner.h"
 #include "ui/Item_Binding.h"
 
@@ -22,7 +23,7 @@ constexpr int32_t kDragKind = 1;
 constexpr int32_t kPressKind = 2;
 
 void SetEyedropperCursor(Dialog_Runner* target) {
-    adm::Basic().setCursor(target->PluginRef(), Dialog_Runner::kEyedropperCursor);
+    adm::Basic().setCursor(target->PluginRef(), resources::kEyedropperCursorId);
 }
 
 // Counts a modal run in and out; the outermost run owns the watch. The count

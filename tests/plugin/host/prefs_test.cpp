@@ -1,4 +1,5 @@
 #include "FakeHostTest.h"
+#include "resources/PickerItems.h"
 
 #include "host/PrefsBlock.h"
 #include "host/QbPrefs.h"
@@ -15,7 +16,7 @@ TEST(PrefsBlock, DefaultsAtTheirOffsets) {
     EXPECT_EQ(ReadI32(&bytes[0]), 2);
     EXPECT_EQ(bytes[4], 0);
     EXPECT_EQ(bytes[6], 1);
-    EXPECT_EQ(ReadI16(&bytes[10]), 1020);
+    EXPECT_EQ(ReadI16(&bytes[10]), PickerItem::kHsbHueRadio);
     float accuracy, proportion;
     std::memcpy(&accuracy, &bytes[16], 4);
     std::memcpy(&proportion, &bytes[20], 4);
@@ -35,7 +36,7 @@ TEST(PrefsBlock, DefaultsAtTheirOffsets) {
 TEST(PrefsBlock, RoundTripsAndRefusesOtherSizes) {
     PrefsBlock block;
     block.munsell = 1;
-    block.channel = 1031;
+    block.channel = PickerItem::kHvcChromaRadio;
     block.reserved = 77;
     block.contrast = 35;
     block.sortOrder = 5;
@@ -98,8 +99,9 @@ TEST_F(Prefs, StoredStateIsAppliedAtTheNextRun) {
     H().descriptorRegistry[QbPrefs::kRegistryKey][QbPrefs::kDataKey].assign(bytes.begin(),
                                                                             bytes.end());
     H().runScripts.push_back([](fake::Dialog& d) {
-        EXPECT_FALSE(d.Find(1079)->visible) << "the palette section opens closed";
-        EXPECT_EQ(d.Find(1095)->text, "Palette sort order: CHV");
+        EXPECT_FALSE(d.Find(PickerItem::kCreatePalette)->visible)
+            << "the palette section opens closed";
+        EXPECT_EQ(d.Find(PickerItem::kSortOrderTitle)->text, "Palette sort order: CHV");
         d.endIds.back() = 1;
     });
     BrPickerParams params = fake::PickerParams(BR_SPACE_RGB, 0, 0, 0);
@@ -122,7 +124,7 @@ TEST_F(Prefs, WronglySizedOrMissingBlocksMeanDefaults) {
         data.resize(size);
         H().descriptorRegistry[QbPrefs::kRegistryKey][QbPrefs::kDataKey] = data;
         H().runScripts.push_back([](fake::Dialog& d) {
-            EXPECT_TRUE(d.Find(1079)->visible);
+            EXPECT_TRUE(d.Find(PickerItem::kCreatePalette)->visible);
             d.endIds.back() = 1;
         });
         BrPickerParams params = fake::PickerParams(BR_SPACE_RGB, 0, 0, 0);

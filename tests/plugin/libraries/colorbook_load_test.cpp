@@ -107,6 +107,29 @@ TEST(ColorbookLoad, KeyedValuesReplaceTheFirstRegisteredAndCopyrightMarks) {
     EXPECT_EQ(Text(book.Prefix()), u"y");
 }
 
+TEST(ColorbookLoad, KeyedValuesAreCutBeforeTheMarksAreReplaced) {
+    const std::u16string filler(61, u'x');
+    struct Case {
+        const char* label;
+        std::u16string value;
+        std::u16string title;
+    };
+    const std::array cases = {
+        // The sign takes one unit less than its mark, but the cut came first.
+        Case{"mark first", u"^R" + filler + u"yz", u"\u00AE" + filler},
+        // A mark split by the cut stays a caret.
+        Case{"mark at the cut", u"a" + filler + u"^R", u"a" + filler + u"^"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        acb::Book source = LabBook(1);
+        source.title = acb::KeyedString("b", "title", c.value);
+        QbColorbook book;
+        ASSERT_TRUE(fixtures::Load(book, Bytes(source), true));
+        EXPECT_EQ(Text(book.Title()), c.title);
+    }
+}
+
 TEST(ColorbookLoad, MalformedKeyedStringsFailTheBook) {
     const std::array<std::u16string, 6> descriptions = {
         u"$$$/colorbook/test/description=a/b", // "/" after the last "=": key check fails
