@@ -79,10 +79,15 @@ BrBool standardSaveDialog(const char* prompt, const char* filter, const char* st
     return true;
 }
 
-// clang-format off
-const BrADMBasicSuite kSuite = {getIndexString, alert,        getPendingError, setCursor,
-                                textToNumber,   numberToText, standardSaveDialog};
-// clang-format on
+const BrADMBasicSuite kSuite = {
+    .getIndexString = getIndexString,
+    .alert = alert,
+    .getPendingError = getPendingError,
+    .setCursor = setCursor,
+    .textToNumber = textToNumber,
+    .numberToText = numberToText,
+    .standardSaveDialog = standardSaveDialog,
+};
 
 } // namespace
 
