@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -26,6 +27,12 @@ struct ItemCase {
 inline std::string Text(const ItemSuite& items, BrADMItemRef field) {
     char text[64] = {};
     items.getText(field, text, int32_t(sizeof text));
+    return text;
+}
+
+inline std::string Number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", double(value));
     return text;
 }
 
@@ -67,9 +74,7 @@ inline const std::array<ItemCase, 10>& NumberFieldCases() {
              s.setMinFloatValue(f, 0);
              s.setMaxFloatValue(f, 100);
              s.setFloatValue(f, 2.5f);
-             char text[32];
-             std::snprintf(text, sizeof text, "%g", double(s.getFloatValue(f)));
-             return std::string(text);
+             return Number(s.getFloatValue(f));
          },
          "2.5"},
         {"the float-to-text procedure writes the text",
@@ -83,9 +88,7 @@ inline const std::array<ItemCase, 10>& NumberFieldCases() {
          [](const ItemSuite& s, BrADMItemRef f) {
              s.setTextToFloatProc(f, TextToUnits);
              s.setText(f, "12.25 units");
-             char text[32];
-             std::snprintf(text, sizeof text, "%g", double(s.getFloatValue(f)));
-             return std::string(text);
+             return Number(s.getFloatValue(f));
          },
          "12.25"},
         {"increments are accepted on any item",
