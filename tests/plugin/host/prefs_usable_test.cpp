@@ -1,6 +1,7 @@
 // A stored block of the right size may still hold anything: each value the
 // window cannot use falls back to its own default, and nothing else changes.
 #include "host/PrefsBlock.h"
+#include "resources/PickerItems.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ PrefsBlock Customised() {
     b.paletteOpen = 0;
     b.resultsOpen = 1;
     b.currentSwatch = 7;
-    b.channel = 1029;
+    b.channel = PickerItem::kHvcHueRadio;
     b.reserved = 4242;
     b.accuracy = 2.0f;
     b.proportion = 3.5f;
@@ -62,7 +63,8 @@ TEST(PrefsBlockUsable, EachUnusableValueFallsBackToItsDefault) {
     const std::array<Case, 16> cases{{
         {"channel 5000", [](Bytes& b) { PutI16(b, 10, 5000); },
          [&](PrefsBlock& p) { p.channel = d.channel; }},
-        {"channel 1019", [](Bytes& b) { PutI16(b, 10, 1019); },
+        {"channel below the radios",
+         [](Bytes& b) { PutI16(b, 10, PickerItem::kFirstChannelRadio - 1); },
          [&](PrefsBlock& p) { p.channel = d.channel; }},
         {"Munsell byte 9", [](Bytes& b) { b[4] = 9; },
          [&](PrefsBlock& p) { p.munsell = d.munsell; }},
