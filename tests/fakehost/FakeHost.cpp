@@ -4,6 +4,7 @@
 #include "resources/DialogTemplates.h"
 #include "resources/StringTable.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -35,8 +36,15 @@ void CopyOut(const std::string& text, char* buffer, int32_t maxLength) {
     buffer[n] = '\0';
 }
 
-void Record(const char* what) {
+void Record(const char* what, const BrRect* rect = nullptr) {
     gHost.drawing.emplace_back(what);
+    DrawOp op{what, rect != nullptr ? *rect : BrRect{}, gHost.penColour, gHost.penInterfaceColour};
+    gHost.drawOps.push_back(op);
+}
+
+void SetPen(const BrRGBColor& colour, int32_t interfaceColour) {
+    gHost.penColour = colour;
+    gHost.penInterfaceColour = interfaceColour;
 }
 
 // ---- ADM suites -------------------------------------------------------------
@@ -209,34 +217,47 @@ const BrADMNotifierSuite kAdmNotifier = {
 const BrADMTrackerSuite kAdmTracker = {
     [](BrADMTrackerRef t) { return TrackerOf(t)->action; },
     [](BrADMTrackerRef t, BrPoint* p) { *p = TrackerOf(t)->point; },
-    [](BrADMTrackerRef, int32_t) -> BrBool { return 0; },
+    [](BrADMTrackerRef t, int32_t modifier) -> BrBool {
+        return modifier != 0 && (TrackerOf(t)->modifiers & modifier) == modifier;
+    },
     [](BrADMTrackerRef) -> int32_t { return 0; },
     [](BrADMTrackerRef) {},
 };
 
 const BrADMDrawerSuite kAdmDrawer = {
-    [](BrADMDrawerRef, BrRect* r) { *r = BrRect{}; },
-    [](BrADMDrawerRef) { Record("clear"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("clearRect"); },
-    [](BrADMDrawerRef, const BrRGBColor*) { Record("setRGBColor"); },
-    [](BrADMDrawerRef, int32_t colour) {
-        gHost.drawing.push_back("setColor " + std::to_string(colour));
+    // The drawer of fake::Draw is the item: its bounds are the item's local rectangle.
+    [](BrADMDrawerRef d, BrRect* r) {
+        const BrRect& b = reinterpret_cast<Item*>(d)->bounds;
+        *r = BrRect{0, 0, b.bottom - b.top, b.right - b.left};
     },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawRect"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("fillRect"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawOval"); },
+    [](BrADMDrawerRef) { Record("clear"); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("clearRect", r); },
+    [](BrADMDrawerRef, const BrRGBColor* c) {
+        SetPen(*c, -1);
+        Record("setRGBColor");
+    },
+    [](BrADMDrawerRef, int32_t colour) {
+        if (colour == BR_ADM_COLOUR_BLACK) SetPen(BrRGBColor{0, 0, 0}, colour);
+        else if (colour == BR_ADM_COLOUR_WHITE) SetPen(BrRGBColor{65535, 65535, 65535}, colour);
+        else SetPen(BrRGBColor{}, colour);
+        gHost.drawing.push_back("setColor " + std::to_string(colour));
+        gHost.drawOps.push_back(DrawOp{gHost.drawing.back(), BrRect{}, gHost.penColour, colour});
+    },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawRect", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("fillRect", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawOval", r); },
     [](BrADMDrawerRef, const BrPoint*, const BrPoint*) { Record("drawLine"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawUpArrow"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawDownArrow"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawLeftArrow"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawRightArrow"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawOpenArrow"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawClosedArrow"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawRaisedRect"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawSunkenRect"); },
-    [](BrADMDrawerRef, const BrRect*, const char*, int32_t) { Record("drawTextInRect"); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawUpArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawDownArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawLeftArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawRightArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawOpenArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawClosedArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawRaisedRect", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawSunkenRect", r); },
+    [](BrADMDrawerRef, const BrRect* r, const char*, int32_t) { Record("drawTextInRect", r); },
     [](BrADMDrawerRef) { Record("saveClip"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("subtractClipRect"); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("subtractClipRect", r); },
     [](BrADMDrawerRef) { Record("restoreClip"); },
 };
 
@@ -472,14 +493,46 @@ void Notify(Item& item, const char* type) {
         dialog.endIds.back() = item.id;
 }
 
-bool Track(Item& item, int32_t action, BrPoint point) {
-    Tracker tracker{action, point};
+bool Track(Item& item, int32_t action, BrPoint point, int32_t modifiers) {
+    Tracker tracker{action, point, modifiers};
     if (item.track == nullptr) return false;
     return item.track(item.Ref(), reinterpret_cast<BrADMTrackerRef>(&tracker)) != 0;
 }
 
 void Draw(Item& item) {
     if (item.draw != nullptr) item.draw(item.Ref(), reinterpret_cast<BrADMDrawerRef>(&item));
+}
+
+std::vector<std::string> Shapes() {
+    auto colourText = [](const DrawOp& op) {
+        const int32_t ui = op.interfaceColour;
+        if (ui >= 0 && ui != BR_ADM_COLOUR_BLACK && ui != BR_ADM_COLOUR_WHITE)
+            return "ui" + std::to_string(ui);
+        const BrRGBColor& c = op.colour;
+        char text[16];
+        if (c.red % 257 == 0 && c.green % 257 == 0 && c.blue % 257 == 0)
+            std::snprintf(text, sizeof text, "#%02X%02X%02X", c.red / 257, c.green / 257,
+                          c.blue / 257);
+        else
+            std::snprintf(text, sizeof text, "#%04X%04X%04X", c.red, c.green, c.blue);
+        return std::string(text);
+    };
+    auto rectText = [](const BrRect& r) {
+        return " " + std::to_string(r.left) + " " + std::to_string(r.top) + " " +
+               std::to_string(r.right) + " " + std::to_string(r.bottom);
+    };
+    std::vector<std::string> shapes;
+    for (const DrawOp& op : gHost.drawOps) {
+        if (op.op == "setRGBColor" || op.op.rfind("setColor", 0) == 0) continue;
+        if (op.op == "clear" || op.op == "saveClip" || op.op == "restoreClip" ||
+            op.op == "drawLine")
+            shapes.push_back(op.op);
+        else if (op.op == "clearRect" || op.op == "subtractClipRect")
+            shapes.push_back(op.op + rectText(op.rect));
+        else
+            shapes.push_back(op.op + rectText(op.rect) + " " + colourText(op));
+    }
+    return shapes;
 }
 
 int32_t Mouse(int32_t message, int32_t hitTest, BrPoint point, int32_t code) {
