@@ -21,26 +21,8 @@ void QbDualColorSwatch::Draw(BrADMDrawerRef drawer) {
     FillHalves(drawer, FrameRectInset(drawer, inner));
 }
 
-bool QbDualColorSwatch::Track(BrADMTrackerRef tracker) {
-    const BrADMTrackerSuite& track = adm::Tracker();
-    BrPoint point{};
-    track.getPoint(tracker, &point);
-    switch (track.getAction(tracker)) {
-    case BR_ADM_ACTION_BUTTON_PRESSED: {
-        BrRect local{};
-        GetRect(&local, true);
-        SelectRight(IsRightHalf(point.h, local.right));
-        break;
-    }
-    case BR_ADM_ACTION_BUTTON_RELEASED:
-        if (PressedColor() != nullptr && ReleasedInPressedHalf(point) &&
-            track.testModifier(tracker, kApplyModifier))
-            ApplyInPicker(*PressedColor());
-        break;
-    default:
-        break;
-    }
-    return true;
+bool QbDualColorSwatch::ReleaseApplies(BrADMTrackerRef tracker) const {
+    return adm::Tracker().testModifier(tracker, kApplyModifier) != 0;
 }
 
 void QbDualColorSwatch::SelectRight(bool right) {

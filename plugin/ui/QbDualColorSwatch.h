@@ -15,7 +15,6 @@ public:
     ~QbDualColorSwatch() override = default;
 
     void Draw(BrADMDrawerRef drawer) override;
-    bool Track(BrADMTrackerRef tracker) override;
 
     bool IsRightSelected() const { return fRightPressed; }
     // Selects a half; redraws when it changes.
@@ -23,4 +22,8 @@ public:
 
     // The host modifier a release needs to apply the colour.
     static constexpr int32_t kApplyModifier = BR_ADM_MODIFIER_ALT;
+
+protected:
+    void PressHalf(bool right) override { SelectRight(right); }
+    bool ReleaseApplies(BrADMTrackerRef tracker) const override;
 };

@@ -28,18 +28,14 @@ bool Split_Color_Display_Handler::Track(BrADMTrackerRef tracker) {
     const BrADMTrackerSuite& track = adm::Tracker();
     BrPoint point{};
     track.getPoint(tracker, &point);
-    switch (track.getAction(tracker)) {
-    case BR_ADM_ACTION_BUTTON_PRESSED: {
+    const int32_t action = track.getAction(tracker);
+    if (action == BR_ADM_ACTION_BUTTON_PRESSED) {
         BrRect local{};
         GetRect(&local, true);
-        fRightPressed = IsRightHalf(point.h, local.right);
-        break;
-    }
-    case BR_ADM_ACTION_BUTTON_RELEASED:
-        if (PressedColor() != nullptr && ReleasedInPressedHalf(point)) ApplyInPicker(*PressedColor());
-        break;
-    default:
-        break;
+        PressHalf(local.right / 2 < point.h);
+    } else if (action == BR_ADM_ACTION_BUTTON_RELEASED && PressedColor() != nullptr &&
+               ReleasedInPressedHalf(point) && ReleaseApplies(tracker)) {
+        ApplyInPicker(*PressedColor());
     }
     return true;
 }

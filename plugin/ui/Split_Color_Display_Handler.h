@@ -28,8 +28,10 @@ protected:
                                 const ColorRecord* right)
         : Custom_Draw_Control(window, itemId), fLeft(left), fRight(right) {}
 
-    // The half a press at x picks in an item of that width.
-    static bool IsRightHalf(int32_t x, int32_t width) { return width / 2 < x; }
+    // A press picked a half (the right one when right).
+    virtual void PressHalf(bool right) { fRightPressed = right; }
+    // Whether a release in the pressed half applies its colour.
+    virtual bool ReleaseApplies(BrADMTrackerRef tracker) const { return true; }
     // True when a release at point lies in the pressed half (the middle
     // column belongs to both halves, the edges to the item).
     bool ReleasedInPressedHalf(const BrPoint& point);
