@@ -5,9 +5,7 @@
 
 namespace {
 
-bool IsSlot(int32_t i) {
-    return i >= 0 && i < Quick_Colors_Handler::kSwatchCount;
-}
+bool IsSlot(int32_t i) { return i >= 0 && i < Quick_Colors_Handler::kSwatchCount; }
 
 // The swatch inside a cell: two pixels of gap on every side.
 BrRect SwatchOfCell(const BrRect& cell) {
@@ -68,7 +66,8 @@ bool Quick_Colors_Handler::Track(BrADMTrackerRef tracker) {
         const int32_t row = point.v / ch;
         if (column >= kColumns || row >= kRows) break;
         fCurrent = static_cast<int16_t>(column + kColumns * row);
-        fPressedSwatch = SwatchOfCell(BrRect{row * ch, column * cw, row * ch + ch, column * cw + cw});
+        fPressedSwatch =
+            SwatchOfCell(BrRect{row * ch, column * cw, row * ch + ch, column * cw + cw});
         break;
     }
     case BR_ADM_ACTION_BUTTON_RELEASED:
@@ -80,8 +79,7 @@ bool Quick_Colors_Handler::Track(BrADMTrackerRef tracker) {
         if (Picker_Window_Link* window = PickerWindow())
             window->SetCurrentColor(fSwatches[fCurrent], ColorChangeFlags::KeepQuickSwatch());
         break;
-    default:
-        break;
+    default: break;
     }
     return true;
 }

@@ -37,7 +37,6 @@ bool Selected_Color_Display::Track(BrADMTrackerRef tracker) {
     const ColorRecord incoming = host::DecodeIncoming(*fState->params);
     if (Picker_Window_Link* picker = PickerWindow())
         picker->SetCurrentColor(incoming, ColorChangeFlags::None());
-    else if (Libraries_Window_Link* libraries = LibrariesWindow())
-        libraries->TakeColor(incoming);
+    else if (Libraries_Window_Link* libraries = LibrariesWindow()) libraries->TakeColor(incoming);
     return true;
 }

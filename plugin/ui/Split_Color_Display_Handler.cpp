@@ -10,7 +10,8 @@ void Split_Color_Display_Handler::Draw(BrADMDrawerRef drawer) {
 
 void Split_Color_Display_Handler::FillHalves(BrADMDrawerRef drawer, const BrRect& rect) const {
     const int32_t middle = rect.left + (rect.right - rect.left) / 2;
-    if (fLeft != nullptr) FillRect(drawer, BrRect{rect.top, rect.left, rect.bottom, middle}, *fLeft);
+    if (fLeft != nullptr)
+        FillRect(drawer, BrRect{rect.top, rect.left, rect.bottom, middle}, *fLeft);
     if (fRight != nullptr)
         FillRect(drawer, BrRect{rect.top, middle, rect.bottom, rect.right}, *fRight);
 }

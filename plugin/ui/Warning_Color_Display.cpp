@@ -8,9 +8,7 @@ Warning_Color_Display::Warning_Color_Display(Dialog_Runner* window, int32_t icon
     fIcon = BindTracking(window, iconId);
 }
 
-Warning_Color_Display::~Warning_Color_Display() {
-    UnbindTracking(fIcon);
-}
+Warning_Color_Display::~Warning_Color_Display() { UnbindTracking(fIcon); }
 
 void Warning_Color_Display::Show(bool show) {
     const BrADMItemSuite& items = adm::Item();
@@ -18,6 +16,4 @@ void Warning_Color_Display::Show(bool show) {
     items.show(fItem, show ? 1 : 0);
 }
 
-bool Warning_Color_Display::IsShown() const {
-    return adm::Item().isVisible(fItem) != 0;
-}
+bool Warning_Color_Display::IsShown() const { return adm::Item().isVisible(fItem) != 0; }

@@ -301,7 +301,8 @@ const BrADMDrawerSuite kAdmDrawer = {
             else if (colour == BR_ADM_COLOUR_WHITE) SetPen(BrRGBColor{65535, 65535, 65535}, colour);
             else SetPen(BrRGBColor{}, colour);
             gHost.drawing.push_back("setColor " + std::to_string(colour));
-            gHost.drawOps.push_back(DrawOp{gHost.drawing.back(), BrRect{}, gHost.penColour, colour});
+            gHost.drawOps.push_back(
+                DrawOp{gHost.drawing.back(), BrRect{}, gHost.penColour, colour});
         },
     .drawRect = [](BrADMDrawerRef, const BrRect* r) { Record("drawRect", r); },
     .fillRect = [](BrADMDrawerRef, const BrRect* r) { Record("fillRect", r); },
@@ -570,8 +571,7 @@ std::vector<std::string> Shapes() {
         if (c.red % 257 == 0 && c.green % 257 == 0 && c.blue % 257 == 0)
             std::snprintf(text, sizeof text, "#%02X%02X%02X", c.red / 257, c.green / 257,
                           c.blue / 257);
-        else
-            std::snprintf(text, sizeof text, "#%04X%04X%04X", c.red, c.green, c.blue);
+        else std::snprintf(text, sizeof text, "#%04X%04X%04X", c.red, c.green, c.blue);
         return std::string(text);
     };
     auto rectText = [](const BrRect& r) {
@@ -586,8 +586,7 @@ std::vector<std::string> Shapes() {
             shapes.push_back(op.op);
         else if (op.op == "clearRect" || op.op == "subtractClipRect")
             shapes.push_back(op.op + rectText(op.rect));
-        else
-            shapes.push_back(op.op + rectText(op.rect) + " " + colourText(op));
+        else shapes.push_back(op.op + rectText(op.rect) + " " + colourText(op));
     }
     return shapes;
 }

@@ -228,8 +228,8 @@ TEST_F(Displays, WarningClicksDoNothingInTheLibrariesWindow) {
     ColorRecord colour(kRGBSpace, 51, 102, 153);
     new Warning_Color_Display(libraries, LibrariesItem::kWebWarningIcon, &colour);
     for (int32_t id : {LibrariesItem::kWebWarningIcon, LibrariesItem::kWebWarningSwatch})
-        EXPECT_TRUE(fake::Track(*librariesDialog->Find(id), BR_ADM_ACTION_BUTTON_RELEASED,
-                                BrPoint{1, 1}));
+        EXPECT_TRUE(
+            fake::Track(*librariesDialog->Find(id), BR_ADM_ACTION_BUTTON_RELEASED, BrPoint{1, 1}));
     EXPECT_TRUE(libraries->taken.empty());
     fake::Item& swatch = *librariesDialog->Find(LibrariesItem::kWebWarningSwatch);
     const int32_t w = swatch.bounds.right - swatch.bounds.left;
@@ -469,7 +469,8 @@ TEST_F(SelectedColour, WithoutAStateItDrawsItsFrameAndRestoresNothing) {
     auto* display = new Selected_Color_Display(picker, PickerItem::kSelectedColor, nullptr);
     const int32_t w = Width(PickerItem::kSelectedColor);
     const int32_t h = Height(PickerItem::kSelectedColor);
-    EXPECT_EQ(Drawn(PickerItem::kSelectedColor), (Shapes{Shape("drawRect", 0, 0, w, h, "#000000")}));
+    EXPECT_EQ(Drawn(PickerItem::kSelectedColor),
+              (Shapes{Shape("drawRect", 0, 0, w, h, "#000000")}));
     Release(PickerItem::kSelectedColor, 1, h - 2);
     EXPECT_TRUE(picker->colours.empty());
     display->SetState(state);
