@@ -43,7 +43,9 @@ std::optional<Arguments> Arguments::Parse(std::span<const std::string> args,
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
+        // "-" is standard output; "-15" a number or a code, not an option.
+        const bool negative = arg.size() > 1 && arg[0] == '-' && arg[1] >= '0' && arg[1] <= '9';
+        if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-' || negative) {
             result.fPositional.push_back(arg);
             continue;
         }

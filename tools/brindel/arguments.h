@@ -1,6 +1,7 @@
 // The command line of one brindel command: options declared up front, the
 // rest positional. "--name value" and "--name=value" both work; "--" ends
-// the options; "-" alone is a positional argument (standard output).
+// the options; "-" alone (standard output) and "-" followed by a digit (a
+// negative number, a book code) are positional arguments.
 #pragma once
 
 #include <optional>
