@@ -5,6 +5,9 @@
 #include "host/AdmSuiteTable.h"
 #include "host/Run_About.h"
 #include "picker/BrindelUI.h"
+#include "resources/AboutItems.h"
+#include "resources/LibrariesItems.h"
+#include "resources/PickerItems.h"
 
 // A host block holding the incoming colour.
 struct IncomingColour : HostObject {
@@ -12,6 +15,10 @@ struct IncomingColour : HostObject {
 };
 
 namespace {
+
+// Both windows end with this id to hand over to the other.
+constexpr int32_t kSwitchWindow = PickerItem::kColorLibraries;
+static_assert(kSwitchWindow == LibrariesItem::kPicker);
 
 constexpr const char* kUnknownErrorAlert = "An unknown error has occured";
 constexpr const char* kPendingErrorAlert = "An error has occured";
@@ -42,7 +49,7 @@ bool Brindel::About(void* params) {
         // not run it: stop rather than spin.
         while (box->GetDialog() != nullptr) {
             const int32_t id = box->Run();
-            if (id == Run_About::kOk || id == kItemCancel || id <= 0) break;
+            if (id == AboutItem::kOk || id == PickerItem::kCancel || id <= 0) break;
         }
     } catch (...) {
         delete box;
@@ -68,8 +75,8 @@ void Brindel::Pick() {
         if (fPickerWindow == nullptr)
             fPickerWindow = new BrindelUI(fColorState, "Brindel", BrindelUI::kResourceId);
         if (fPickerWindow->GetDialog() == nullptr) return;
-        int32_t id = kItemSwitchWindow;
-        while (id == kItemSwitchWindow) {
+        int32_t id = kSwitchWindow;
+        while (id == kSwitchWindow) {
             id = RunPickerPass(*params);
             if (adm::Basic().getPendingError != nullptr) {
                 int32_t error = 0, detail = 0;
@@ -84,22 +91,22 @@ void Brindel::Pick() {
 
 int32_t Brindel::RunPickerPass(PickerParams& params) {
     int32_t id = fPickerWindow->Run();
-    const bool wroteBack = id == kItemOk || id == kItemSwitchWindow;
+    const bool wroteBack = id == PickerItem::kOk || id == kSwitchWindow;
     if (wroteBack) {
         const int32_t space = fColorState->color.Space();
         host::WriteBack(params, fColorState->color,
                         static_cast<int16_t>(space == kHVCSpace ? params.sourceSpace : space));
     }
-    if (id == kItemSwitchWindow) {
+    if (id == kSwitchWindow) {
         id = RunLibraries(params);
-        if (id == kItemOk || id == kItemSwitchWindow) {
+        if (id == PickerItem::kOk || id == kSwitchWindow) {
             const int32_t space = fColorState->color.Space();
             host::WriteBack(params, fColorState->color,
                             static_cast<int16_t>(space == kHVCSpace ? kRGBSpace : space));
         }
     }
     if (wroteBack) SaveSettings();
-    if (id == kItemCancel) {
+    if (id == PickerItem::kCancel) {
         host::WriteBack(params, fIncoming->colour, params.sourceSpace);
         SaveSettings();
     }
@@ -109,7 +116,7 @@ int32_t Brindel::RunPickerPass(PickerParams& params) {
 int32_t Brindel::RunLibraries(PickerParams&) {
     // The colour-libraries window joins here; until it does, the switch goes
     // straight back to the picker window with the colour just written.
-    return kItemSwitchWindow;
+    return kSwitchWindow;
 }
 
 void Brindel::SaveSettings() {

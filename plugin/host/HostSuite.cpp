@@ -5,7 +5,7 @@
 const void* HostSuite::Acquire() {
     if (fSuite != nullptr) return fSuite;
     const BrBasicSuite* basic = host::CurrentBasicSuite();
-    if (basic == nullptr || basic->acquireSuite == nullptr) throw kNoBasicSuiteError;
+    if (basic == nullptr || basic->acquireSuite == nullptr) ThrowSuiteError(kNoBasicSuiteError);
     const void* suite = nullptr;
     fError = basic->acquireSuite(fName, fVersion, &suite);
     if (fError == BR_NO_ERR && suite == nullptr) {

@@ -3,11 +3,9 @@
 #pragma once
 
 #include "brindel/types.h"
+#include "host/HostErrors.h"
 
 #include <cstdint>
-
-// The code thrown when there is no basic suite to acquire a suite through.
-constexpr uint32_t kNoBasicSuiteError = BR_FOURCC('P', 'a', 'r', 'm');
 
 class HostSuite {
 public:

@@ -11,13 +11,6 @@
 using PickerParams = BrPickerParams;
 using AboutParams = BrAboutParams;
 
-// Item ids that end the modal runs of the picker's windows.
-enum PickerItem : int32_t {
-    kItemOk = 1,
-    kItemCancel = 2,
-    kItemSwitchWindow = 1000,
-};
-
 // The colour being edited and the host's block it came from.
 class PickerColorState : public HostObject {
 public:

@@ -1,9 +1,11 @@
 #include "picker/BrindelUI.h"
 
 #include "host/AdmSuiteTable.h"
+#include "host/HostProcedureGuard.h"
 #include "host/QbPrefs.h"
 #include "host/WebPages.h"
 #include "platform/WindowServices.h"
+#include "resources/ResourceIds.h"
 #include "ui/Disclosure_Triangle.h"
 
 #include <cstdio>
@@ -17,13 +19,10 @@ constexpr int32_t kBoldFont = BR_ADM_FONT_BOLD_DIALOG;
 
 // The palette fields' pop-up buttons: they belong to the palette section
 // although their ids lie outside its range.
-constexpr int32_t kPaletteSectionPopups[] = {11077, 11078, 11085};
-// A results label whose id lies past the results range but moves with it.
-constexpr int32_t kResultContrastLabel = 1117;
-
-constexpr int32_t kSortOrderNames = 16300;
-constexpr int32_t kSortOrderLabel = 16400;
-constexpr int32_t kSortOrderTitle = 1095;
+constexpr int32_t kPaletteSectionPopups[] = {PickerItem::kAccuracyPopup, PickerItem::kDepthPopup,
+                                             PickerItem::kProportionPopup};
+// The section's items that hide with it (its bar and mark stay).
+constexpr int32_t kFirstHidingPaletteItem = PickerItem::kProportionLabel;
 
 // Restores the mouse watch's previous target when a run ends, however it ends.
 class HookTargetScope {
@@ -47,32 +46,33 @@ BrindelUI::BrindelUI(PickerColorState* state, const char* name, int32_t resource
       fState(state) {
     if (!Create(fPlugin, name, resourceId)) return;
     const BrADMItemSuite& items = adm::Item();
-    if (BrADMItemRef item = GetItem(kColorLibraries))
+    if (BrADMItemRef item = GetItem(PickerItem::kColorLibraries))
         items.setNotifyProc(item, &Dialog_Runner::EndModalNotifier);
 
     fPaletteTriangle =
-        new Disclosure_Triangle(this, kPaletteTriangle, &BrindelUI::TogglePaletteSection);
+        new Disclosure_Triangle(this, PickerItem::kPaletteSectionBar, &Picker_Window_Link::TogglePaletteSection);
     fPaletteTriangle->SetOpen(true);
     fResultsTriangle =
-        new Disclosure_Triangle(this, kResultsTriangle, &BrindelUI::ToggleResultsSection);
+        new Disclosure_Triangle(this, PickerItem::kResultsSectionBar, &Picker_Window_Link::ToggleResultsSection);
     fResultsTriangle->Enable(false);
 
-    for (int32_t id : {kCreatePalette, kLogo, kHelpIcon}) {
+    for (int32_t id : {PickerItem::kCreatePalette, PickerItem::kLogo, PickerItem::kHelpIcon}) {
         if (BrADMItemRef item = GetItem(id)) items.setNotifyProc(item, &WindowNotifier);
     }
-    if (BrADMItemRef bar = GetItem(kPaletteScrollBar)) items.setNotifyProc(bar, &ScrollBarNotifier);
-    if (BrADMItemRef item = GetItem(kContrastLabel)) items.setFont(item, kBoldFont);
-    for (int32_t id = kFirstSortIcon; id <= kLastSortIcon; ++id) {
+    if (BrADMItemRef bar = GetItem(PickerItem::kPaletteScrollBar)) items.setNotifyProc(bar, &ScrollBarNotifier);
+    if (BrADMItemRef item = GetItem(PickerItem::kContrastValue)) items.setFont(item, kBoldFont);
+    for (int32_t id = PickerItem::kFirstSortIcon; id <= PickerItem::kLastSortIcon; ++id) {
         if (BrADMItemRef item = GetItem(id)) items.setNotifyProc(item, &WindowNotifier);
     }
-    if (BrADMItemRef item = GetItem(kSavePalette)) items.setNotifyProc(item, &WindowNotifier);
-    for (int32_t id : {kResultsTitle, 1112, 1113, kResultContrastLabel}) {
+    if (BrADMItemRef item = GetItem(PickerItem::kSavePalette)) items.setNotifyProc(item, &WindowNotifier);
+    for (int32_t id : {PickerItem::kResultsTitle, PickerItem::kFirstResultContrast,
+                       PickerItem::kSecondResultContrast, PickerItem::kResultContrastLabel}) {
         if (BrADMItemRef item = GetItem(id)) items.setFont(item, kBoldFont);
     }
 
     BrRect results{}, palette{};
-    if (BrADMItemRef item = GetItem(kResultsTriangle)) items.getBoundsRect(item, &results);
-    if (BrADMItemRef item = GetItem(kPaletteTriangle)) items.getBoundsRect(item, &palette);
+    if (BrADMItemRef item = GetItem(PickerItem::kResultsSectionBar)) items.getBoundsRect(item, &results);
+    if (BrADMItemRef item = GetItem(PickerItem::kPaletteSectionBar)) items.getBoundsRect(item, &palette);
     fSectionHeight = results.top - palette.bottom;
     fPaletteOpen = true;
 }
@@ -89,7 +89,7 @@ int32_t BrindelUI::Run() {
     if (fDialog == nullptr) return 0;
     if (fPrefs == nullptr) fPrefs = new QbPrefs(this);
     fPrefs->LoadAndApply(true);
-    if (fState != nullptr) SetCurrentColor(fState->color, 0);
+    if (fState != nullptr) SetCurrentColor(fState->color, ColorChangeFlags::None());
     HookTargetScope target(this);
     return Dialog_Runner::Run();
 }
@@ -97,11 +97,12 @@ int32_t BrindelUI::Run() {
 bool BrindelUI::OutsideMouse(int32_t kind, int32_t x, int32_t y) {
     const std::optional<platform::ScreenPixel> pixel = platform::ReadScreenPixel(x, y);
     if (!pixel) return false;
-    SetCurrentColor(ColorRecord(kRGBSpace, pixel->red, pixel->green, pixel->blue), 0);
+    SetCurrentColor(ColorRecord(kRGBSpace, pixel->red, pixel->green, pixel->blue),
+                    ColorChangeFlags::None());
     return true;
 }
 
-void BrindelUI::SetCurrentColor(const ColorRecord& colour, int32_t flags) {
+void BrindelUI::SetCurrentColor(const ColorRecord& colour, ColorChangeFlags flags) {
     // The colour hub and the palette settings take the colour here once they
     // are bound in; the state is what the pick writes back.
     if (fState != nullptr) fState->color = colour;
@@ -110,16 +111,16 @@ void BrindelUI::SetCurrentColor(const ColorRecord& colour, int32_t flags) {
 void BrindelUI::HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) {
     SetCurrentColor(ColorRecord(kRGBSpace, static_cast<int16_t>(red), static_cast<int16_t>(green),
                                 static_cast<int16_t>(blue)),
-                    0);
+                    ColorChangeFlags::None());
 }
 
 void BrindelUI::SetPaletteOrder(int32_t order) {
-    if (order < 0 || order > kLastSortIcon - kFirstSortIcon) return;
+    if (order < 0 || order > PickerItem::kLastSortIcon - PickerItem::kFirstSortIcon) return;
     fPaletteOrder = order;
     char format[256] = {}, sortName[64] = {}, label[320] = {};
     const BrADMBasicSuite& basic = adm::Basic();
-    basic.getIndexString(fPlugin, kSortOrderLabel, 0, format, sizeof format);
-    basic.getIndexString(fPlugin, kSortOrderNames + order, 0, sortName, sizeof sortName);
+    basic.getIndexString(fPlugin, resources::kSortOrderLabelString, 0, format, sizeof format);
+    basic.getIndexString(fPlugin, resources::kSortOrderNameStrings + order, 0, sortName, sizeof sortName);
     format[sizeof format - 1] = '\0';
     sortName[sizeof sortName - 1] = '\0';
     // The label's text comes from the module's own string table; only its
@@ -136,7 +137,7 @@ void BrindelUI::SetPaletteOrder(int32_t order) {
     else
         std::snprintf(label, sizeof label, "%.*s%s%s", static_cast<int>(hole - format), format,
                       sortName, hole + 2);
-    if (BrADMItemRef item = GetItem(kSortOrderTitle)) adm::Item().setText(item, label);
+    if (BrADMItemRef item = GetItem(PickerItem::kSortOrderTitle)) adm::Item().setText(item, label);
 }
 
 void BrindelUI::SaveSettings() {
@@ -178,7 +179,7 @@ void BrindelUI::ShowPaletteSection(bool open) {
     GetRect(&local, true);
     const int32_t delta = open ? fSectionHeight : -fSectionHeight;
     SetSize(local.right - local.left, local.bottom - local.top + delta);
-    for (int32_t id = kPaletteFirst; id <= kPaletteLast; ++id) {
+    for (int32_t id = kFirstHidingPaletteItem; id <= PickerItem::kLastPaletteSectionItem; ++id) {
         if (BrADMItemRef item = GetItem(id)) items.show(item, open ? 1 : 0);
     }
     // The pop-ups show again only when their fields' mode wants them, so a
@@ -200,10 +201,9 @@ void BrindelUI::ShowPaletteSection(bool open) {
         bounds.bottom += delta;
         items.setBoundsRect(item, &bounds);
     };
-    for (int32_t id = kResultsTriangle; id <= kResultsLast; ++id) {
+    for (int32_t id = PickerItem::kFirstResultsItem; id <= PickerItem::kLastResultsItem; ++id) {
         if (BrADMItemRef item = GetItem(id)) move(item);
     }
-    if (BrADMItemRef item = GetItem(kResultContrastLabel)) move(item);
     fPaletteOpen = open;
 }
 
@@ -211,8 +211,8 @@ void BrindelUI::ShowResultsSection(bool open) {
     const BrADMItemSuite& items = adm::Item();
     BrRect local{}, bottomBar{}, triangle{};
     GetRect(&local, true);
-    if (BrADMItemRef item = GetItem(kResultsBottom)) items.getBoundsRect(item, &bottomBar);
-    if (BrADMItemRef item = GetItem(kResultsTriangle)) items.getBoundsRect(item, &triangle);
+    if (BrADMItemRef item = GetItem(PickerItem::kResultsBottom)) items.getBoundsRect(item, &bottomBar);
+    if (BrADMItemRef item = GetItem(PickerItem::kResultsSectionBar)) items.getBoundsRect(item, &triangle);
     const int32_t delta = bottomBar.bottom - triangle.bottom;
     SetSize(local.right - local.left, local.bottom + (open ? delta : -delta));
     fResultsOpen = open;
@@ -223,32 +223,30 @@ void BrindelUI::CreatePalette(bool fresh) {
     // are bound in; the window's part is to show the results.
     fPaletteCreated = true;
     if (fResultsTriangle != nullptr) fResultsTriangle->Enable(true);
-    if (BrADMItemRef bar = GetItem(kPaletteScrollBar)) adm::Item().setIntValue(bar, 0);
+    if (BrADMItemRef bar = GetItem(PickerItem::kPaletteScrollBar)) adm::Item().setIntValue(bar, 0);
     if (fresh && !IsSectionOpen(1)) ToggleResultsSection();
 }
 
 void BrindelUI::WindowNotifier(BrADMItemRef item, BrADMNotifierRef notifier) {
-    try {
+    host::GuardedCall([&] {
         if (!adm::Notifier().isNotifierType(notifier, BR_ADM_USER_CHANGED)) return;
         auto* window = dynamic_cast<BrindelUI*>(FromItem(item));
         if (window == nullptr) return;
         const int32_t id = adm::Item().getId(item);
-        if (id == kHelpIcon)
+        if (id == PickerItem::kHelpIcon)
             host::OpenWebPage(window->fPlugin, 0);
-        else if (id == kLogo)
+        else if (id == PickerItem::kLogo)
             host::OpenWebPage(window->fPlugin, 1);
-        else if (id == kCreatePalette)
+        else if (id == PickerItem::kCreatePalette)
             window->CreatePalette(true);
-        else if (id >= kFirstSortIcon && id <= kLastSortIcon)
-            window->SetPaletteOrder(id - kFirstSortIcon);
-        // "Save Palette" (1105) is the palette grid's, bound in with it.
-    } catch (...) {
-    }
+        else if (id >= PickerItem::kFirstSortIcon && id <= PickerItem::kLastSortIcon)
+            window->SetPaletteOrder(id - PickerItem::kFirstSortIcon);
+        // "Save Palette" is the palette grid's, bound in with it.
+    });
 }
 
 void BrindelUI::ScrollBarNotifier(BrADMItemRef item, BrADMNotifierRef notifier) {
-    try {
-        if (Dialog_Runner* window = FromItem(item)) window->RedrawItem(kPaletteGrid);
-    } catch (...) {
-    }
+    host::GuardedCall([&] {
+        if (Dialog_Runner* window = FromItem(item)) window->RedrawItem(PickerItem::kPaletteGrid);
+    });
 }

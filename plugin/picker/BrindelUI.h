@@ -5,13 +5,15 @@
 #pragma once
 
 #include "host/PickerParams.h"
+#include "resources/PickerItems.h"
 #include "ui/Dialog_Runner.h"
+#include "ui/Window_Links.h"
 
 class ColorPlaneSelector;
 class Disclosure_Triangle;
 class QbPrefs;
 
-class BrindelUI : public Dialog_Runner {
+class BrindelUI : public Dialog_Runner, public Picker_Window_Link {
 public:
     BrindelUI(PickerColorState* state, const char* name, int32_t resourceId);
     ~BrindelUI() override;
@@ -22,23 +24,19 @@ public:
     int32_t Run() override;
     // Takes the screen colour under the pointer.
     bool OutsideMouse(int32_t kind, int32_t x, int32_t y) override;
-    virtual void TogglePaletteSection();
-    virtual void ToggleResultsSection();
+    void TogglePaletteSection() override;
+    void ToggleResultsSection() override;
 
     // Stores the window's settings, when it has its preferences.
     void SaveSettings();
 
-    // The colour being edited becomes the record (flags: bit 0 keeps the
-    // current quick swatch, bit 1 marks a colour from the palette grid).
-    void SetCurrentColor(const ColorRecord& colour, int32_t flags);
-    // A colour typed in the hexadecimal field.
-    void HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue);
-    // The palette's sort order (0..5), chosen by a sort icon.
-    void SetPaletteOrder(int32_t order);
+    // The colour being edited becomes the record.
+    void SetCurrentColor(const ColorRecord& colour, ColorChangeFlags flags) override;
+    void HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) override;
+    void SetPaletteOrder(int32_t order) override;
     int32_t PaletteOrder() const { return fPaletteOrder; }
 
-    // The colour hub; null until it is bound in.
-    ColorPlaneSelector* Hub() const { return fHub; }
+    ColorPlaneSelector* Hub() const override { return fHub; }
 
     bool IsSectionOpen(int32_t section) const;
     void SetSectionOpen(int32_t section, bool open);
@@ -51,24 +49,6 @@ public:
     int32_t SectionHeight() const { return fSectionHeight; }
 
     static constexpr int32_t kResourceId = 16001;
-    // Items the shell addresses.
-    static constexpr int32_t kColorLibraries = 1000;
-    static constexpr int32_t kHelpIcon = 1048;
-    static constexpr int32_t kLogo = 1049;
-    static constexpr int32_t kPaletteTriangle = 1066;
-    static constexpr int32_t kPaletteFirst = 1068;
-    static constexpr int32_t kPaletteLast = 1091;
-    static constexpr int32_t kContrastLabel = 1073;
-    static constexpr int32_t kCreatePalette = 1079;
-    static constexpr int32_t kResultsTriangle = 1092;
-    static constexpr int32_t kResultsTitle = 1094;
-    static constexpr int32_t kFirstSortIcon = 1096;
-    static constexpr int32_t kLastSortIcon = 1101;
-    static constexpr int32_t kPaletteGrid = 1102;
-    static constexpr int32_t kPaletteScrollBar = 1103;
-    static constexpr int32_t kResultsBottom = 1104;
-    static constexpr int32_t kSavePalette = 1105;
-    static constexpr int32_t kResultsLast = 1116;
 
 private:
     void ShowPaletteSection(bool open);

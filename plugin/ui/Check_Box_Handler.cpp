@@ -1,14 +1,14 @@
 #include "ui/Check_Box_Handler.h"
 
 #include "host/AdmSuiteTable.h"
-#include "picker/BrindelUI.h"
+#include "ui/Window_Links.h"
 
 Check_Box_Handler::Check_Box_Handler(Dialog_Runner* window, int32_t itemId, Handler handler)
     : Control_Runner(window, itemId), fHandler(handler) {}
 
 void Check_Box_Handler::Notify(BrADMNotifierRef notifier) {
     if (!adm::Notifier().isNotifierType(notifier, BR_ADM_USER_CHANGED)) return;
-    BrindelUI* window = PickerWindow();
+    Picker_Window_Link* window = PickerWindow();
     if (fHandler != nullptr) fHandler(window != nullptr ? window->Hub() : nullptr, this);
 }
 

@@ -1,16 +1,17 @@
 #include "ui/Control_Runner.h"
 
 #include "host/AdmSuiteTable.h"
-#include "picker/BrindelUI.h"
+#include "host/HostProcedureGuard.h"
 #include "ui/Dialog_Runner.h"
+#include "ui/Window_Links.h"
 
 #include <cstring>
 
 Control_Runner::Control_Runner(Dialog_Runner* window, int32_t itemId) {
     BrADMItemRef item = window == nullptr ? nullptr : window->GetItem(itemId);
-    if (item == nullptr) throw kItemMisuse;
+    if (item == nullptr) ThrowItemMisuse();
     const BrADMItemSuite& items = adm::Item();
-    if (items.getUserData(item) != nullptr) throw kItemMisuse;
+    if (items.getUserData(item) != nullptr) ThrowItemMisuse();
     fItem = item;
     items.setUserData(item, AsUserData());
     items.setDestroyProc(item, &DestroyProc);
@@ -24,15 +25,14 @@ Control_Runner::~Control_Runner() {
 
 void Control_Runner::Unbind() noexcept {
     if (fItem == nullptr) return;
-    try {
+    // When the suite is gone the host cannot call us through the item either.
+    host::GuardedCall([this] {
         const BrADMItemSuite& items = adm::Item();
         items.setUserData(fItem, nullptr);
         items.setDestroyProc(fItem, nullptr);
         items.setNotifyProc(fItem, nullptr);
         items.setTrackProc(fItem, nullptr);
-    } catch (...) {
-        // The suite is gone; the host cannot call us through the item either.
-    }
+    });
     fItem = nullptr;
 }
 
@@ -40,8 +40,12 @@ bool Control_Runner::Track(BrADMTrackerRef tracker) {
     return adm::Item().defaultTrack(fItem, tracker) != 0;
 }
 
-BrindelUI* Control_Runner::PickerWindow() const {
-    return dynamic_cast<BrindelUI*>(Dialog_Runner::FromItem(fItem));
+Picker_Window_Link* Control_Runner::PickerWindow() const {
+    return dynamic_cast<Picker_Window_Link*>(Dialog_Runner::FromItem(fItem));
+}
+
+Libraries_Window_Link* Control_Runner::LibrariesWindow() const {
+    return dynamic_cast<Libraries_Window_Link*>(Dialog_Runner::FromItem(fItem));
 }
 
 Control_Runner* Control_Runner::OfItem(BrADMItemRef item) {
@@ -49,27 +53,21 @@ Control_Runner* Control_Runner::OfItem(BrADMItemRef item) {
 }
 
 BrBool Control_Runner::TrackProc(BrADMItemRef item, BrADMTrackerRef tracker) {
-    try {
+    return host::GuardedTrack([&] {
         Control_Runner* control = OfItem(item);
-        return control != nullptr && control->Track(tracker) ? 1 : 0;
-    } catch (...) {
-        return 0;
-    }
+        return control != nullptr && control->Track(tracker);
+    });
 }
 
 void Control_Runner::NotifyProc(BrADMItemRef item, BrADMNotifierRef notifier) {
-    try {
+    host::GuardedCall([&] {
         Control_Runner* control = OfItem(item);
         if (control == nullptr) return;
         if (adm::Notifier().isNotifierType(notifier, BR_ADM_TEXT_SELECTION_CHANGED)) return;
         control->Notify(notifier);
-    } catch (...) {
-    }
+    });
 }
 
 void Control_Runner::DestroyProc(BrADMItemRef item) {
-    try {
-        delete OfItem(item);
-    } catch (...) {
-    }
+    host::GuardedCall([&] { delete OfItem(item); });
 }

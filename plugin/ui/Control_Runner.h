@@ -3,15 +3,14 @@
 // control is owned by its item; the item's destroy procedure deletes it.
 #pragma once
 
+#include "host/HostErrors.h"
 #include "host/HostMemory.h"
 #include "ui/Control_Interface.h"
 #include "ui/Item_Binding.h"
 
-class BrindelUI;
 class Dialog_Runner;
-
-// The code thrown for misuse of host items (binding one twice, a missing item).
-constexpr uint32_t kItemMisuse = BR_FOURCC('P', 'A', 'R', 'M');
+class Libraries_Window_Link;
+class Picker_Window_Link;
 
 class Control_Runner : public HostObject, public Control_Interface, public Item_Binding {
 public:
@@ -27,7 +26,9 @@ public:
     virtual void Notify(BrADMNotifierRef notifier) {}
 
     // The picker window owning the item, or null for any other window.
-    BrindelUI* PickerWindow() const;
+    Picker_Window_Link* PickerWindow() const;
+    // The colour libraries window owning the item, or null for any other.
+    Libraries_Window_Link* LibrariesWindow() const;
 
     // The control bound to an item, or null.
     static Control_Runner* OfItem(BrADMItemRef item);

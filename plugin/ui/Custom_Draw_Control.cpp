@@ -1,7 +1,7 @@
 #include "ui/Custom_Draw_Control.h"
 
 #include "host/AdmSuiteTable.h"
-#include "platform/SystemServices.h"
+#include "host/HostProcedureGuard.h"
 
 Custom_Draw_Control::Custom_Draw_Control(Dialog_Runner* window, int32_t itemId)
     : Control_Runner(window, itemId) {
@@ -14,10 +14,7 @@ Custom_Draw_Control::~Custom_Draw_Control() {
 
 void Custom_Draw_Control::Unbind() noexcept {
     if (fItem == nullptr) return;
-    try {
-        adm::Item().setDrawProc(fItem, nullptr);
-    } catch (...) {
-    }
+    host::GuardedCall([this] { adm::Item().setDrawProc(fItem, nullptr); });
     Control_Runner::Unbind();
 }
 
@@ -44,13 +41,11 @@ void Custom_Draw_Control::FillRect(BrADMDrawerRef drawer, const BrRect& rect,
 }
 
 void Custom_Draw_Control::DrawProc(BrADMItemRef item, BrADMDrawerRef drawer) {
-    try {
+    host::GuardedDraw([&] {
         auto* control = dynamic_cast<Custom_Draw_Control*>(OfItem(item));
         if (control == nullptr || !adm::Item().isVisible(item)) return;
         control->Draw(drawer);
-    } catch (...) {
-        platform::DebugOutput("runaway exception caught!\n");
-    }
+    });
 }
 
 bool Custom_Draw_Control::ClickReleasedInside(BrADMTrackerRef tracker) {

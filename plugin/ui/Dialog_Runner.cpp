@@ -2,6 +2,7 @@
 
 #include "brindel/platform_suite.h"
 #include "host/AdmSuiteTable.h"
+#include "host/HostProcedureGuard.h"
 #include "host/HostSuite.h"
 #include "platform/WindowServices.h"
 #include "ui/Control_Runner.h"
@@ -48,11 +49,8 @@ public:
 Dialog_Runner::~Dialog_Runner() {
     if (gHookTarget == this) gHookTarget = nullptr;
     if (fDialog == nullptr) return;
-    try {
-        adm::Dialog().destroy(fDialog);
-    } catch (...) {
-        // Without the dialog suite there is nothing left to destroy it with.
-    }
+    // Without the dialog suite there is nothing left to destroy it with.
+    host::GuardedCall([this] { adm::Dialog().destroy(fDialog); });
     fDialog = nullptr;
 }
 
@@ -149,31 +147,25 @@ int32_t Dialog_Runner::ModalRunCount() {
 }
 
 BrErr Dialog_Runner::InitProc(BrADMDialogRef dialog) {
-    try {
+    return host::GuardedInit([&]() -> BrErr {
         Dialog_Runner* runner = FromDialog(dialog);
-        if (runner == nullptr) return static_cast<BrErr>(BR_FOURCC('P', 'a', 'r', 'm'));
+        if (runner == nullptr) return static_cast<BrErr>(kNoBasicSuiteError);
         runner->fDialog = dialog;
         return BR_NO_ERR;
-    } catch (uint32_t error) {
-        return static_cast<BrErr>(error);
-    } catch (...) {
-        return static_cast<BrErr>(BR_FOURCC('P', 'a', 'r', 'm'));
-    }
+    });
 }
 
 void Dialog_Runner::EndModalNotifier(BrADMItemRef item, BrADMNotifierRef notifier) {
-    try {
+    host::GuardedCall([&] {
         if (Dialog_Runner* runner = FromItem(item)) runner->EndModal(adm::Item().getId(item), true);
-    } catch (...) {
-        // Nothing may reach the host from its procedures.
-    }
+    });
 }
 
 int32_t Dialog_Runner::MouseWatch(int32_t code, int32_t message, int32_t hitTest, BrPoint point) {
     if (gWatch == nullptr) return kPassOn;
     if (code != BR_WATCH_ACTION || gHookTarget == nullptr) return kPassOn;
     if (hitTest == BR_HIT_CAPTION) return kPassOn;
-    try {
+    return host::GuardedCall<int32_t>(kPassOn, [&]() -> int32_t {
         switch (message) {
         case BR_MSG_NC_MOUSE_MOVE:
             SetEyedropperCursor(gHookTarget);
@@ -191,7 +183,5 @@ int32_t Dialog_Runner::MouseWatch(int32_t code, int32_t message, int32_t hitTest
         default:
             return kPassOn;
         }
-    } catch (...) {
-        return kPassOn;
-    }
+    });
 }

@@ -1,7 +1,7 @@
 #include "ui/Disclosure_Triangle.h"
 
 #include "host/AdmSuiteTable.h"
-#include "picker/BrindelUI.h"
+#include "ui/Window_Links.h"
 
 Disclosure_Triangle::Disclosure_Triangle(Dialog_Runner* window, int32_t itemId, Handler handler)
     : Custom_Draw_Control(window, itemId), fHandler(handler) {}
@@ -21,7 +21,7 @@ void Disclosure_Triangle::Draw(BrADMDrawerRef drawer) {
 
 bool Disclosure_Triangle::Track(BrADMTrackerRef tracker) {
     if (!ClickReleasedInside(tracker)) return true;
-    if (BrindelUI* window = PickerWindow(); window != nullptr && fHandler != nullptr)
+    if (Picker_Window_Link* window = PickerWindow(); window != nullptr && fHandler != nullptr)
         (window->*fHandler)();
     return true;
 }

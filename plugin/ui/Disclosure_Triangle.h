@@ -4,11 +4,11 @@
 
 #include "ui/Custom_Draw_Control.h"
 
-class BrindelUI;
+class Picker_Window_Link;
 
 class Disclosure_Triangle : public Custom_Draw_Control {
 public:
-    using Handler = void (BrindelUI::*)();
+    using Handler = void (Picker_Window_Link::*)();
 
     Disclosure_Triangle(Dialog_Runner* window, int32_t itemId, Handler handler);
     ~Disclosure_Triangle() override = default;

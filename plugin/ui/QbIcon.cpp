@@ -1,7 +1,7 @@
 #include "ui/QbIcon.h"
 
 #include "host/AdmSuiteTable.h"
-#include "picker/BrindelUI.h"
+#include "ui/Window_Links.h"
 
 void QbIcon::Draw(BrADMDrawerRef drawer) {
     adm::Item().defaultDraw(fItem, drawer);
@@ -9,7 +9,7 @@ void QbIcon::Draw(BrADMDrawerRef drawer) {
 
 bool QbIcon::Track(BrADMTrackerRef tracker) {
     if (!ClickReleasedInside(tracker)) return true;
-    if (BrindelUI* window = PickerWindow())
+    if (Picker_Window_Link* window = PickerWindow())
         window->SetPaletteOrder(adm::Item().getId(fItem) - kFirstIcon);
     return true;
 }

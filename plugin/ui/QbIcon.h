@@ -2,6 +2,7 @@
 // click chooses the sort order of the icon's position.
 #pragma once
 
+#include "resources/PickerItems.h"
 #include "ui/Custom_Draw_Control.h"
 
 class QbIcon : public Custom_Draw_Control {
@@ -10,8 +11,8 @@ public:
     ~QbIcon() override = default;
 
     void Draw(BrADMDrawerRef drawer) override;
-    // A release inside the item sets sort order (item id - 1096).
+    // A release inside the item sets sort order (item id - first icon id).
     bool Track(BrADMTrackerRef tracker) override;
 
-    static constexpr int32_t kFirstIcon = 1096;
+    static constexpr int32_t kFirstIcon = PickerItem::kFirstSortIcon;
 };

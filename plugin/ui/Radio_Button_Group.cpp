@@ -1,13 +1,14 @@
 #include "ui/Radio_Button_Group.h"
 
 #include "host/AdmSuiteTable.h"
+#include "host/HostProcedureGuard.h"
 #include "ui/Control_Runner.h"
 #include "ui/Dialog_Runner.h"
 
 Radio_Button_Group::Radio_Button_Group(Dialog_Runner* window, int32_t firstId, int32_t lastId)
     : fWindow(window) {
     if (firstId < 0 || lastId < 0 || lastId < firstId || window == nullptr)
-        throw static_cast<int32_t>(-50);
+        ThrowBadControlSetup();
     fFirst = firstId;
     fLast = lastId;
     try {
@@ -27,16 +28,16 @@ Radio_Button_Group::~Radio_Button_Group() {
 
 void Radio_Button_Group::Bind(int32_t itemId) {
     BrADMItemRef item = fWindow->GetItem(itemId);
-    if (item == nullptr) throw kItemMisuse;
+    if (item == nullptr) ThrowItemMisuse();
     const BrADMItemSuite& items = adm::Item();
-    if (items.getUserData(item) != nullptr) throw kItemMisuse;
+    if (items.getUserData(item) != nullptr) ThrowItemMisuse();
     items.setUserData(item, AsUserData());
     items.setNotifyProc(item, &ClickProc);
     ++fBound;
 }
 
 void Radio_Button_Group::Unbind() noexcept {
-    try {
+    host::GuardedCall([this] {
         const BrADMItemSuite& items = adm::Item();
         for (int32_t id = fFirst; id <= fLast; ++id) {
             BrADMItemRef item = fWindow->GetItem(id);
@@ -45,8 +46,7 @@ void Radio_Button_Group::Unbind() noexcept {
             items.setNotifyProc(item, nullptr);
             items.setDestroyProc(item, nullptr);
         }
-    } catch (...) {
-    }
+    });
     fBound = 0;
 }
 
@@ -61,7 +61,7 @@ void Radio_Button_Group::Select(int32_t itemId) {
 }
 
 void Radio_Button_Group::ClickProc(BrADMItemRef item, BrADMNotifierRef notifier) {
-    try {
+    host::GuardedCall([&] {
         auto* group = dynamic_cast<Radio_Button_Group*>(Item_Binding::OfItem(item));
         if (group == nullptr) return;
         if (!adm::Notifier().isNotifierType(notifier, BR_ADM_USER_CHANGED)) return;
@@ -76,6 +76,5 @@ void Radio_Button_Group::ClickProc(BrADMItemRef item, BrADMNotifierRef notifier)
         group->SetButton(id, true);
         group->SetButton(group->fSelected, false);
         group->fSelected = id;
-    } catch (...) {
-    }
+    });
 }

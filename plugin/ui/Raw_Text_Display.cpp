@@ -2,7 +2,7 @@
 
 #include "colour/HexText.h"
 #include "host/AdmSuiteTable.h"
-#include "picker/BrindelUI.h"
+#include "ui/Window_Links.h"
 
 Raw_Text_Display::Raw_Text_Display(Dialog_Runner* window, int32_t itemId, uint16_t red,
                                    uint16_t green, uint16_t blue)
@@ -42,5 +42,5 @@ void Raw_Text_Display::Parse() {
     const auto blue = static_cast<uint16_t>(ColorByte(*typed, 2));
     if (red == fRed && green == fGreen && blue == fBlue) return;
     SetValues(red, green, blue);
-    if (BrindelUI* window = PickerWindow()) window->HexadecimalChanged(fRed, fGreen, fBlue);
+    if (Picker_Window_Link* window = PickerWindow()) window->HexadecimalChanged(fRed, fGreen, fBlue);
 }

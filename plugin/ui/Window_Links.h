@@ -1,0 +1,70 @@
+// What a control may ask of the window that owns its item. Controls see
+// their window only through these small interfaces, never through the
+// window classes themselves, so ui/ does not depend on picker/ or
+// libraries/.
+#pragma once
+
+#include "colour/ColorRecord.h"
+
+#include <cstdint>
+
+class ColorPlaneSelector;
+
+// How a colour reaches the picker window's SetCurrentColor. The flags travel
+// as bits (bit 0 keeps the current quick swatch, bit 1 marks a colour picked
+// from the palette grid); the type keeps a dropped flag visible.
+class ColorChangeFlags {
+public:
+    constexpr ColorChangeFlags() = default;
+    static constexpr ColorChangeFlags None() { return ColorChangeFlags(0); }
+    static constexpr ColorChangeFlags KeepQuickSwatch() { return ColorChangeFlags(kKeepQuickSwatch); }
+    static constexpr ColorChangeFlags FromPaletteGrid() { return ColorChangeFlags(kFromPaletteGrid); }
+    // From stored bits; bits without a meaning are dropped.
+    static constexpr ColorChangeFlags FromBits(int32_t bits) {
+        return ColorChangeFlags(bits & (kKeepQuickSwatch | kFromPaletteGrid));
+    }
+
+    constexpr ColorChangeFlags operator|(ColorChangeFlags other) const {
+        return ColorChangeFlags(fBits | other.fBits);
+    }
+    constexpr bool KeepsQuickSwatch() const { return (fBits & kKeepQuickSwatch) != 0; }
+    constexpr bool IsFromPaletteGrid() const { return (fBits & kFromPaletteGrid) != 0; }
+    constexpr int32_t Bits() const { return fBits; }
+    constexpr bool operator==(const ColorChangeFlags&) const = default;
+
+private:
+    static constexpr int32_t kKeepQuickSwatch = 1;
+    static constexpr int32_t kFromPaletteGrid = 2;
+    constexpr explicit ColorChangeFlags(int32_t bits) : fBits(bits) {}
+    int32_t fBits = 0;
+};
+
+// The picker window, as its controls see it.
+class Picker_Window_Link {
+public:
+    // The colour being edited becomes the record.
+    virtual void SetCurrentColor(const ColorRecord& colour, ColorChangeFlags flags) = 0;
+    // A colour typed in the hexadecimal field.
+    virtual void HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) = 0;
+    // The palette's sort order (0..5), chosen by a sort icon.
+    virtual void SetPaletteOrder(int32_t order) = 0;
+    // The colour hub; null until it is bound in.
+    virtual ColorPlaneSelector* Hub() const = 0;
+    // The disclosure triangles' actions.
+    virtual void TogglePaletteSection() = 0;
+    virtual void ToggleResultsSection() = 0;
+
+protected:
+    ~Picker_Window_Link() = default;
+};
+
+// The colour libraries window, as its controls see it.
+class Libraries_Window_Link {
+public:
+    // The colour being edited becomes the record (a book colour chosen or
+    // taken from the screen).
+    virtual void TakeColor(const ColorRecord& colour) = 0;
+
+protected:
+    ~Libraries_Window_Link() = default;
+};
