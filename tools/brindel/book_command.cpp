@@ -48,10 +48,10 @@ Options:
   -h, --help            this text
 
 Examples:
-  brindel book 'Brindel Process' show --page 2
-  brindel book 'Brindel Process' nearest '#C83232'
+  brindel book 'Brindel Process Tints' show --page 2
+  brindel book 'Brindel Process Tints' nearest '#C83232'
   brindel book ./mybook.acb find 032
-  brindel book 'Brindel Process' export -o process.gpl
+  brindel book 'Brindel Process Tints' export -o process.gpl
 
 )";
 

@@ -23,7 +23,7 @@ void PrintUsage(std::FILE* to) {
                  "Examples:\n"
                  "  brindel convert '#FF8000' --to munsell\n"
                  "  brindel palette --base '5YR 5/10' --contrast 10 -o warm.gpl\n"
-                 "  brindel book 'Brindel Process' nearest 'rgb(200,40,40)'\n\n%s",
+                 "  brindel book 'Brindel Process Tints' nearest 'rgb(200,40,40)'\n\n%s",
                  kExitCodesHelp);
 }
 

@@ -24,6 +24,23 @@ TEST_F(BrindelCliTest, HelpOfEveryCommandHasExamplesAndExitCodes) {
     }
 }
 
+// The man page is written by hand: every option a command's help names must
+// be in it, so the two cannot drift apart.
+TEST_F(BrindelCliTest, ManPageDocumentsEveryOptionOfEveryCommand) {
+    std::string page = ReadFile(BRINDEL_MAN_PAGE);
+    ASSERT_FALSE(page.empty());
+    for (std::size_t at; (at = page.find("\\-")) != std::string::npos;) page.replace(at, 2, "-");
+    for (const char* command : {"convert", "palette", "books", "book", "atlas"}) {
+        const std::string help = RunBrindel({command, "--help"}).out;
+        EXPECT_NE(page.find(std::string(".B ") + command), std::string::npos) << command;
+        for (std::size_t at = help.find("--"); at != std::string::npos; at = help.find("--", at + 2)) {
+            const std::size_t end = help.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", at + 2);
+            const std::string option = help.substr(at, end - at);
+            if (option.size() > 2) EXPECT_NE(page.find(option), std::string::npos) << command << " " << option;
+        }
+    }
+}
+
 TEST_F(BrindelCliTest, ConvertPrintsEveryNotationOneALine) {
     const BrindelRun run = RunBrindel({"convert", "#FF8000"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
