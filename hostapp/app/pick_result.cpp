@@ -24,30 +24,20 @@ std::string jsonNumber(double v) {
     return text;
 }
 
-// Up to two decimals, no trailing zeros.
-std::string cssNumber(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", v);
-    std::string s = text;
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
-    return s == "-0" ? "0" : s;
-}
-
 std::string cssColour(const PickResult& result, int red, int green, int blue) {
     const std::vector<double> v = userComponents(result.colour);
     switch (result.colour.space) {
     case BR_SPACE_HSB: {
         // HSB (HSV) as CSS's hue-whiteness-blackness: W = (1 - S) B, K = 1 - B.
         const double s = v[1] / 100.0, b = v[2] / 100.0;
-        return "hwb(" + cssNumber(v[0]) + " " + cssNumber((1.0 - s) * b * 100.0) + "% " +
-               cssNumber((1.0 - b) * 100.0) + "%)";
+        return "hwb(" + numberText(v[0]) + " " + numberText((1.0 - s) * b * 100.0) + "% " +
+               numberText((1.0 - b) * 100.0) + "%)";
     }
     case BR_SPACE_LAB: // CSS lab() is CIE L*a*b* under D50, as the host's
-        return "lab(" + cssNumber(v[0]) + "% " + cssNumber(v[1]) + " " + cssNumber(v[2]) + ")";
+        return "lab(" + numberText(v[0]) + "% " + numberText(v[1]) + " " + numberText(v[2]) + ")";
     case BR_SPACE_CMYK:
-        return "device-cmyk(" + cssNumber(v[0]) + "% " + cssNumber(v[1]) + "% " + cssNumber(v[2]) + "% " +
-               cssNumber(v[3]) + "%)";
+        return "device-cmyk(" + numberText(v[0]) + "% " + numberText(v[1]) + "% " + numberText(v[2]) + "% " +
+               numberText(v[3]) + "%)";
     default:
         return "rgb(" + std::to_string(red) + " " + std::to_string(green) + " " + std::to_string(blue) + ")";
     }

@@ -35,14 +35,10 @@ Examples:
 } // namespace
 
 int RunAtlas(CommandArguments arguments) {
+    int exitCode = kExitOk;
+    const auto args = ParseCommand(kName, arguments, kOptions, kHelp, 0, &exitCode);
+    if (!args) return exitCode;
     std::string error;
-    const auto args = Arguments::Parse(arguments, kOptions, &error);
-    if (!args) return UsageError(kName, error);
-    if (args->Has("--help")) {
-        std::printf("%s%s", kHelp, kExitCodesHelp);
-        return kExitOk;
-    }
-    if (!args->Positional().empty()) return UsageError(kName, "unexpected argument " + Quoted(args->Positional()[0]));
     const auto target = args->Value("--output");
     if (!target) return UsageError(kName, "-o FILE.png is missing");
     int hue = -1;

@@ -105,13 +105,10 @@ int Export(QbColorbook& book, const Arguments& args) {
 } // namespace
 
 int RunBook(CommandArguments arguments) {
+    int exitCode = kExitOk;
+    const auto args = ParseCommand(kName, arguments, kOptions, kHelp, 3, &exitCode);
+    if (!args) return exitCode;
     std::string error;
-    const auto args = Arguments::Parse(arguments, kOptions, &error);
-    if (!args) return UsageError(kName, error);
-    if (args->Has("--help")) {
-        std::printf("%s%s", kHelp, kExitCodesHelp);
-        return kExitOk;
-    }
     const auto& positional = args->Positional();
     if (positional.size() < 2) return UsageError(kName, "give a book NAME and an action: show, nearest, find or export");
     const std::string& action = positional[1];

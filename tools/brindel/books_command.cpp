@@ -37,14 +37,10 @@ Examples:
 } // namespace
 
 int RunBooks(CommandArguments arguments) {
+    int exitCode = kExitOk;
+    const auto args = ParseCommand(kName, arguments, kOptions, kHelp, 0, &exitCode);
+    if (!args) return exitCode;
     std::string error;
-    const auto args = Arguments::Parse(arguments, kOptions, &error);
-    if (!args) return UsageError(kName, error);
-    if (args->Has("--help")) {
-        std::printf("%s%s", kHelp, kExitCodesHelp);
-        return kExitOk;
-    }
-    if (!args->Positional().empty()) return UsageError(kName, "unexpected argument " + Quoted(args->Positional()[0]));
     const std::filesystem::path folder = args->Value("--install-folder").value_or(DefaultInstallFolder().string());
     std::error_code ec;
     if (!std::filesystem::is_directory(BooksFolderOf(folder), ec))

@@ -20,6 +20,27 @@ int UsageError(const char* command, const std::string& message) {
     return kExitUsage;
 }
 
+std::optional<Arguments> ParseCommand(const char* command, CommandArguments arguments,
+                                      std::span<const OptionSpec> options, const char* help,
+                                      std::size_t positional, int* exitCode) {
+    std::string error;
+    std::optional<Arguments> args = Arguments::Parse(arguments, options, &error);
+    if (!args) {
+        *exitCode = UsageError(command, error);
+        return std::nullopt;
+    }
+    if (args->Has("--help")) {
+        std::printf("%s%s", help, kExitCodesHelp);
+        *exitCode = kExitOk;
+        return std::nullopt;
+    }
+    if (args->Positional().size() > positional) {
+        *exitCode = UsageError(command, "unexpected argument " + Quoted(args->Positional()[positional]));
+        return std::nullopt;
+    }
+    return args;
+}
+
 std::span<const Command> Commands() {
     static constexpr Command kCommands[] = {
         {"convert", "convert a colour (or one a line with --batch) into other notations", &RunConvert},

@@ -2,7 +2,10 @@
 // (after its name) and answers the exit code (exit_codes.h).
 #pragma once
 
+#include "arguments.h"
 #include "exit_codes.h"
+
+#include <optional>
 
 #include <span>
 #include <string>
@@ -32,5 +35,13 @@ int UsageError(const char* command, const std::string& message);
 
 // The exit-code paragraph every --help ends with.
 extern const char* const kExitCodesHelp;
+
+// The start every command shares: its options parsed, --help answered
+// (help, then the exit codes), and at most `positional` positional
+// arguments. Nothing, with the exit code in *exitCode, when the command is
+// done already (help printed, or a usage error reported).
+std::optional<Arguments> ParseCommand(const char* command, CommandArguments arguments,
+                                      std::span<const OptionSpec> options, const char* help,
+                                      std::size_t positional, int* exitCode);
 
 } // namespace brindel

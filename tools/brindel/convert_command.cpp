@@ -7,6 +7,7 @@
 #include "colour_tools.h"
 #include "commands.h"
 
+#include <cstdint>
 #include <cstdio>
 
 namespace brindel {
@@ -73,13 +74,10 @@ void PrintColour(const ColorRecord& colour, const std::vector<Notation>& notatio
 } // namespace
 
 int RunConvert(CommandArguments arguments) {
+    int exitCode = kExitOk;
+    const auto args = ParseCommand(kName, arguments, kOptions, kHelp, SIZE_MAX, &exitCode);
+    if (!args) return exitCode;
     std::string error;
-    const auto args = Arguments::Parse(arguments, kOptions, &error);
-    if (!args) return UsageError(kName, error);
-    if (args->Has("--help")) {
-        std::printf("%s%s", kHelp, kExitCodesHelp);
-        return kExitOk;
-    }
     const std::string to = args->Value("--to").value_or("all");
     const auto notations = ParseNotations(to);
     if (!notations)

@@ -5,7 +5,7 @@
 
 #include "AcbWriter.h"
 #include "colour_text.h"
-#include "colour_tools.h"
+#include "test_colour_tools.h"
 #include "libraries/QbColorbook.h"
 
 #include <QImage>
@@ -91,9 +91,8 @@ TEST_F(BooksCliTest, ShowListsPagesWithCodeValuesAndNames) {
 // The picker's rule: COLOUR converted to the book's space, the smallest sum
 // of squared component differences, ties to the earliest entry.
 TEST_F(BooksCliTest, NearestFollowsThePickersRule) {
+    TestColourTools();
     std::string error;
-    const auto tools = brindel::ColourTools::Open(brindel::DefaultCmykProfile(), &error);
-    ASSERT_TRUE(tools) << error;
     for (const char* colour : {"lab(50,20,0)", "#000000", "#FFFFFF", "rgb(200,120,120)", "5R 4/6"}) {
         SCOPED_TRACE(colour);
         const auto record = brindel::ParseColour(colour, &error);

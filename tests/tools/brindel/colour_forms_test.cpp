@@ -4,7 +4,7 @@
 #include "colour/HvcConversions.h"
 #include "colour_forms.h"
 #include "colour_text.h"
-#include "colour_tools.h"
+#include "test_colour_tools.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +14,6 @@
 
 namespace {
 
-class ColourForms : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        tools_ = brindel::ColourTools::Open(brindel::DefaultCmykProfile(), &error).release();
-        ASSERT_NE(tools_, nullptr) << error;
-    }
-    static void TearDownTestSuite() {
-        delete tools_;
-        tools_ = nullptr;
-    }
-    static brindel::ColourTools* tools_;
-};
-brindel::ColourTools* ColourForms::tools_ = nullptr;
-
 struct Sweep {
     brindel::Notation notation;
     int32_t space;
@@ -37,7 +22,8 @@ struct Sweep {
     int tolerance; // in stored units
 };
 
-TEST_F(ColourForms, EveryStoredValueSurvivesItsText) {
+TEST(ColourForms, EveryStoredValueSurvivesItsText) {
+    brtest::TestColourTools();
     using brindel::Notation;
     const std::array<Sweep, 14> sweeps = {{
         {Notation::Rgb, kRGBSpace, 0, 255, 0},    {Notation::Hex, kRGBSpace, 2, 255, 0},
@@ -65,7 +51,8 @@ TEST_F(ColourForms, EveryStoredValueSurvivesItsText) {
     }
 }
 
-TEST_F(ColourForms, MunsellNotationIsThePickersHueValueAndChroma) {
+TEST(ColourForms, MunsellNotationIsThePickersHueValueAndChroma) {
+    brtest::TestColourTools();
     struct Case {
         HvcColor hvc;
         const char* text;
@@ -81,7 +68,8 @@ TEST_F(ColourForms, MunsellNotationIsThePickersHueValueAndChroma) {
 }
 
 // RGB keeps every level through each of its own notations and back.
-TEST_F(ColourForms, RgbNotationsRoundTripEveryLevel) {
+TEST(ColourForms, RgbNotationsRoundTripEveryLevel) {
+    brtest::TestColourTools();
     for (int v = 0; v < 256; ++v)
         for (brindel::Notation n : {brindel::Notation::Rgb, brindel::Notation::Hex}) {
             const ColorRecord colour(kRGBSpace, static_cast<int16_t>(v), static_cast<int16_t>(255 - v),
@@ -95,8 +83,8 @@ TEST_F(ColourForms, RgbNotationsRoundTripEveryLevel) {
 
 // An HVC colour beyond the model's chroma is taken at the largest chroma the
 // model holds for its hue and value, as the picker's range warning offers.
-TEST_F(ColourForms, OutOfModelHvcFitsToTheLargestChromaThere) {
-    const int32_t handle = tools_->HvcHandle();
+TEST(ColourForms, OutOfModelHvcFitsToTheLargestChromaThere) {
+    const int32_t handle = brtest::TestColourTools().HvcHandle();
     const ColorRecord wild(kHVCSpace, 23, 110, 255);
     const brindel::ModelFit fit = brindel::FitToModel(wild);
     EXPECT_FALSE(fit.inModel);
@@ -108,7 +96,8 @@ TEST_F(ColourForms, OutOfModelHvcFitsToTheLargestChromaThere) {
     EXPECT_TRUE(brindel::FitToModel(ColorRecord(kRGBSpace, 1, 2, 3)).inModel);
 }
 
-TEST_F(ColourForms, JsonHoldsEveryNotationAndTheGamutVerdict) {
+TEST(ColourForms, JsonHoldsEveryNotationAndTheGamutVerdict) {
+    brtest::TestColourTools();
     const std::string json = brindel::ColourJson(ColorRecord(kRGBSpace, 255, 128, 0));
     for (const char* part : {"\"hex\":\"#FF8000\"", "\"rgb\":[255,128,0]", "\"hsb\":[30,100,100]", "\"lab\":[",
                              "\"cmyk\":[", "\"cmykGamut\":false", "\"hvc\":[", "\"munsell\":\""})

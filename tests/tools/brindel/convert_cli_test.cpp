@@ -4,7 +4,7 @@
 
 #include "colour/HvcConversions.h"
 #include "colour_forms.h"
-#include "colour_tools.h"
+#include "test_colour_tools.h"
 
 #include <array>
 #include <random>
@@ -36,7 +36,9 @@ TEST_F(BrindelCliTest, ManPageDocumentsEveryOptionOfEveryCommand) {
         for (std::size_t at = help.find("--"); at != std::string::npos; at = help.find("--", at + 2)) {
             const std::size_t end = help.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", at + 2);
             const std::string option = help.substr(at, end - at);
-            if (option.size() > 2) EXPECT_NE(page.find(option), std::string::npos) << command << " " << option;
+            if (option.size() > 2) {
+                EXPECT_NE(page.find(option), std::string::npos) << command << " " << option;
+            }
         }
     }
 }
@@ -160,9 +162,8 @@ TEST_F(BrindelCliTest, BatchStopsAtTheFirstBadLineNamingIt) {
 
 // A batch gives each colour the model's own answer: RgbToHvc, in notation.
 TEST_F(BrindelCliTest, BatchMunsellIsTheModelsAnswerForEveryColour) {
+    const brindel::ColourTools& tools = TestColourTools();
     std::string error;
-    const auto tools = brindel::ColourTools::Open(brindel::DefaultCmykProfile(), &error);
-    ASSERT_TRUE(tools) << error;
     std::mt19937 random(14);
     std::string input, expected;
     for (int i = 0; i < 2000; ++i) {
@@ -171,7 +172,7 @@ TEST_F(BrindelCliTest, BatchMunsellIsTheModelsAnswerForEveryColour) {
         std::snprintf(line, sizeof line, "rgb(%d,%d,%d)\n", ColorByte(rgb, 0), ColorByte(rgb, 1), ColorByte(rgb, 2));
         input += line;
         HvcColor hvc = 0;
-        RgbToHvc(tools->HvcHandle(), rgb, &hvc);
+        RgbToHvc(tools.HvcHandle(), rgb, &hvc);
         expected += brindel::MunsellText(hvc) + "\n";
     }
     const BrindelRun run = RunBrindel({"convert", "--batch", "--to", "munsell"}, input);

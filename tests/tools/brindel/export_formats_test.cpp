@@ -6,7 +6,7 @@
 
 #include "AcbWriter.h"
 #include "colour_forms.h"
-#include "colour_tools.h"
+#include "test_colour_tools.h"
 #include "libraries/QbColorbook.h"
 #include "palette/PaletteFile.h"
 
@@ -19,23 +19,13 @@ namespace {
 
 class ExportTest : public BrindelCliTest {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        tools_ = brindel::ColourTools::Open(brindel::DefaultCmykProfile(), &error).release();
-        ASSERT_NE(tools_, nullptr) << error;
-    }
-    static void TearDownTestSuite() {
-        delete tools_;
-        tools_ = nullptr;
-    }
-
     // The palette of the settings below, as the window makes and saves it.
     std::vector<HvcColor> Entries() const {
         PanelSettings panel;
         panel.settings.depth = 0;
         panel.settings.contrast = 20;
         panel.base = ColorRecord(kRGBSpace, 160, 82, 45);
-        return WindowPalette(panel, tools_->HvcHandle());
+        return WindowPalette(panel, TestColourTools().HvcHandle());
     }
     std::vector<ReadSwatch> Expected() const {
         std::vector<ReadSwatch> swatches;
@@ -53,10 +43,7 @@ protected:
         EXPECT_TRUE(run.out.empty());
         return ReadFile(path);
     }
-
-    static brindel::ColourTools* tools_;
 };
-brindel::ColourTools* ExportTest::tools_ = nullptr;
 
 std::vector<ReadSwatch> WithoutNames(std::vector<ReadSwatch> swatches) {
     for (ReadSwatch& s : swatches) s.name.clear();
@@ -75,7 +62,7 @@ TEST_F(ExportTest, AcoHoldsVersionOneAsThePickerSavesThenNamedVersionTwo) {
     // The first section is byte for byte the file the picker's Save Palette writes.
     const auto pickers = dir_ / "picker.aco";
     const std::vector<HvcColor> entries = Entries();
-    ASSERT_EQ(WritePaletteFile(pickers.c_str(), entries, tools_->HvcHandle()), kPaletteFileOk);
+    ASSERT_EQ(WritePaletteFile(pickers.c_str(), entries, TestColourTools().HvcHandle()), kPaletteFileOk);
     const std::string saved = ReadFile(pickers);
     EXPECT_EQ(bytes.substr(0, saved.size()), saved);
 }
@@ -147,6 +134,7 @@ TEST_F(ExportTest, ABookExportsItsNamedColoursInEveryFormat) {
     const auto file = dir_ / "export.acb";
     ASSERT_TRUE(acb::WriteBook(book, file.string()));
 
+    TestColourTools();
     QbColorbook reader;
     ASSERT_TRUE(reader.Load(file.c_str(), false));
     std::vector<ReadSwatch> expected;

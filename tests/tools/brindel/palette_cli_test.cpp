@@ -5,7 +5,7 @@
 #include "palette_reference.h"
 
 #include "colour_forms.h"
-#include "colour_tools.h"
+#include "test_colour_tools.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,20 +15,7 @@
 namespace brtest {
 namespace {
 
-class PaletteCliTest : public BrindelCliTest {
-protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        tools_ = brindel::ColourTools::Open(brindel::DefaultCmykProfile(), &error).release();
-        ASSERT_NE(tools_, nullptr) << error;
-    }
-    static void TearDownTestSuite() {
-        delete tools_;
-        tools_ = nullptr;
-    }
-    static brindel::ColourTools* tools_;
-};
-brindel::ColourTools* PaletteCliTest::tools_ = nullptr;
+using PaletteCliTest = BrindelCliTest;
 
 struct Case {
     std::vector<std::string> args;
@@ -76,7 +63,7 @@ TEST_F(PaletteCliTest, GivesTheColoursOfTheWindowsCreatePaletteForTheSameSetting
         const BrindelRun lines = RunBrindel(lineArgs);
         ASSERT_EQ(lines.exitCode, 0) << lines.err;
         std::string expected;
-        for (HvcColor entry : WindowPalette(c.panel, tools_->HvcHandle()))
+        for (HvcColor entry : WindowPalette(c.panel, TestColourTools().HvcHandle()))
             expected += brindel::HexOf(ColorRecord(entry).AsRgbColor()) + "  " + brindel::MunsellText(entry) + "\n";
         EXPECT_FALSE(expected.empty());
         EXPECT_EQ(lines.out, expected);
