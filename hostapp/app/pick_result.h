@@ -4,8 +4,8 @@
 // command line's units, the host's raw 16-bit components and the hex sRGB.
 #pragma once
 
-#include "app/host_colour.h"
-#include "app/host_options.h"
+#include "hostapp/app/host_colour.h"
+#include "hostapp/app/host_options.h"
 
 #include <string>
 

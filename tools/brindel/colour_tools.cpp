@@ -1,7 +1,7 @@
 #include "colour_tools.h"
 
 #include "colour/HvcRegistry.h"
-#include "colour/colour_engine.h"
+#include "hostapp/colour/colour_engine.h"
 
 namespace brindel {
 
