@@ -57,14 +57,21 @@ BENCHMARK(BM_ConvertProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 void BM_PaletteDepth100Process(benchmark::State& state) {
     const char* mode = state.range(0) == 0 ? "range" : "auto";
     for (auto _ : state)
-        state.SetIterationTime(SecondsToRun({BRINDEL_PATH, "palette", "--base", "#A0522D", "--mode", mode}));
+        state.SetIterationTime(
+            SecondsToRun({BRINDEL_PATH, "palette", "--base", "#A0522D", "--mode", mode}));
 }
-BENCHMARK(BM_PaletteDepth100Process)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_PaletteDepth100Process)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 // A million "rgb(r,g,b)" lines of random colours, written once.
 const std::string& MillionColours() {
     static const std::string path = [] {
-        const std::string file = (std::filesystem::temp_directory_path() / "brindel-bench-million.txt").string();
+        const std::string file =
+            (std::filesystem::temp_directory_path() / "brindel-bench-million.txt").string();
         std::FILE* out = std::fopen(file.c_str(), "w");
         if (!out) std::abort();
         std::mt19937 random(14);

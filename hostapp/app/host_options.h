@@ -20,7 +20,7 @@ enum class PickFormat { Line, Hex, Rgb, Css, Json };
 struct HostOptions {
     std::string command; // "pick" or "about"
     HostColour colour;   // black unless a colour option is given
-    bool json = false; // --json or --format json
+    bool json = false;   // --json or --format json
     PickFormat format = PickFormat::Line;
     std::filesystem::path plugin;
     bool elements = false;

@@ -36,10 +36,11 @@ std::string cssColour(const PickResult& result, int red, int green, int blue) {
     case BR_SPACE_LAB: // CSS lab() is CIE L*a*b* under D50, as the host's
         return "lab(" + numberText(v[0]) + "% " + numberText(v[1]) + " " + numberText(v[2]) + ")";
     case BR_SPACE_CMYK:
-        return "device-cmyk(" + numberText(v[0]) + "% " + numberText(v[1]) + "% " + numberText(v[2]) + "% " +
-               numberText(v[3]) + "%)";
+        return "device-cmyk(" + numberText(v[0]) + "% " + numberText(v[1]) + "% " +
+               numberText(v[2]) + "% " + numberText(v[3]) + "%)";
     default:
-        return "rgb(" + std::to_string(red) + " " + std::to_string(green) + " " + std::to_string(blue) + ")";
+        return "rgb(" + std::to_string(red) + " " + std::to_string(green) + " " +
+               std::to_string(blue) + ")";
     }
 }
 
@@ -58,10 +59,8 @@ std::string pickResultFormatted(const PickResult& result, PickFormat format) {
     case PickFormat::Rgb:
         std::snprintf(text, sizeof text, "rgb(%d,%d,%d)\n", red, green, blue);
         return text;
-    case PickFormat::Css:
-        return cssColour(result, red, green, blue) + "\n";
-    default:
-        return pickResultLine(result);
+    case PickFormat::Css: return cssColour(result, red, green, blue) + "\n";
+    default: return pickResultLine(result);
     }
 }
 

@@ -1,6 +1,6 @@
 // brindel: the picker's colour engines on the command line. Dispatches to
-// one command per file (commands.h).
-#include "commands.h"
+// one command per file (Commands.h).
+#include "Commands.h"
 
 #include <cstdio>
 #include <string>
@@ -17,7 +17,8 @@ void PrintUsage(std::FILE* to) {
                  "Munsell notation, the contrast palette generator and the colour-book reader,\n"
                  "converting through the same LittleCMS colour services as the picker.\n\n"
                  "Commands:\n");
-    for (const Command& command : Commands()) std::fprintf(to, "  %-9s %s\n", command.name, command.summary);
+    for (const Command& command : Commands())
+        std::fprintf(to, "  %-9s %s\n", command.name, command.summary);
     std::fprintf(to,
                  "\n'brindel <command> --help' describes a command, with examples.\n\n"
                  "Examples:\n"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 2, argv + argc);
     for (const Command& command : Commands())
         if (name == command.name) return command.run(arguments);
-    std::fprintf(stderr, "brindel: unknown command \"%s\" (see brindel --help)\n", name.substr(0, 40).c_str());
+    std::fprintf(stderr, "brindel: unknown command \"%s\" (see brindel --help)\n",
+                 name.substr(0, 40).c_str());
     return kExitUsage;
 }

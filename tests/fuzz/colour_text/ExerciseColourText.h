@@ -4,7 +4,7 @@
 // without control characters. Aborts on a breach, so both catch it.
 #pragma once
 
-#include "colour_text.h"
+#include "ColourText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +23,8 @@ inline void ExerciseColourText(const uint8_t* data, std::size_t size) {
         return;
     }
     const int32_t space = colour->Space();
-    if (space != kRGBSpace && space != kHSBSpace && space != kCMYKSpace && space != kLabSpace && space != kHVCSpace)
+    if (space != kRGBSpace && space != kHSBSpace && space != kCMYKSpace && space != kLabSpace &&
+        space != kHVCSpace)
         std::abort();
     for (int i = 0; i < 4; ++i) {
         const int high = (space == kHSBSpace && i == 0) ? 359 : 255;

@@ -12,9 +12,9 @@ TEST_F(HostCliTest, HelpDocumentsCommandsOptionsAndExitCodes) {
         HostRun run = host(args);
         EXPECT_EQ(run.exitCode, 0);
         for (const char* part :
-             {"pick", "about", "--rgb", "--hsb", "--cmyk", "--lab", "--hex", "--json", "--format", "--plugin",
-              "--elements", "--fail-alloc", "--cmyk-profile", "--install-folder", "--image",
-              "--offscreen", "--script", "--screenshot", "Exit codes"})
+             {"pick", "about", "--rgb", "--hsb", "--cmyk", "--lab", "--hex", "--json", "--format",
+              "--plugin", "--elements", "--fail-alloc", "--cmyk-profile", "--install-folder",
+              "--image", "--offscreen", "--script", "--screenshot", "Exit codes"})
             EXPECT_TRUE(contains(run.out, part)) << part;
     }
 }
@@ -163,7 +163,9 @@ TEST_F(HostCliTest, FormatPrintsTheFormsOtherColourChoosersPrint) {
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, c.out);
     }
-    for (const auto& args : {std::vector<std::string>{"--format", "xml"}, {"--format", "hex", "--json"}, {"--format"}}) {
+    for (const auto& args : {std::vector<std::string>{"--format", "xml"},
+                             {"--format", "hex", "--json"},
+                             {"--format"}}) {
         SCOPED_TRACE(::testing::PrintToString(args));
         HostRun run = pick(args);
         EXPECT_EQ(run.exitCode, 2);
