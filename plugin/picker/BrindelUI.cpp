@@ -114,6 +114,12 @@ void BrindelUI::HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) 
                     ColorChangeFlags::None());
 }
 
+// The colour field and slider reach the current selector through the colour
+// hub once it is bound in.
+void BrindelUI::SetPlaneFromMarker(int32_t y, int32_t x) {}
+
+void BrindelUI::SetSliderFromKnob(int32_t v) {}
+
 void BrindelUI::SetPaletteOrder(int32_t order) {
     if (order < 0 || order > PickerItem::kLastSortIcon - PickerItem::kFirstSortIcon) return;
     fPaletteOrder = order;
