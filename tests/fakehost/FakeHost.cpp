@@ -39,6 +39,11 @@ void Record(const char* what) {
     gHost.drawing.emplace_back(what);
 }
 
+void Record(const char* what, const BrRect* rect) {
+    Record(what);
+    gHost.drawnRects.push_back(rect != nullptr ? *rect : BrRect{});
+}
+
 // ---- ADM suites -------------------------------------------------------------
 
 const BrADMBasicSuite kAdmBasic = {
@@ -142,7 +147,7 @@ const BrADMDialogSuite kAdmDialog = {
         DialogOf(d)->height = h;
     },
     [](BrADMDialogRef d, const BrRect*) { ++DialogOf(d)->invalidatedRects; },
-    [](BrADMDialogRef) {},
+    [](BrADMDialogRef d) { ++DialogOf(d)->updates; },
     [](BrADMDialogRef, BrADMDialogTrackProc) {},
     [](BrADMDialogRef, int32_t) {},
 };
@@ -217,26 +222,26 @@ const BrADMTrackerSuite kAdmTracker = {
 const BrADMDrawerSuite kAdmDrawer = {
     [](BrADMDrawerRef, BrRect* r) { *r = BrRect{}; },
     [](BrADMDrawerRef) { Record("clear"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("clearRect"); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("clearRect", r); },
     [](BrADMDrawerRef, const BrRGBColor*) { Record("setRGBColor"); },
     [](BrADMDrawerRef, int32_t colour) {
         gHost.drawing.push_back("setColor " + std::to_string(colour));
     },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawRect"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("fillRect"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawOval"); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawRect", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("fillRect", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawOval", r); },
     [](BrADMDrawerRef, const BrPoint*, const BrPoint*) { Record("drawLine"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawUpArrow"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawDownArrow"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawLeftArrow"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawRightArrow"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawOpenArrow"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawClosedArrow"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawRaisedRect"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawSunkenRect"); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawUpArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawDownArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawLeftArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawRightArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawOpenArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawClosedArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawRaisedRect", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawSunkenRect", r); },
     [](BrADMDrawerRef, const BrRect*, const char*, int32_t) { Record("drawTextInRect"); },
     [](BrADMDrawerRef) { Record("saveClip"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("subtractClipRect"); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("subtractClipRect", r); },
     [](BrADMDrawerRef) { Record("restoreClip"); },
 };
 

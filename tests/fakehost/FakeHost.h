@@ -55,6 +55,7 @@ struct Dialog {
     std::vector<int32_t> endIds; // stack: one per modal run in progress
     int32_t runs = 0;
     int32_t invalidatedRects = 0;
+    int32_t updates = 0; // redraw-now requests
 
     Item* Find(int32_t id);
     BrADMDialogRef Ref() { return reinterpret_cast<BrADMDialogRef>(this); }
@@ -104,6 +105,7 @@ struct Host {
     std::vector<std::string> alerts, urls, messageBoxes, debugLines;
     std::vector<int32_t> cursors;
     std::vector<std::string> drawing; // drawer calls, one word each
+    std::vector<BrRect> drawnRects;   // the rectangle of each drawer call that takes one
     std::vector<std::unique_ptr<Dialog>> dialogs;
     int32_t liveDialogs = 0;
     BrMouseWatchProc watch = nullptr;
