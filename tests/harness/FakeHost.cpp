@@ -1,0 +1,545 @@
+#include "FakeHost.h"
+
+#include "host/PluginMain.h"
+#include "resources/DialogTemplates.h"
+#include "resources/StringTable.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace fake {
+
+namespace {
+
+Host gHost;
+
+Item* ItemOf(BrADMItemRef ref) {
+    return reinterpret_cast<Item*>(ref);
+}
+Dialog* DialogOf(BrADMDialogRef ref) {
+    return reinterpret_cast<Dialog*>(ref);
+}
+Notifier* NotifierOf(BrADMNotifierRef ref) {
+    return reinterpret_cast<Notifier*>(ref);
+}
+Tracker* TrackerOf(BrADMTrackerRef ref) {
+    return reinterpret_cast<Tracker*>(ref);
+}
+
+void CopyOut(const std::string& text, char* buffer, int32_t maxLength) {
+    if (buffer == nullptr || maxLength <= 0) return;
+    const std::size_t n =
+        std::min<std::size_t>(text.size(), static_cast<std::size_t>(maxLength - 1));
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+}
+
+void Record(const char* what) {
+    gHost.drawing.emplace_back(what);
+}
+
+void Record(const char* what, const BrRect* rect) {
+    Record(what);
+    gHost.drawnRects.push_back(rect != nullptr ? *rect : BrRect{});
+}
+
+// ---- ADM suites -------------------------------------------------------------
+
+const BrADMBasicSuite kAdmBasic = {
+    [](BrPluginRef, int32_t id, int32_t index, char* buffer, int32_t maxLength) {
+        const BrStringList* list = resources::FindStringList(id);
+        std::string text;
+        if (list != nullptr && index >= 0 && index < list->count) text = list->strings[index];
+        CopyOut(text, buffer, maxLength);
+    },
+    [](const char* text) { gHost.alerts.emplace_back(text); },
+    [](int32_t* error, int32_t* detail) -> int32_t {
+        if (error != nullptr) *error = gHost.pendingError;
+        if (detail != nullptr) *detail = 0;
+        return gHost.pendingError != 0;
+    },
+    [](BrPluginRef, int32_t id) { gHost.cursors.push_back(id); },
+    [](const char* text, double* value) -> BrBool {
+        char* end = nullptr;
+        *value = std::strtod(text, &end);
+        return end != text;
+    },
+    [](double value, int32_t, int32_t, char* buffer, int32_t maxLength) {
+        CopyOut(std::to_string(value), buffer, maxLength);
+    },
+    [](const char*, const char*, const char*, const char*, char*, int32_t) -> BrBool { return 0; },
+};
+
+void DestroyDialog(Dialog* dialog) {
+    for (auto& item : dialog->items) {
+        if (item->destroy != nullptr) item->destroy(item->Ref());
+    }
+    dialog->items.clear();
+    --gHost.liveDialogs;
+}
+
+const BrADMDialogSuite kAdmDialog = {
+    [](BrPluginRef, const char* name, int32_t resourceId, int32_t, BrADMDialogInitProc init,
+       void* userData, int32_t) -> BrADMDialogRef {
+        const BrDialogTemplate* tmpl = resources::FindDialogTemplate(resourceId);
+        if (tmpl == nullptr) return nullptr;
+        auto dialog = std::make_unique<Dialog>();
+        dialog->name = name != nullptr ? name : "";
+        dialog->resourceId = resourceId;
+        dialog->userData = userData;
+        dialog->width = tmpl->width * 3 / 2;
+        dialog->height = tmpl->height * 7 / 4;
+        for (int32_t i = 0; i < tmpl->itemCount; ++i) {
+            const BrDialogItemTemplate& t = tmpl->items[i];
+            auto item = std::make_unique<Item>();
+            item->id = t.id;
+            item->kind = t.kind;
+            item->dialog = dialog.get();
+            const int32_t left = t.x * 3 / 2, top = t.y * 7 / 4;
+            item->bounds = BrRect{top, left, top + t.height * 7 / 4, left + t.width * 3 / 2};
+            item->text = t.text != nullptr ? t.text : "";
+            item->visible = (t.flags & BR_ITEM_FLAG_HIDDEN) == 0;
+            item->enabled = (t.flags & BR_ITEM_FLAG_DISABLED) == 0;
+            dialog->items.push_back(std::move(item));
+        }
+        Dialog* raw = dialog.get();
+        gHost.dialogs.push_back(std::move(dialog));
+        ++gHost.liveDialogs;
+        if (init != nullptr && init(raw->Ref()) != BR_NO_ERR) {
+            DestroyDialog(raw);
+            return nullptr;
+        }
+        return raw->Ref();
+    },
+    [](BrADMDialogRef d) { return DialogOf(d)->userData; },
+    [](BrADMDialogRef d, BrBool show) { DialogOf(d)->shown = show != 0; },
+    [](BrADMDialogRef d) -> int32_t {
+        Dialog* dialog = DialogOf(d);
+        ++dialog->runs;
+        dialog->endIds.push_back(0);
+        if (!gHost.runScripts.empty()) {
+            auto script = std::move(gHost.runScripts.front());
+            gHost.runScripts.pop_front();
+            script(*dialog);
+        }
+        const int32_t id = dialog->endIds.back() != 0 ? dialog->endIds.back() : 1;
+        dialog->endIds.pop_back();
+        return id;
+    },
+    [](BrADMDialogRef d, int32_t itemId, BrBool) {
+        Dialog* dialog = DialogOf(d);
+        if (!dialog->endIds.empty() && dialog->endIds.back() == 0) dialog->endIds.back() = itemId;
+    },
+    [](BrADMDialogRef d) { DestroyDialog(DialogOf(d)); },
+    [](BrADMDialogRef d, int32_t itemId) -> BrADMItemRef {
+        Item* item = DialogOf(d)->Find(itemId);
+        return item != nullptr ? item->Ref() : nullptr;
+    },
+    [](BrADMDialogRef d, BrRect* r) {
+        *r = BrRect{0, 0, DialogOf(d)->height, DialogOf(d)->width};
+    },
+    [](BrADMDialogRef d, BrRect* r) {
+        *r = BrRect{100, 100, 100 + DialogOf(d)->height, 100 + DialogOf(d)->width};
+    },
+    [](BrADMDialogRef d, int32_t w, int32_t h) {
+        DialogOf(d)->width = w;
+        DialogOf(d)->height = h;
+    },
+    [](BrADMDialogRef d, const BrRect*) { ++DialogOf(d)->invalidatedRects; },
+    [](BrADMDialogRef d) { ++DialogOf(d)->updates; },
+    [](BrADMDialogRef, BrADMDialogTrackProc) {},
+    [](BrADMDialogRef, int32_t) {},
+};
+
+const BrADMItemSuite kAdmItem = {
+    [](BrADMItemRef i, void* data) { ItemOf(i)->userData = data; },
+    [](BrADMItemRef i) { return ItemOf(i)->userData; },
+    [](BrADMItemRef i, BrADMItemTrackProc p) { ItemOf(i)->track = p; },
+    [](BrADMItemRef i, BrADMItemNotifyProc p) { ItemOf(i)->notify = p; },
+    [](BrADMItemRef i, BrADMItemDestroyProc p) { ItemOf(i)->destroy = p; },
+    [](BrADMItemRef i, BrADMItemDrawProc p) { ItemOf(i)->draw = p; },
+    [](BrADMItemRef i, BrADMTrackerRef) -> BrBool {
+        ++ItemOf(i)->defaultTracks;
+        return 1;
+    },
+    [](BrADMItemRef i, BrADMDrawerRef) { ++ItemOf(i)->defaultDraws; },
+    [](BrADMItemRef i, BrADMNotifierRef) { ++ItemOf(i)->defaultNotifies; },
+    [](BrADMItemRef i) { return ItemOf(i)->id; },
+    [](BrADMItemRef i) { return ItemOf(i)->dialog->Ref(); },
+    [](BrADMItemRef i) { return reinterpret_cast<BrWindowRef>(i); },
+    [](BrADMItemRef i) -> BrBool { return ItemOf(i)->visible; },
+    [](BrADMItemRef i, BrBool show) { ItemOf(i)->visible = show != 0; },
+    [](BrADMItemRef i) -> BrBool { return ItemOf(i)->enabled; },
+    [](BrADMItemRef i, BrBool enable) { ItemOf(i)->enabled = enable != 0; },
+    [](BrADMItemRef i, BrRect* r) { *r = ItemOf(i)->bounds; },
+    [](BrADMItemRef i, const BrRect* r) { ItemOf(i)->bounds = *r; },
+    [](BrADMItemRef i, BrRect* r) {
+        const BrRect& b = ItemOf(i)->bounds;
+        *r = BrRect{0, 0, b.bottom - b.top, b.right - b.left};
+    },
+    [](BrADMItemRef i) { ++ItemOf(i)->invalidations; },
+    [](BrADMItemRef) {},
+    [](BrADMItemRef i, int32_t n) { ItemOf(i)->maxTextLength = n; },
+    [](BrADMItemRef i, int32_t u) { ItemOf(i)->units = u; },
+    [](BrADMItemRef i, const char* text) { ItemOf(i)->text = text != nullptr ? text : ""; },
+    [](BrADMItemRef i, char* text, int32_t maxLength) {
+        CopyOut(ItemOf(i)->text, text, maxLength);
+    },
+    [](BrADMItemRef i, BrBool v) { ItemOf(i)->booleanValue = v != 0; },
+    [](BrADMItemRef i) -> BrBool { return ItemOf(i)->booleanValue; },
+    // A number field shows its integer value as its text, as the host does.
+    [](BrADMItemRef i, int32_t v) {
+        ItemOf(i)->intValue = v;
+        if (ItemOf(i)->kind == BR_ITEM_NUMBER_EDIT) ItemOf(i)->text = std::to_string(v);
+    },
+    [](BrADMItemRef i) { return ItemOf(i)->intValue; },
+    [](BrADMItemRef i, float v) { ItemOf(i)->floatValue = v; },
+    // A field with a text-to-float procedure reads its value through it.
+    [](BrADMItemRef i) {
+        Item* item = ItemOf(i);
+        float value = item->floatValue;
+        if (item->textToFloat != nullptr && !item->textToFloat(i, item->text.c_str(), &value))
+            value = item->floatValue;
+        return value;
+    },
+    [](BrADMItemRef i, int32_t v) {
+        ItemOf(i)->hasIntRange = true;
+        ItemOf(i)->minInt = v;
+    },
+    [](BrADMItemRef i, int32_t v) {
+        ItemOf(i)->hasIntRange = true;
+        ItemOf(i)->maxInt = v;
+    },
+    [](BrADMItemRef i, float v) {
+        ItemOf(i)->hasFloatRange = true;
+        ItemOf(i)->minFloat = v;
+    },
+    [](BrADMItemRef i, float v) {
+        ItemOf(i)->hasFloatRange = true;
+        ItemOf(i)->maxFloat = v;
+    },
+    [](BrADMItemRef, int32_t) {},
+    [](BrADMItemRef, int32_t) {},
+    [](BrADMItemRef i, BrADMItemFloatToTextProc p) { ItemOf(i)->floatToText = p; },
+    [](BrADMItemRef i, BrADMItemTextToFloatProc p) { ItemOf(i)->textToFloat = p; },
+    [](BrADMItemRef i, int32_t font) { ItemOf(i)->font = font; },
+    [](BrADMItemRef i) { return ItemOf(i)->font; },
+    [](BrADMItemRef i, BrBool live) { ItemOf(i)->popupSliderLive = live != 0; },
+    [](BrADMItemRef) -> BrADMListRef { return nullptr; },
+};
+
+const BrADMNotifierSuite kAdmNotifier = {
+    [](BrADMNotifierRef n, const char* type) -> BrBool { return NotifierOf(n)->type == type; },
+    [](BrADMNotifierRef n) { return NotifierOf(n)->item->Ref(); },
+};
+
+const BrADMTrackerSuite kAdmTracker = {
+    [](BrADMTrackerRef t) { return TrackerOf(t)->action; },
+    [](BrADMTrackerRef t, BrPoint* p) { *p = TrackerOf(t)->point; },
+    [](BrADMTrackerRef, int32_t) -> BrBool { return 0; },
+    [](BrADMTrackerRef) -> int32_t { return 0; },
+    [](BrADMTrackerRef) {},
+};
+
+const BrADMDrawerSuite kAdmDrawer = {
+    [](BrADMDrawerRef, BrRect* r) { *r = BrRect{}; },
+    [](BrADMDrawerRef) { Record("clear"); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("clearRect", r); },
+    [](BrADMDrawerRef, const BrRGBColor*) { Record("setRGBColor"); },
+    [](BrADMDrawerRef, int32_t colour) {
+        gHost.drawing.push_back("setColor " + std::to_string(colour));
+    },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawRect", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("fillRect", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawOval", r); },
+    [](BrADMDrawerRef, const BrPoint*, const BrPoint*) { Record("drawLine"); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawUpArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawDownArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawLeftArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawRightArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawOpenArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawClosedArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawRaisedRect", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawSunkenRect", r); },
+    [](BrADMDrawerRef, const BrRect*, const char*, int32_t) { Record("drawTextInRect"); },
+    [](BrADMDrawerRef) { Record("saveClip"); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("subtractClipRect", r); },
+    [](BrADMDrawerRef) { Record("restoreClip"); },
+};
+
+const BrADMListSuite kAdmList = {
+    [](BrADMListRef, const char*) -> BrADMEntryRef { return nullptr; },
+    [](BrADMListRef) -> int32_t { return 0; },
+    [](BrADMListRef, int32_t) -> BrADMEntryRef { return nullptr; },
+    [](BrADMListRef) -> BrADMEntryRef { return nullptr; },
+};
+
+const BrADMEntrySuite kAdmEntry = {
+    [](BrADMEntryRef, BrBool) {},
+    [](BrADMEntryRef) -> int32_t { return 0; },
+    [](BrADMEntryRef, const char*) {},
+};
+
+// ---- host suites ------------------------------------------------------------
+
+const BrPropertySuite kProperty = {
+    [](uint32_t signature, uint32_t key, int32_t index, intptr_t* value) -> BrErr {
+        if (!gHost.versionReadable || signature != BR_HOST_SIGNATURE ||
+            key != BR_PROPERTY_VERSION || index != 0)
+            return BR_ERR_NOT_FOUND;
+        *value = gHost.version;
+        return BR_NO_ERR;
+    },
+};
+
+const BrFileListSuite kFileList = {
+    [](const char* url) -> BrErr {
+        gHost.urls.emplace_back(url);
+        return BR_NO_ERR;
+    },
+};
+
+using DescriptorData = Host::DescriptorData;
+
+DescriptorData* DescriptorOf(BrDescriptorRef ref) {
+    auto* data = reinterpret_cast<DescriptorData*>(ref);
+    if (gHost.liveDescriptors.count(data) == 0) std::abort(); // freed or never made
+    return data;
+}
+
+BrDescriptorRef NewDescriptor(const DescriptorData& from) {
+    auto* data = new DescriptorData(from);
+    gHost.liveDescriptors.insert(data);
+    return reinterpret_cast<BrDescriptorRef>(data);
+}
+
+const BrActionDescriptorSuite kActionDescriptor = {
+    [](BrDescriptorRef* out) -> BrErr {
+        *out = gHost.descriptorsWork ? NewDescriptor({}) : nullptr;
+        return gHost.descriptorsWork ? BR_NO_ERR : BR_ERR_NO_MEMORY;
+    },
+    [](BrDescriptorRef ref) -> BrErr {
+        DescriptorData* data = DescriptorOf(ref);
+        gHost.liveDescriptors.erase(data);
+        delete data;
+        return BR_NO_ERR;
+    },
+    [](BrDescriptorRef ref, uint32_t key, int32_t length, const void* bytes) -> BrErr {
+        if (length < 0) return BR_ERR_BAD_PARAMETER;
+        const auto* p = static_cast<const uint8_t*>(bytes);
+        (*DescriptorOf(ref))[key] = std::vector<uint8_t>(p, p + length);
+        return BR_NO_ERR;
+    },
+    [](BrDescriptorRef ref, uint32_t key, int32_t* length) -> BrErr {
+        DescriptorData* data = DescriptorOf(ref);
+        auto it = data->find(key);
+        if (it == data->end()) return BR_ERR_NOT_FOUND;
+        *length = static_cast<int32_t>(it->second.size());
+        return BR_NO_ERR;
+    },
+    [](BrDescriptorRef ref, uint32_t key, void* bytes) -> BrErr {
+        DescriptorData* data = DescriptorOf(ref);
+        auto it = data->find(key);
+        if (it == data->end()) return BR_ERR_NOT_FOUND;
+        std::memcpy(bytes, it->second.data(), it->second.size());
+        return BR_NO_ERR;
+    },
+};
+
+const BrDescriptorRegistrySuite kDescriptorRegistry = {
+    [](const char* key, BrDescriptorRef ref, uint8_t) -> BrErr {
+        gHost.descriptorRegistry[key] = *DescriptorOf(ref);
+        return BR_NO_ERR;
+    },
+    [](const char* key, BrDescriptorRef* out) -> BrErr {
+        *out = nullptr;
+        auto it = gHost.descriptorRegistry.find(key);
+        if (it == gHost.descriptorRegistry.end()) return BR_ERR_NOT_FOUND;
+        *out = NewDescriptor(it->second);
+        return BR_NO_ERR;
+    },
+};
+
+BrMouseWatchRef WatchRef() {
+    return reinterpret_cast<BrMouseWatchRef>(&gHost.watch);
+}
+
+const BrPlatformSuite kPlatform = {
+    [](int32_t, int32_t, uint8_t rgb[3]) -> BrBool {
+        if (!gHost.screenReadable) return 0;
+        std::memcpy(rgb, gHost.screenPixel, 3);
+        return 1;
+    },
+    [](BrWindowRef w) -> BrDeviceContext {
+        return gHost.windowContexts ? reinterpret_cast<BrDeviceContext>(w) : nullptr;
+    },
+    [](BrWindowRef, BrDeviceContext) {},
+    [](BrMouseWatchProc proc) -> BrMouseWatchRef {
+        if (gHost.watch != nullptr) return nullptr;
+        gHost.watch = proc;
+        ++gHost.watchInstalls;
+        return WatchRef();
+    },
+    [](BrMouseWatchRef ref) {
+        if (ref == WatchRef()) {
+            gHost.watch = nullptr;
+            ++gHost.watchRemovals;
+        }
+    },
+    [](int32_t, int32_t, BrTimerProc, void*) -> BrTimerId { return 0; },
+    [](BrTimerId) {},
+    [](const char* text, const char*, int32_t) { gHost.messageBoxes.emplace_back(text); },
+    [](uint32_t root, const char* key, const char* value, char* buffer, int32_t size) -> BrBool {
+        auto it = gHost.registry.find(std::to_string(root) + "|" + key + "|" + value);
+        if (it == gHost.registry.end() || static_cast<int32_t>(it->second.size()) + 1 > size)
+            return 0;
+        std::memcpy(buffer, it->second.c_str(), it->second.size() + 1);
+        return 1;
+    },
+    [](char* buffer, int32_t maxLength) { CopyOut(gHost.moduleFileName, buffer, maxLength); },
+    [](const char* text) { gHost.debugLines.emplace_back(text); },
+};
+
+const std::map<std::string, const void*>& SuiteTables() {
+    static const std::map<std::string, const void*> tables = {
+        {BR_ADM_BASIC_SUITE, &kAdmBasic},
+        {BR_ADM_DIALOG_SUITE, &kAdmDialog},
+        {BR_ADM_ITEM_SUITE, &kAdmItem},
+        {BR_ADM_NOTIFIER_SUITE, &kAdmNotifier},
+        {BR_ADM_TRACKER_SUITE, &kAdmTracker},
+        {BR_ADM_DRAWER_SUITE, &kAdmDrawer},
+        {BR_ADM_LIST_SUITE, &kAdmList},
+        {BR_ADM_ENTRY_SUITE, &kAdmEntry},
+        {BR_PROPERTY_SUITE, &kProperty},
+        {BR_FILE_LIST_SUITE, &kFileList},
+        {BR_ACTION_DESCRIPTOR_SUITE, &kActionDescriptor},
+        {BR_DESCRIPTOR_REGISTRY_SUITE, &kDescriptorRegistry},
+        {BR_PLATFORM_SUITE, &kPlatform},
+    };
+    return tables;
+}
+
+const BrBasicSuite kBasic = {
+    [](const char* name, int32_t, const void** suite) -> BrErr {
+        *suite = nullptr;
+        auto it = SuiteTables().find(name);
+        if (it == SuiteTables().end() || gHost.missingSuites.count(name) != 0)
+            return BR_ERR_SUITE_NOT_FOUND;
+        *suite = it->second;
+        ++gHost.acquired[name];
+        return BR_NO_ERR;
+    },
+    [](const char* name, int32_t) -> BrErr {
+        --gHost.acquired[name];
+        return BR_NO_ERR;
+    },
+    [](size_t size, void** block) -> BrErr {
+        *block = nullptr;
+        ++gHost.allocations;
+        const int64_t n = gHost.failAllocationAt;
+        if (n != 0 &&
+            (gHost.allocations == n || (gHost.failAllAllocationsFromThen && gHost.allocations > n)))
+            return BR_ERR_NO_MEMORY;
+        *block = std::malloc(size == 0 ? 1 : size);
+        gHost.liveBlocks.insert(*block);
+        return BR_NO_ERR;
+    },
+    [](void* block) -> BrErr {
+        if (block == nullptr) return BR_NO_ERR;
+        if (gHost.liveBlocks.erase(block) == 0) std::abort(); // freed twice or never ours
+        std::free(block);
+        return BR_NO_ERR;
+    },
+};
+
+} // namespace
+
+Item* Dialog::Find(int32_t id) {
+    for (auto& item : items) {
+        if (item->id == id) return item.get();
+    }
+    return nullptr;
+}
+
+Host& host() {
+    return gHost;
+}
+
+void Reset() {
+    for (void* block : gHost.liveBlocks)
+        std::free(block);
+    for (Host::DescriptorData* data : gHost.liveDescriptors)
+        delete data;
+    gHost.~Host();
+    new (&gHost) Host();
+}
+
+const BrBasicSuite* BasicSuite() {
+    return &kBasic;
+}
+
+Dialog* FindDialog(const std::string& name) {
+    for (auto it = gHost.dialogs.rbegin(); it != gHost.dialogs.rend(); ++it) {
+        if ((*it)->name == name) return it->get();
+    }
+    return nullptr;
+}
+
+void Notify(Item& item, const char* type) {
+    Notifier notifier{type, &item};
+    if (item.notify != nullptr) {
+        item.notify(item.Ref(), reinterpret_cast<BrADMNotifierRef>(&notifier));
+        return;
+    }
+    // The host's own handling: OK and Cancel end the run with their id.
+    const bool button = item.kind == BR_ITEM_PUSH_BUTTON || item.kind == BR_ITEM_DEFAULT_BUTTON;
+    Dialog& dialog = *item.dialog;
+    if (button && (item.id == 1 || item.id == 2) && std::string(type) == BR_ADM_USER_CHANGED &&
+        !dialog.endIds.empty() && dialog.endIds.back() == 0)
+        dialog.endIds.back() = item.id;
+}
+
+bool Track(Item& item, int32_t action, BrPoint point) {
+    Tracker tracker{action, point};
+    if (item.track == nullptr) return false;
+    return item.track(item.Ref(), reinterpret_cast<BrADMTrackerRef>(&tracker)) != 0;
+}
+
+void Draw(Item& item) {
+    if (item.draw != nullptr) item.draw(item.Ref(), reinterpret_cast<BrADMDrawerRef>(&item));
+}
+
+int32_t Mouse(int32_t message, int32_t hitTest, BrPoint point, int32_t code) {
+    return gHost.watch != nullptr ? gHost.watch(code, message, hitTest, point) : 0;
+}
+
+BrPickerParams PickerParams(int16_t space, uint16_t c0, uint16_t c1, uint16_t c2, uint16_t c3) {
+    BrPickerParams params{};
+    params.hostSignature = BR_HOST_SIGNATURE;
+    params.sourceSpace = space;
+    params.colour[0] = c0;
+    params.colour[1] = c1;
+    params.colour[2] = c2;
+    params.colour[3] = c3;
+    params.basicSuite = &kBasic;
+    params.pluginRef = reinterpret_cast<BrPluginRef>(&gHost);
+    params.displayPixels = gHost.displayPixels;
+    return params;
+}
+
+BrAboutParams AboutParams() {
+    BrAboutParams params{};
+    params.basicSuite = &kBasic;
+    params.pluginRef = reinterpret_cast<BrPluginRef>(&gHost);
+    return params;
+}
+
+int16_t CallPluginMain(int16_t selector, void* params) {
+    intptr_t slot = 0;
+    int16_t result = 12345;
+    PluginMain(selector, params, &slot, &result);
+    return result;
+}
+
+} // namespace fake
