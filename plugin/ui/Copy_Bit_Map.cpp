@@ -1,6 +1,7 @@
 #include "ui/Copy_Bit_Map.h"
 
 #include "host/AdmSuiteTable.h"
+#include "host/HostErrors.h"
 #include "host/HostMemory.h"
 #include "platform/WindowServices.h"
 
@@ -13,7 +14,7 @@ constexpr int32_t kBufferPlanes = 4;
 
 Copy_Bit_Map::Copy_Bit_Map(BrDisplayPixelsProc displayPixels)
     : fDisplayPixels(displayPixels), fMap{} {
-    if (displayPixels == nullptr) throw static_cast<int32_t>(-50);
+    if (displayPixels == nullptr) ThrowBadControlSetup();
     fMap.version = 1;
     fMap.colBytes = 1;
 }
@@ -23,7 +24,7 @@ Copy_Bit_Map::~Copy_Bit_Map() {
 }
 
 void Copy_Bit_Map::MakePixels(int32_t width, int32_t height) {
-    if (width <= 0 || height <= 0) throw static_cast<int32_t>(-50);
+    if (width <= 0 || height <= 0) ThrowBadControlSetup();
     const std::size_t planeBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     void* pixels = host::AllocateBlock(planeBytes * kBufferPlanes);
     std::memset(pixels, 0, planeBytes * kBufferPlanes);

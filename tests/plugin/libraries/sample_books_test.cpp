@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string BookPath(const char* file) { return std::string(BRINDEL_SAMPLE_BOOKS_DIR) + "/" + file; }
+std::string BookPath(const char* file) {
+    return std::string(BRINDEL_SAMPLE_BOOKS_DIR) + "/" + file;
+}
 
 int TotalEntries(QbColorbook& book) {
     int n = 0;
@@ -67,6 +69,7 @@ TEST(SampleBooks, HvcAtlasPagedByHue) {
         ASSERT_LE(book.EntryCount(p), 10);
         // Rows run from dark to light.
         for (int e = 1; e < book.EntryCount(p); ++e)
-            EXPECT_LT(Components(book, MakeBookIndex(p, e - 1))[0], Components(book, MakeBookIndex(p, e))[0]);
+            EXPECT_LT(Components(book, MakeBookIndex(p, e - 1))[0],
+                      Components(book, MakeBookIndex(p, e))[0]);
     }
 }

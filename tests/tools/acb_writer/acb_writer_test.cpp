@@ -22,15 +22,11 @@ TEST(AcbWriter, SerializesATinyBookByteForByte) {
     acb::Layout layout;
     const std::vector<uint8_t> bytes = acb::Serialize(book, &layout);
     const std::vector<uint8_t> expected = {
-        '8', 'B', 'C', 'B', 0, 1, 0x0B, 0xB9,
-        0, 0, 0, 3, 0, 't', 0, '=', 0, 'A',
-        0, 0, 0, 0,
-        0, 0, 0, 2, 0, 'p', 0, '=',
-        0, 0, 0, 4, 0, '/', 0, 'd', 0, '=', 0x00, 0xE9,
-        0, 2, 0, 7, 0, 3, 0, 2,
-        0, 0, 0, 1, 0, 'N', 'A', 'B', ' ', ' ', ' ', ' ', 1, 2, 3, 4,
-        0, 0, 0, 0, ' ', ' ', ' ', ' ', ' ', ' ', 0, 0, 0, 0,
-        'x', 'y',
+        '8', 'B', 'C', 'B', 0,   1,   0x0B, 0xB9, 0,   0,   0,   3, 0,   't', 0, '=', 0,
+        'A', 0,   0,   0,   0,   0,   0,    0,    2,   0,   'p', 0, '=', 0,   0, 0,   4,
+        0,   '/', 0,   'd', 0,   '=', 0x00, 0xE9, 0,   2,   0,   7, 0,   3,   0, 2,   0,
+        0,   0,   1,   0,   'N', 'A', 'B',  ' ',  ' ', ' ', ' ', 1, 2,   3,   4, 0,   0,
+        0,   0,   ' ', ' ', ' ', ' ', ' ',  ' ',  0,   0,   0,   0, 'x', 'y',
     };
     EXPECT_EQ(bytes, expected);
     EXPECT_EQ(layout.colorCount, 42u);
@@ -40,7 +36,8 @@ TEST(AcbWriter, SerializesATinyBookByteForByte) {
 
 TEST(AcbWriter, KeyedStringsAndUtf8) {
     EXPECT_EQ(acb::KeyedString("b", "title", u"X"), u"$$$/colorbook/b/title=X");
-    EXPECT_EQ(acb::Utf8ToUtf16("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"), u"a\u00E9\u20AC\U0001F600");
+    EXPECT_EQ(acb::Utf8ToUtf16("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"),
+              u"a\u00E9\u20AC\U0001F600");
 }
 
 TEST(LabBytes, KnownColours) {
