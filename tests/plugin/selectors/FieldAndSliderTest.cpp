@@ -136,16 +136,22 @@ TEST_F(FieldAndSlider, FieldDrawsBitmapBandFrameAndRings) {
     EXPECT_EQ(H().drawing, (std::vector<std::string>{"fillRect", "fillRect", "fillRect", "fillRect",
                                                      "setColor 0", "drawRect", "setColor 0", "drawOval",
                                                      "setRGBColor", "drawOval"}));
-    ASSERT_EQ(H().drawnRects.size(), 7u);
-    const BrRect frame = H().drawnRects[4];
+    const std::vector<fake::DrawOp>& ops = H().drawOps;
+    ASSERT_EQ(ops.size(), 10u);
+    const BrRect frame = ops[5].rect;
     EXPECT_EQ(frame.right, 262);
     EXPECT_EQ(frame.bottom, 262);
-    const BrRect outer = H().drawnRects[5], inner = H().drawnRects[6];
-    EXPECT_EQ(outer.left, 101);
-    EXPECT_EQ(outer.top, 51);
-    EXPECT_EQ(outer.right, 107);
-    EXPECT_EQ(inner.left, 102);
-    EXPECT_EQ(inner.bottom, 56);
+    // A black ring around bitmap pixel (100, 50), a white one inside it.
+    const fake::DrawOp& outer = ops[7];
+    const fake::DrawOp& inner = ops[9];
+    EXPECT_EQ(outer.rect.left, 101);
+    EXPECT_EQ(outer.rect.top, 51);
+    EXPECT_EQ(outer.rect.right, 107);
+    EXPECT_EQ(outer.colour.red, 0);
+    EXPECT_EQ(inner.rect.left, 102);
+    EXPECT_EQ(inner.rect.bottom, 56);
+    EXPECT_EQ(inner.colour.red, 65535);
+    EXPECT_EQ(inner.colour.blue, 65535);
 }
 
 TEST_F(FieldAndSlider, SliderDrawsBitmapArrowsAtTheKnobAndFrame) {
@@ -155,7 +161,9 @@ TEST_F(FieldAndSlider, SliderDrawsBitmapArrowsAtTheKnobAndFrame) {
     EXPECT_EQ(gDisplays, std::vector<std::string>{"3,6 mode 0 33x256"});
     EXPECT_EQ(H().drawing, (std::vector<std::string>{"clearRect", "clearRect", "drawRightArrow",
                                                      "drawLeftArrow", "setColor 0", "drawRect"}));
-    const BrRect right = H().drawnRects[2], left = H().drawnRects[3], frame = H().drawnRects[4];
+    const std::vector<fake::DrawOp>& ops = H().drawOps;
+    ASSERT_EQ(ops.size(), 6u);
+    const BrRect right = ops[2].rect, left = ops[3].rect, frame = ops[5].rect;
     EXPECT_EQ(right.top, 40);
     EXPECT_EQ(right.bottom, 46);
     EXPECT_EQ(right.right, 5);
