@@ -5,6 +5,7 @@
 #include "host/PrefsBlock.h"
 #include "host/QbPrefs.h"
 #include "host/WebPages.h"
+#include "picker/Colour_Field_Owner.h"
 #include "platform/WindowServices.h"
 #include "resources/ResourceIds.h"
 #include "ui/Disclosure_Triangle.h"
@@ -80,6 +81,7 @@ BrindelUI::BrindelUI(PickerColorState* state, const char* name, int32_t resource
         items.getBoundsRect(item, &palette);
     fSectionHeight = results.top - palette.bottom;
     fPaletteOpen = true;
+    fColourField.reset(new Colour_Field_Owner(this, this, fState));
 }
 
 BrindelUI::~BrindelUI() {
@@ -111,6 +113,7 @@ void BrindelUI::SetCurrentColor(const ColorRecord& colour, ColorChangeFlags flag
     // The colour hub and the palette settings take the colour here once they
     // are bound in; the state is what the pick writes back.
     if (fState != nullptr) fState->color = colour;
+    if (fColourField) fColourField->LoadColor();
 }
 
 void BrindelUI::HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) {
@@ -119,11 +122,13 @@ void BrindelUI::HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) 
                     ColorChangeFlags::None());
 }
 
-// The colour field and slider reach the current selector through the colour
-// hub once it is bound in.
-void BrindelUI::SetPlaneFromMarker(int32_t y, int32_t x) {}
+void BrindelUI::SetPlaneFromMarker(int32_t y, int32_t x) {
+    if (fColourField) fColourField->Views().SetPlaneFromMarker(y, x);
+}
 
-void BrindelUI::SetSliderFromKnob(int32_t v) {}
+void BrindelUI::SetSliderFromKnob(int32_t v) {
+    if (fColourField) fColourField->Views().SetSliderFromKnob(v);
+}
 
 void BrindelUI::SetPaletteOrder(int32_t order) {
     if (order < 0 || order > PickerItem::kLastSortIcon - PickerItem::kFirstSortIcon) return;

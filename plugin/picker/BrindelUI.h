@@ -10,7 +10,10 @@
 #include "ui/Dialog_Runner.h"
 #include "ui/Window_Links.h"
 
+#include <memory>
+
 class ColorPlaneSelector;
+class Colour_Field_Owner;
 class Disclosure_Triangle;
 class QbPrefs;
 
@@ -71,6 +74,8 @@ private:
     static void ScrollBarNotifier(BrADMItemRef item, BrADMNotifierRef notifier);
 
     ColorPlaneSelector* fHub = nullptr;
+    // The colour field, slider and channel buttons until the hub takes them.
+    std::unique_ptr<Colour_Field_Owner> fColourField;
     Disclosure_Triangle* fPaletteTriangle = nullptr;
     Disclosure_Triangle* fResultsTriangle = nullptr;
     PickerColorState* fState;

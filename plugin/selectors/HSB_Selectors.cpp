@@ -7,10 +7,6 @@
 
 namespace {
 
-int16_t Degrees(int32_t hueByte) {
-    return static_cast<int16_t>(ByteToDegrees(hueByte));
-}
-
 // Which cursor component NextPixel raises: 0 hue, 1 saturation,
 // 2 brightness, -1 none.
 int32_t RunningComponent(const HsbCursor& before, const HsbCursor& after) {
@@ -22,8 +18,16 @@ int32_t RunningComponent(const HsbCursor& before, const HsbCursor& after) {
 
 } // namespace
 
-int32_t HSB_Selector_Base::HueByte() const {
-    return DegreesToByte(fValues[0]);
+int32_t HSB_Selector_Base::Axis(int32_t component) const {
+    return component == 0 ? DegreesToByte(fValues[0]) : fValues[component];
+}
+
+void HSB_Selector_Base::SetAxis(int32_t component, int32_t v) {
+    fValues[component] = static_cast<int16_t>(component == 0 ? ByteToDegrees(v) : v);
+}
+
+int16_t& HSB_Selector_Base::Part(HsbCursor& cursor, int32_t component) {
+    return component == 0 ? cursor.hue : component == 1 ? cursor.saturation : cursor.brightness;
 }
 
 Color_Selector::UpdateCheck HSB_Selector_Base::MakeUpdateCheck(BrPixelMap* slider,
@@ -73,77 +77,14 @@ void HSB_Selector_Base::RenderSlider(BrPixelMap& slider) {
     }
 }
 
-// Hue on the slider.
-int32_t HSB_Hue_Selector::PlaneY() const { return fValues[2]; }
-int32_t HSB_Hue_Selector::PlaneX() const { return fValues[1]; }
-int32_t HSB_Hue_Selector::SliderValue() const { return HueByte(); }
-void HSB_Hue_Selector::SetPlaneY(int32_t v) { fValues[2] = static_cast<int16_t>(v); }
-void HSB_Hue_Selector::SetPlaneX(int32_t v) { fValues[1] = static_cast<int16_t>(v); }
-void HSB_Hue_Selector::SetSliderValue(int32_t v) { fValues[0] = Degrees(v); }
-void HSB_Hue_Selector::PlaneStart(HsbCursor& cursor) {
-    cursor.hue = static_cast<int16_t>(HueByte());
-    cursor.brightness = 255;
-}
-void HSB_Hue_Selector::RowStart(HsbCursor& cursor) { cursor.saturation = 0; }
-void HSB_Hue_Selector::NextRow(HsbCursor& cursor) { --cursor.brightness; }
-void HSB_Hue_Selector::NextPixel(HsbCursor& cursor) { ++cursor.saturation; }
-void HSB_Hue_Selector::SliderStart(HsbCursor& context, HsbCursor& pure) {
-    context = {255, fValues[1], fValues[2]};
-    pure = {255, 255, 255};
-}
-void HSB_Hue_Selector::SliderNextRow(HsbCursor& context, HsbCursor& pure) {
-    --context.hue;
-    pure.hue = context.hue;
-}
-
-// Saturation on the slider.
-int32_t Saturation_Selector::PlaneY() const { return fValues[2]; }
-int32_t Saturation_Selector::PlaneX() const { return HueByte(); }
-int32_t Saturation_Selector::SliderValue() const { return fValues[1]; }
-void Saturation_Selector::SetPlaneY(int32_t v) { fValues[2] = static_cast<int16_t>(v); }
-void Saturation_Selector::SetPlaneX(int32_t v) { fValues[0] = Degrees(v); }
-void Saturation_Selector::SetSliderValue(int32_t v) { fValues[1] = static_cast<int16_t>(v); }
-void Saturation_Selector::PlaneStart(HsbCursor& cursor) {
-    cursor.saturation = fValues[1];
-    cursor.brightness = 255;
-}
-void Saturation_Selector::RowStart(HsbCursor& cursor) { cursor.hue = 0; }
-void Saturation_Selector::NextRow(HsbCursor& cursor) { --cursor.brightness; }
-void Saturation_Selector::NextPixel(HsbCursor& cursor) { ++cursor.hue; }
 void Saturation_Selector::SliderStart(HsbCursor& context, HsbCursor& pure) {
-    const auto hue = static_cast<int16_t>(HueByte());
-    context = {hue, 255, fValues[2]};
-    pure = {hue, 255, 255};
+    HSB_Channel_Selector::SliderStart(context, pure);
     fRowToggle = 0;
 }
+
 void Saturation_Selector::SliderNextRow(HsbCursor& context, HsbCursor& pure) {
-    --context.saturation;
-    pure.saturation = context.saturation;
+    HSB_Channel_Selector::SliderNextRow(context, pure);
     // The pure part darkens every second row, to mid grey at the bottom.
     if (fRowToggle != 0) --pure.brightness;
     fRowToggle = fRowToggle != 0 ? 0 : 1;
-}
-
-// Brightness on the slider.
-int32_t Brightness_Selector::PlaneY() const { return fValues[1]; }
-int32_t Brightness_Selector::PlaneX() const { return HueByte(); }
-int32_t Brightness_Selector::SliderValue() const { return fValues[2]; }
-void Brightness_Selector::SetPlaneY(int32_t v) { fValues[1] = static_cast<int16_t>(v); }
-void Brightness_Selector::SetPlaneX(int32_t v) { fValues[0] = Degrees(v); }
-void Brightness_Selector::SetSliderValue(int32_t v) { fValues[2] = static_cast<int16_t>(v); }
-void Brightness_Selector::PlaneStart(HsbCursor& cursor) {
-    cursor.brightness = fValues[2];
-    cursor.saturation = 255;
-}
-void Brightness_Selector::RowStart(HsbCursor& cursor) { cursor.hue = 0; }
-void Brightness_Selector::NextRow(HsbCursor& cursor) { --cursor.saturation; }
-void Brightness_Selector::NextPixel(HsbCursor& cursor) { ++cursor.hue; }
-void Brightness_Selector::SliderStart(HsbCursor& context, HsbCursor& pure) {
-    const auto hue = static_cast<int16_t>(HueByte());
-    context = {hue, fValues[1], 255};
-    pure = {hue, 255, 255};
-}
-void Brightness_Selector::SliderNextRow(HsbCursor& context, HsbCursor& pure) {
-    --context.brightness;
-    pure.brightness = context.brightness;
 }

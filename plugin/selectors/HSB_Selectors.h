@@ -46,8 +46,12 @@ public:
 
 protected:
     explicit HSB_Selector_Base(SelectorValues& values) : fValues(values) {}
-    // The hue byte of the value set's degrees.
-    int32_t HueByte() const;
+    // A component on its axis scale: the hue byte of the degrees for
+    // component 0, the byte itself otherwise.
+    int32_t Axis(int32_t component) const;
+    // Stores an axis value into a component (degrees for the hue).
+    void SetAxis(int32_t component, int32_t v);
+    static int16_t& Part(HsbCursor& cursor, int32_t component);
 
     SelectorValues& fValues;
 };
@@ -57,64 +61,67 @@ public:
     using Check_For_Update::Check_For_Update;
 };
 
-// Hue on the slider; saturation across, brightness up the field.
-class HSB_Hue_Selector final : public HSB_Selector_Base {
+// An HSB selector with component S on the slider, X across and Y up the
+// field (components: 0 hue, 1 saturation, 2 brightness).
+template <int32_t S, int32_t X, int32_t Y> class HSB_Channel_Selector : public HSB_Selector_Base {
 public:
-    explicit HSB_Hue_Selector(SelectorValues& values) : HSB_Selector_Base(values) {}
-    int32_t PlaneY() const override;
-    int32_t PlaneX() const override;
-    int32_t SliderValue() const override;
-    void SetPlaneY(int32_t v) override;
-    void SetPlaneX(int32_t v) override;
-    void SetSliderValue(int32_t v) override;
-    void PlaneStart(HsbCursor& cursor) override;
-    void RowStart(HsbCursor& cursor) override;
-    void SliderStart(HsbCursor& context, HsbCursor& pure) override;
-    void NextRow(HsbCursor& cursor) override;
-    void NextPixel(HsbCursor& cursor) override;
-    void SliderNextRow(HsbCursor& context, HsbCursor& pure) override;
-    int32_t SliderChannel() const override { return 0; }
+    static constexpr int32_t kSlider = S, kPlaneX = X, kPlaneY = Y;
+
+    int32_t PlaneY() const override { return Axis(Y); }
+    int32_t PlaneX() const override { return Axis(X); }
+    int32_t SliderValue() const override { return Axis(S); }
+    void SetPlaneY(int32_t v) override { SetAxis(Y, v); }
+    void SetPlaneX(int32_t v) override { SetAxis(X, v); }
+    void SetSliderValue(int32_t v) override { SetAxis(S, v); }
+    int32_t SliderChannel() const override { return S; }
+
+    void PlaneStart(HsbCursor& cursor) override {
+        Part(cursor, S) = static_cast<int16_t>(Axis(S));
+        Part(cursor, Y) = 255;
+    }
+    void RowStart(HsbCursor& cursor) override { Part(cursor, X) = 0; }
+    void NextRow(HsbCursor& cursor) override { --Part(cursor, Y); }
+    void NextPixel(HsbCursor& cursor) override { ++Part(cursor, X); }
+    // The context cursor carries the current values, the pure one the
+    // current hue at full saturation and brightness; both start the slider
+    // channel at 255.
+    void SliderStart(HsbCursor& context, HsbCursor& pure) override {
+        const auto hue = static_cast<int16_t>(Axis(0));
+        context = {hue, fValues[1], fValues[2]};
+        pure = {hue, 255, 255};
+        Part(context, S) = 255;
+        Part(pure, S) = 255;
+    }
+    void SliderNextRow(HsbCursor& context, HsbCursor& pure) override {
+        --Part(context, S);
+        Part(pure, S) = Part(context, S);
+    }
+
+protected:
+    using HSB_Selector_Base::HSB_Selector_Base;
+};
+
+// Hue on the slider; saturation across, brightness up the field.
+class HSB_Hue_Selector final : public HSB_Channel_Selector<0, 1, 2> {
+public:
+    explicit HSB_Hue_Selector(SelectorValues& values) : HSB_Channel_Selector(values) {}
 };
 
 // Saturation on the slider; hue across, brightness up the field. The
 // slider's left part fades from the pure hue to mid grey: its brightness
 // drops every second row, which the row toggle counts.
-class Saturation_Selector final : public HSB_Selector_Base {
+class Saturation_Selector final : public HSB_Channel_Selector<1, 0, 2> {
 public:
-    explicit Saturation_Selector(SelectorValues& values) : HSB_Selector_Base(values) {}
-    int32_t PlaneY() const override;
-    int32_t PlaneX() const override;
-    int32_t SliderValue() const override;
-    void SetPlaneY(int32_t v) override;
-    void SetPlaneX(int32_t v) override;
-    void SetSliderValue(int32_t v) override;
-    void PlaneStart(HsbCursor& cursor) override;
-    void RowStart(HsbCursor& cursor) override;
+    explicit Saturation_Selector(SelectorValues& values) : HSB_Channel_Selector(values) {}
     void SliderStart(HsbCursor& context, HsbCursor& pure) override;
-    void NextRow(HsbCursor& cursor) override;
-    void NextPixel(HsbCursor& cursor) override;
     void SliderNextRow(HsbCursor& context, HsbCursor& pure) override;
-    int32_t SliderChannel() const override { return 1; }
 
 private:
     uint8_t fRowToggle = 0;
 };
 
 // Brightness on the slider; hue across, saturation up the field.
-class Brightness_Selector final : public HSB_Selector_Base {
+class Brightness_Selector final : public HSB_Channel_Selector<2, 0, 1> {
 public:
-    explicit Brightness_Selector(SelectorValues& values) : HSB_Selector_Base(values) {}
-    int32_t PlaneY() const override;
-    int32_t PlaneX() const override;
-    int32_t SliderValue() const override;
-    void SetPlaneY(int32_t v) override;
-    void SetPlaneX(int32_t v) override;
-    void SetSliderValue(int32_t v) override;
-    void PlaneStart(HsbCursor& cursor) override;
-    void RowStart(HsbCursor& cursor) override;
-    void SliderStart(HsbCursor& context, HsbCursor& pure) override;
-    void NextRow(HsbCursor& cursor) override;
-    void NextPixel(HsbCursor& cursor) override;
-    void SliderNextRow(HsbCursor& context, HsbCursor& pure) override;
-    int32_t SliderChannel() const override { return 2; }
+    explicit Brightness_Selector(SelectorValues& values) : HSB_Channel_Selector(values) {}
 };

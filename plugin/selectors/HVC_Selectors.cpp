@@ -8,17 +8,6 @@
 
 namespace {
 
-constexpr int32_t kHue = 0, kValue = 1, kChroma = 2;
-
-void SetByte(HvcColor& cursor, int32_t index, int32_t v) {
-    const int32_t shift = 8 * index;
-    cursor = (cursor & ~(0xFFu << shift)) | (static_cast<uint32_t>(v) & 0xFFu) << shift;
-}
-
-void StepByte(HvcColor& cursor, int32_t index, int32_t delta) {
-    SetByte(cursor, index, ColorByte(cursor, index) + delta);
-}
-
 // The byte of a cursor that differs between two cursors, or -1.
 int32_t RunningByte(HvcColor before, HvcColor after) {
     for (int32_t i = 0; i < 3; ++i)
@@ -59,7 +48,8 @@ void HVC_Selector::RenderPlane(BrPixelMap& plane) {
             const int32_t count = std::min(kRunLength, planes->width - done);
             for (int32_t i = 0; i < count; ++i) {
                 cursors[i] = cursor;
-                if (running >= 0) StepByte(cursors[i], running, done + i);
+                if (running >= 0)
+                    SetCursorByte(cursors[i], running, CursorByte(cursor, running) + done + i);
             }
             // An unknown space converts nothing: the whole run is out of range.
             if (HvcToRgbRun(fHvcSpace, cursors.data(), colours.data(), inside.data(), count) < 0)
@@ -97,58 +87,26 @@ void HVC_Selector::RenderSlider(BrPixelMap& slider) {
     }
 }
 
-// Hue on the slider.
-void HVC_Hue_Selector::PlaneStart(HvcColor& cursor) {
-    SetByte(cursor, kHue, Byte(0));
-    SetByte(cursor, kValue, 255);
-}
-void HVC_Hue_Selector::RowStart(HvcColor& cursor) { SetByte(cursor, kChroma, 0); }
-void HVC_Hue_Selector::NextRow(HvcColor& cursor) { StepByte(cursor, kValue, -1); }
-void HVC_Hue_Selector::NextPixel(HvcColor& cursor) { StepByte(cursor, kChroma, 1); }
 void HVC_Hue_Selector::SliderStart(HvcColor& context, HvcColor& pure) {
-    context = PackColor(255, Byte(1), Byte(2));
+    context = SliderContextStart();
     pure = PackColor(255, kPureValue, kPureChroma);
-}
-void HVC_Hue_Selector::SliderNextRow(HvcColor& context, HvcColor& pure) {
-    StepByte(context, kHue, -1);
-    SetByte(pure, kHue, ColorByte(context, kHue));
 }
 void HVC_Hue_Selector::OutOfRangeColor(RgbColor& colour) {
     colour = PackColor(kOutOfRangeGrey, kOutOfRangeGrey, kOutOfRangeGrey);
 }
 
-// Value on the slider.
-void Value_Selector::PlaneStart(HvcColor& cursor) {
-    SetByte(cursor, kValue, Byte(1));
-    SetByte(cursor, kHue, 255);
-}
-void Value_Selector::RowStart(HvcColor& cursor) { SetByte(cursor, kChroma, 0); }
-void Value_Selector::NextRow(HvcColor& cursor) { StepByte(cursor, kHue, -1); }
-void Value_Selector::NextPixel(HvcColor& cursor) { StepByte(cursor, kChroma, 1); }
 void Value_Selector::SliderStart(HvcColor& context, HvcColor& pure) {
-    context = PackColor(Byte(0), 255, Byte(2));
+    context = SliderContextStart();
     pure = PackColor(Byte(0), 255, 0);
 }
-void Value_Selector::SliderNextRow(HvcColor& context, HvcColor& pure) {
-    StepByte(context, kValue, -1);
-    SetByte(pure, kValue, ColorByte(context, kValue));
+void Value_Selector::OutOfRangeColor(RgbColor& colour) {
+    colour = PackColor(0, 0, 0);
 }
-void Value_Selector::OutOfRangeColor(RgbColor& colour) { colour = PackColor(0, 0, 0); }
 
-// Chroma on the slider.
-void Chroma_Selector::PlaneStart(HvcColor& cursor) {
-    SetByte(cursor, kChroma, Byte(2));
-    SetByte(cursor, kHue, 255);
-}
-void Chroma_Selector::RowStart(HvcColor& cursor) { SetByte(cursor, kValue, 0); }
-void Chroma_Selector::NextRow(HvcColor& cursor) { StepByte(cursor, kHue, -1); }
-void Chroma_Selector::NextPixel(HvcColor& cursor) { StepByte(cursor, kValue, 1); }
 void Chroma_Selector::SliderStart(HvcColor& context, HvcColor& pure) {
-    context = PackColor(Byte(0), Byte(1), 255);
-    pure = PackColor(Byte(0), Byte(1), 255);
+    context = SliderContextStart();
+    pure = context;
 }
-void Chroma_Selector::SliderNextRow(HvcColor& context, HvcColor& pure) {
-    StepByte(context, kChroma, -1);
-    SetByte(pure, kChroma, ColorByte(context, kChroma));
+void Chroma_Selector::OutOfRangeColor(RgbColor& colour) {
+    colour = PackColor(0, 0, 0);
 }
-void Chroma_Selector::OutOfRangeColor(RgbColor& colour) { colour = PackColor(0, 0, 0); }

@@ -4,6 +4,29 @@
 #include "selectors/HVC_Selectors.h"
 #include "selectors/Standard_Selectors.h"
 
+namespace {
+
+// Each class puts on its axes the components the channel table names.
+template <class Selector> constexpr bool FollowsTable(int32_t radioItem) {
+    const Channel* channel = ChannelOfRadio(radioItem);
+    return channel != nullptr && channel->component == Selector::kSlider &&
+           channel->planeXComponent == Selector::kPlaneX && channel->planeYComponent == Selector::kPlaneY;
+}
+static_assert(FollowsTable<HSB_Hue_Selector>(PickerItem::kHsbHueRadio));
+static_assert(FollowsTable<Saturation_Selector>(PickerItem::kHsbSaturationRadio));
+static_assert(FollowsTable<Brightness_Selector>(PickerItem::kHsbBrightnessRadio));
+static_assert(FollowsTable<Red_Selector>(PickerItem::kRedRadio));
+static_assert(FollowsTable<Green_Selector>(PickerItem::kGreenRadio));
+static_assert(FollowsTable<Blue_Selector>(PickerItem::kBlueRadio));
+static_assert(FollowsTable<L_Selector>(PickerItem::kLabLRadio));
+static_assert(FollowsTable<A_Selector>(PickerItem::kLabARadio));
+static_assert(FollowsTable<B_Selector>(PickerItem::kLabBRadio));
+static_assert(FollowsTable<HVC_Hue_Selector>(PickerItem::kHvcHueRadio));
+static_assert(FollowsTable<Value_Selector>(PickerItem::kHvcValueRadio));
+static_assert(FollowsTable<Chroma_Selector>(PickerItem::kHvcChromaRadio));
+
+} // namespace
+
 std::unique_ptr<Color_Selector> MakeSelector(int32_t radioItem, Selector_Owner& owner) {
     const Channel* channel = ChannelOfRadio(radioItem);
     if (channel == nullptr) return nullptr;

@@ -68,6 +68,8 @@ public:
 template <class Model, int32_t S, int32_t X, int32_t Y>
 class Standard_Selector : public Model {
 public:
+    static constexpr int32_t kSlider = S, kPlaneX = X, kPlaneY = Y;
+
     int32_t PlaneY() const override { return this->fValues[Y]; }
     int32_t PlaneX() const override { return this->fValues[X]; }
     int32_t SliderValue() const override { return this->fValues[S]; }

@@ -551,6 +551,10 @@ void Notify(Item& item, const char* type) {
         dialog.endIds.back() = item.id;
 }
 
+BrErr DisplayNothing(const BrPixelMap*, const BrRect*, int32_t, int32_t, BrDeviceContext) {
+    return BR_NO_ERR;
+}
+
 bool Track(Item& item, int32_t action, BrPoint point, int32_t modifiers) {
     Tracker tracker{action, point, modifiers};
     if (item.track == nullptr) return false;

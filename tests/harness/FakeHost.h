@@ -91,6 +91,10 @@ struct DrawOp {
     int32_t interfaceColour = -1;
 };
 
+// The fake's display-pixels routine: draws nothing, answers success.
+BrErr DisplayNothing(const BrPixelMap* map, const BrRect* source, int32_t row, int32_t column,
+                     BrDeviceContext context);
+
 // Everything the fake host knows and records. Reset between tests.
 struct Host {
     // Configuration.
@@ -105,7 +109,7 @@ struct Host {
     bool screenReadable = true;
     bool windowContexts = true;
     int32_t pendingError = 0;
-    BrDisplayPixelsProc displayPixels = nullptr;
+    BrDisplayPixelsProc displayPixels = &DisplayNothing;
 
     // What the plug-in does during each modal run, first run first. A run
     // whose script does not end it ends with the default button (1).

@@ -34,17 +34,13 @@ SelectorValues& Recording_Owner::ValuesOf(FieldGroup model) {
     }
 }
 
-BrErr IgnoreDisplay(const BrPixelMap*, const BrRect*, int32_t, int32_t, BrDeviceContext) {
-    return BR_NO_ERR;
-}
-
 void SelectorTest::SetUp() {
     FakeHostTest::SetUp();
     window = new Dialog_Runner(reinterpret_cast<BrPluginRef>(&H()));
     ASSERT_TRUE(window->Create(nullptr, "Picker", 16001));
     dialog = fake::FindDialog("Picker");
-    field = new Color_Flag_Handler(window, PickerItem::kColorField, &IgnoreDisplay);
-    slider = new Hue_Slider_Handler(window, PickerItem::kChannelSlider, &IgnoreDisplay);
+    field = new Color_Flag_Handler(window, PickerItem::kColorField, &fake::DisplayNothing);
+    slider = new Hue_Slider_Handler(window, PickerItem::kChannelSlider, &fake::DisplayNothing);
     owner.window = window;
 }
 

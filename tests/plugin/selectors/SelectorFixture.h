@@ -53,9 +53,6 @@ protected:
     Hue_Slider_Handler* slider = nullptr;
 };
 
-// A display-pixels routine that draws nothing.
-BrErr IgnoreDisplay(const BrPixelMap*, const BrRect*, int32_t, int32_t, BrDeviceContext);
-
 // A standalone planar map of width x height with its own buffer.
 class Test_Map {
 public:

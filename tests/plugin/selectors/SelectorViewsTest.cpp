@@ -230,8 +230,8 @@ TEST_F(Views, EveryRefusedBlockOfTheSetUpEndsItCleanly) {
             w = new Dialog_Runner(reinterpret_cast<BrPluginRef>(&H()));
             ASSERT_TRUE(w->Create(nullptr, "Picker", 16001));
             owner.window = w;
-            new Color_Flag_Handler(w, PickerItem::kColorField, &IgnoreDisplay);
-            new Hue_Slider_Handler(w, PickerItem::kChannelSlider, &IgnoreDisplay);
+            new Color_Flag_Handler(w, PickerItem::kColorField, &fake::DisplayNothing);
+            new Hue_Slider_Handler(w, PickerItem::kChannelSlider, &fake::DisplayNothing);
             Selector_Views v(owner);
             ASSERT_TRUE(v.MakePixelMaps());
             done = v.CanSelect(PickerItem::kHvcChromaRadio);
