@@ -4,14 +4,14 @@
 // three times), then asks the host to redraw now, and the host displays
 // both bitmaps. Budget: <= 1.5 ms for the slowest channel. Reported beside
 // the host's bare display of two maps of the same sizes and mode.
-#include "adm/adm_dialog.h"
-#include "adm/adm_suites.h"
-#include "adm/automation.h"
-#include "adm/display_pixels.h"
-#include "adm/item_widget.h"
-#include "adm/window_services.h"
-#include "app/host_options.h"
-#include "app/host_session.h"
+#include "hostapp/adm/adm_dialog.h"
+#include "hostapp/adm/adm_suites.h"
+#include "hostapp/adm/automation.h"
+#include "hostapp/adm/display_pixels.h"
+#include "hostapp/adm/item_widget.h"
+#include "hostapp/adm/window_services.h"
+#include "hostapp/app/host_options.h"
+#include "hostapp/app/host_session.h"
 
 #include <benchmark/benchmark.h>
 
