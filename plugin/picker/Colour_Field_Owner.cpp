@@ -2,6 +2,7 @@
 
 #include "colour/ConversionContext.h"
 #include "host/AdmSuiteTable.h"
+#include "host/HostMemory.h"
 #include "resources/PickerItems.h"
 #include "ui/Color_Flag_Handler.h"
 #include "ui/Dialog_Runner.h"
@@ -19,8 +20,12 @@ Colour_Field_Owner::Colour_Field_Owner(Dialog_Runner* window, Picker_Window_Link
         return;
     new Color_Flag_Handler(window, PickerItem::kColorField, display);
     new Hue_Slider_Handler(window, PickerItem::kChannelSlider, display);
-    if (fViews.MakePixelMaps() && CanSelect(PickerItem::kFirstChannelRadio))
-        Select(PickerItem::kFirstChannelRadio);
+    if (!fViews.MakePixelMaps()) return;
+    // Later switches may be refused and keep the channel they had; the first
+    // one has nothing to keep, so the window cannot be built without it
+    // (only a refused block makes a switch fail).
+    if (!CanSelect(PickerItem::kFirstChannelRadio)) throw host::kOutOfMemory;
+    Select(PickerItem::kFirstChannelRadio);
 }
 
 Colour_Field_Owner::~Colour_Field_Owner() = default;

@@ -16,7 +16,7 @@ class Colour_Field_Owner : public Radio_Button_Group, public Selector_Owner {
 public:
     // Binds the channel buttons and makes both controls with the host's
     // display-pixels routine (-50 without one), their bitmaps (-108 when the
-    // host refuses a buffer) and the hue selector.
+    // host refuses a buffer) and the hue selector (-108 when refused).
     Colour_Field_Owner(Dialog_Runner* window, Picker_Window_Link* link, PickerColorState* state);
     ~Colour_Field_Owner() override;
 
