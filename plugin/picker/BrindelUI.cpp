@@ -200,6 +200,14 @@ void BrindelUI::CollectPaletteSettings(PrefsBlock& block) {
     block.sortOrder = static_cast<int16_t>(PaletteOrder());
 }
 
+void BrindelUI::SetPlaneFromMarker(int32_t y, int32_t x) {
+    if (fHub != nullptr) fHub->SetPlaneFromMarker(y, x);
+}
+
+void BrindelUI::SetSliderFromKnob(int32_t v) {
+    if (fHub != nullptr) fHub->SetSliderFromKnob(v);
+}
+
 void BrindelUI::SetPaletteOrder(int32_t order) {
     if (order < 0 || order > PickerItem::kLastSortIcon - PickerItem::kFirstSortIcon) return;
     fPaletteOrder = order;

@@ -39,6 +39,8 @@ public:
     void SetCurrentColor(const ColorRecord& colour, ColorChangeFlags flags) override;
     void HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) override;
     void SetPaletteOrder(int32_t order) override;
+    void SetPlaneFromMarker(int32_t y, int32_t x) override;
+    void SetSliderFromKnob(int32_t v) override;
     int32_t PaletteOrder() const { return fPaletteOrder; }
 
     ColorPlaneSelector* Hub() const override { return fHub.get(); }

@@ -52,6 +52,11 @@ public:
     virtual void HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) = 0;
     // The palette's sort order (0..5), chosen by a sort icon.
     virtual void SetPaletteOrder(int32_t order) = 0;
+    // From the colour field: y = 255 - marker row, x = marker column (0..255).
+    // A window without the colour field ignores it.
+    virtual void SetPlaneFromMarker(int32_t y, int32_t x) {}
+    // From the channel slider: v = 255 - knob position (0..255).
+    virtual void SetSliderFromKnob(int32_t v) {}
     // The colour hub; null until it is bound in.
     virtual ColorPlaneSelector* Hub() const = 0;
     // The disclosure triangles' actions.

@@ -150,7 +150,7 @@ const BrADMDialogSuite kAdmDialog = {
             DialogOf(d)->height = h;
         },
     .invalidateRect = [](BrADMDialogRef d, const BrRect*) { ++DialogOf(d)->invalidatedRects; },
-    .update = [](BrADMDialogRef) {},
+    .update = [](BrADMDialogRef d) { ++DialogOf(d)->updates; },
     .setTrackProc = [](BrADMDialogRef, BrADMDialogTrackProc) {},
     .setMask = [](BrADMDialogRef, int32_t) {},
 };
@@ -519,11 +519,6 @@ Item* Dialog::Find(int32_t id) {
     return nullptr;
 }
 
-BrErr CountDisplayPixels(const BrPixelMap*, const BrRect*, int32_t, int32_t, BrDeviceContext) {
-    ++gHost.displayedMaps;
-    return BR_NO_ERR;
-}
-
 Host& host() { return gHost; }
 
 void Reset() {
@@ -554,6 +549,10 @@ void Notify(Item& item, const char* type) {
     if (button && (item.id == 1 || item.id == 2) && std::string(type) == BR_ADM_USER_CHANGED &&
         !dialog.endIds.empty() && dialog.endIds.back() == 0)
         dialog.endIds.back() = item.id;
+}
+
+BrErr DisplayNothing(const BrPixelMap*, const BrRect*, int32_t, int32_t, BrDeviceContext) {
+    return BR_NO_ERR;
 }
 
 bool Track(Item& item, int32_t action, BrPoint point, int32_t modifiers) {

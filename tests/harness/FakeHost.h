@@ -64,6 +64,7 @@ struct Dialog {
     std::vector<int32_t> endIds; // stack: one per modal run in progress
     int32_t runs = 0;
     int32_t invalidatedRects = 0;
+    int32_t updates = 0; // redraw-now requests
 
     Item* Find(int32_t id);
     BrADMDialogRef Ref() { return reinterpret_cast<BrADMDialogRef>(this); }
@@ -90,10 +91,9 @@ struct DrawOp {
     int32_t interfaceColour = -1;
 };
 
-// The host's display-pixels routine unless a test sets another: counts the
-// maps it is asked to show.
-BrErr CountDisplayPixels(const BrPixelMap* map, const BrRect* source, int32_t row, int32_t column,
-                         BrDeviceContext context);
+// The fake's display-pixels routine: draws nothing, answers success.
+BrErr DisplayNothing(const BrPixelMap* map, const BrRect* source, int32_t row, int32_t column,
+                     BrDeviceContext context);
 
 // Everything the fake host knows and records. Reset between tests.
 struct Host {
@@ -109,8 +109,7 @@ struct Host {
     bool screenReadable = true;
     bool windowContexts = true;
     int32_t pendingError = 0;
-    BrDisplayPixelsProc displayPixels = &CountDisplayPixels;
-    int32_t displayedMaps = 0;
+    BrDisplayPixelsProc displayPixels = &DisplayNothing;
 
     // What the plug-in does during each modal run, first run first. A run
     // whose script does not end it ends with the default button (1).

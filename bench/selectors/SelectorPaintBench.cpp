@@ -1,0 +1,113 @@
+// Budgets (median, per repaint of field + slider): RGB and Lab <= 0.03 ms,
+// HSB <= 0.15 ms, HVC <= 0.25 ms and at least 5x faster than LittleCMS
+// converting the field's 65,536 Lab pixels to sRGB.
+#include "colour/HvcRegistry.h"
+#include "selectors/ChannelTable.h"
+#include "selectors/Make_Selector.h"
+
+#include <benchmark/benchmark.h>
+#include <lcms2.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kSide = 256;
+constexpr int kPixels = kSide * kSide;
+// The slider bitmap of the picker's 45-pixel-wide slider item.
+constexpr int kSliderWidth = 33;
+
+// The owner a selector needs for painting alone: value sets and the space.
+class Bench_Owner : public Selector_Owner {
+public:
+    void SetCurrentColor(const ColorRecord&, ColorChangeFlags) override {}
+    void UpdateControls(int32_t, int32_t) override {}
+    void Refresh(FieldGroup, ColorChangeFlags) override {}
+    Control_Runner* GetControl(int32_t) override { return nullptr; }
+    SelectorValues& ValuesOf(FieldGroup model) override {
+        return model == kHsbGroup ? hsb : model == kLabGroup ? lab : model == kHvcGroup ? hvc : rgb;
+    }
+    const int32_t& HvcSpaceHandle() const override { return space; }
+    bool IsWebOnlyChecked() override { return false; }
+
+    // A saturated orange in every model.
+    SelectorValues hsb{30, 200, 220, 0}, rgb{220, 140, 40, 0}, lab{170, 150, 190, 0},
+        hvc{45, 150, 120, 0};
+    int32_t space = CreateHvcSpace();
+};
+
+struct Map {
+    Map(int width, int height) : bytes(static_cast<size_t>(width) * height * 4) {
+        map.version = 1;
+        map.bounds = BrRect{0, 0, height, width};
+        map.rowBytes = width;
+        map.colBytes = 1;
+        map.planeBytes = width * height;
+        map.baseAddr = bytes.data();
+    }
+    std::vector<uint8_t> bytes;
+    BrPixelMap map{};
+};
+
+const char* const kNames[12] = {"HSB H", "HSB S", "HSB B", "RGB R", "RGB G", "RGB B",
+                                "Lab L", "Lab a", "Lab b", "HVC H", "HVC V", "HVC C"};
+
+void BM_FieldAndSlider(benchmark::State& state) {
+    static Bench_Owner owner;
+    const int32_t radio = static_cast<int32_t>(state.range(0));
+    state.SetLabel(kNames[radio - PickerItem::kFirstChannelRadio]);
+    const std::unique_ptr<Color_Selector> selector = MakeSelector(radio, owner);
+    Map plane(kSide, kSide), slider(kSliderWidth, kSide);
+    plane.map.imageMode = slider.map.imageMode = selector->PixelMode();
+    for (auto _ : state) {
+        selector->RenderPlane(plane.map);
+        selector->RenderSlider(slider.map);
+        benchmark::DoNotOptimize(plane.bytes.data());
+        benchmark::DoNotOptimize(slider.bytes.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * (kPixels + kSliderWidth * kSide));
+}
+BENCHMARK(BM_FieldAndSlider)
+    ->DenseRange(PickerItem::kFirstChannelRadio, PickerItem::kLastChannelRadio)
+    ->Unit(benchmark::kMicrosecond);
+
+// Reference: LittleCMS, 8-bit Lab (D50) -> 8-bit sRGB for the field's pixels.
+void BM_LcmsLabToSrgbField(benchmark::State& state) {
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsHTRANSFORM xform = cmsCreateTransform(lab, TYPE_Lab_8, srgb, TYPE_RGB_8, INTENT_PERCEPTUAL, 0);
+    std::vector<uint8_t> in(kPixels * 3), out(kPixels * 3);
+    for (int i = 0; i < kPixels; ++i) {
+        in[i * 3] = 140;
+        in[i * 3 + 1] = static_cast<uint8_t>(i & 0xFF);
+        in[i * 3 + 2] = static_cast<uint8_t>(i >> 8);
+    }
+    for (auto _ : state) {
+        cmsDoTransform(xform, in.data(), out.data(), kPixels);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    cmsDeleteTransform(xform);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(srgb);
+}
+BENCHMARK(BM_LcmsLabToSrgbField)->Unit(benchmark::kMicrosecond);
+
+// Reference: writing the same bytes (three field planes and three slider
+// planes) with memset.
+void BM_MemsetFieldAndSlider(benchmark::State& state) {
+    Map plane(kSide, kSide), slider(kSliderWidth, kSide);
+    uint8_t v = 0;
+    for (auto _ : state) {
+        std::memset(plane.bytes.data(), ++v, static_cast<size_t>(kPixels) * 3);
+        std::memset(slider.bytes.data(), v, static_cast<size_t>(kSliderWidth) * kSide * 3);
+        benchmark::DoNotOptimize(plane.bytes.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MemsetFieldAndSlider)->Unit(benchmark::kMicrosecond);
+
+} // namespace
