@@ -11,6 +11,7 @@
 #include "colour/HvcRegistry.h"
 #include "hostapp/colour/colour_engine.h"
 #include "picker/BrindelUI.h"
+#include "resources/ResourceIds.h"
 #include "picker/ColorPlaneSelector.h"
 #include "resources/PickerItems.h"
 
@@ -38,7 +39,7 @@ struct Picker {
         params = fake::PickerParams(BR_SPACE_RGB, 0, 0, 0);
         params.colourServices = brhost::colourServices;
         state = new PickerColorState(&params);
-        window = new BrindelUI(state, "Brindel", BrindelUI::kResourceId);
+        window = new BrindelUI(state, "Brindel", resources::kPickerDialogId);
         hub = window->Hub();
         if (hub == nullptr) std::exit(1);
         hub->SelectChannel(PickerItem::kHvcHueRadio);

@@ -9,6 +9,7 @@
 
 #include "host/PrefsBlock.h"
 #include "picker/BrindelUI.h"
+#include "resources/ResourceIds.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +25,7 @@ struct Window {
         host::SetCurrentHostKind(HostKind::FullEditor);
         params = fake::PickerParams(BR_SPACE_RGB, 0x8000, 0x4000, 0x2000);
         state = new PickerColorState(&params);
-        window = new BrindelUI(state, "Brindel", BrindelUI::kResourceId);
+        window = new BrindelUI(state, "Brindel", resources::kPickerDialogId);
         if (window->Hub() == nullptr) std::abort();
     }
     BrPickerParams params{};

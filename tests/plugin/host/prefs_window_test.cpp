@@ -5,6 +5,7 @@
 #include "host/PrefsBlock.h"
 #include "host/QbPrefs.h"
 #include "picker/BrindelUI.h"
+#include "resources/ResourceIds.h"
 #include "picker/ColorPlaneSelector.h"
 #include "resources/PickerItems.h"
 #include "ui/Dialog_Runner.h"
@@ -93,7 +94,7 @@ TEST_F(PrefsWindow, StoredSettingsComeBackAndAreStoredAgain) {
 TEST_F(PrefsWindow, SwatchIndexTwelveLeavesTheCurrentSwatch) {
     BrPickerParams params = fake::PickerParams(BR_SPACE_RGB, 0, 0, 0);
     PickerColorState state(&params);
-    BrindelUI window(&state, "Brindel", BrindelUI::kResourceId);
+    BrindelUI window(&state, "Brindel", resources::kPickerDialogId);
     PrefsBlock block;
     block.currentSwatch = 5;
     window.ApplySettings(block);

@@ -4,6 +4,7 @@
 #include "colour/HvcRegistry.h"
 #include "hostapp/colour/colour_engine.h"
 #include "picker/BrindelUI.h"
+#include "resources/ResourceIds.h"
 #include "picker/ColorPlaneSelector.h"
 #include "resources/PickerItems.h"
 
@@ -35,7 +36,7 @@ protected:
         params = fake::PickerParams(BR_SPACE_RGB, 0, 0, 0);
         params.colourServices = brhost::colourServices;
         state = new PickerColorState(&params);
-        window = new BrindelUI(state, "Brindel", BrindelUI::kResourceId);
+        window = new BrindelUI(state, "Brindel", resources::kPickerDialogId);
         dialog = fake::FindDialog("Brindel");
         ASSERT_NE(dialog, nullptr);
         hub = window->Hub();
