@@ -1,5 +1,7 @@
 #include "adm/automation.h"
 
+#include "suites/host_clock.h"
+
 #include "adm/adm_dialog.h"
 #include "adm/host_modals.h"
 #include "adm/item_widget.h"
@@ -160,6 +162,29 @@ bool drag(AdmDialog* dialog, int32_t itemId, QPoint from, QPoint to, int steps,
                   Qt::LeftButton, Qt::NoButton, modifiers);
     return true;
 }
+
+bool pressItem(AdmDialog* dialog, int32_t itemId, std::optional<QPoint> at) {
+    ItemWidget* item = dialog ? dialog->item(itemId) : nullptr;
+    if (!item) return false;
+    QPoint local;
+    QWidget* target = hitWidget(item, at.value_or(item->rect().center()), &local);
+    focusForClick(dialog, target);
+    sendMouse(target, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton, {});
+    return true;
+}
+
+bool releaseItem(AdmDialog* dialog, int32_t itemId, std::optional<QPoint> at) {
+    ItemWidget* item = dialog ? dialog->item(itemId) : nullptr;
+    if (!item) return false;
+    QPoint local;
+    QWidget* target = hitWidget(item, at.value_or(item->rect().center()), &local);
+    sendMouse(target, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton, {});
+    return true;
+}
+
+void useVirtualClock(bool on) { brhost::useVirtualClock(on); }
+
+void advanceClock(uint32_t ms) { brhost::advanceClock(ms); }
 
 bool pressKey(AdmDialog* dialog, int key, int32_t itemId, Qt::KeyboardModifiers modifiers,
               const QString& text) {

@@ -24,7 +24,7 @@ struct Step {
 
 bool needsDialog(const QString& verb) {
     return verb != "alert" && verb != "save" && verb != "press-window" &&
-           verb != "drag-window" && verb != "release-window";
+           verb != "drag-window" && verb != "release-window" && verb != "clock" && verb != "advance";
 }
 
 int keyNamed(const QString& name, QString* text) {
@@ -59,7 +59,8 @@ bool arityOk(const QString& verb, qsizetype n) {
         {"commit", 0, 0},       {"expect", 3, 1000},      {"print", 1, 1},
         {"screenshot", 1, 1},   {"press-window", 2, 2},   {"drag-window", 4, 5},
         {"release-window", 2, 2}, {"alert", 1, 1},        {"save", 1, 1},
-        {"end", 1, 1},
+        {"end", 1, 1},          {"press", 1, 3},          {"release", 1, 3},
+        {"clock", 1, 1},        {"advance", 1, 1},
     };
     for (const A& a : table)
         if (verb == a.verb) return n >= a.min && n <= a.max;
@@ -116,6 +117,21 @@ struct Script::State {
             std::optional<QPoint> at;
             if (step.args.size() == 3) at = QPoint(num(1), num(2));
             if (ok && !click(dialog, id, at)) fail(step, "no item " + step.args[0]);
+        } else if (verb == "press" || verb == "release") {
+            const int id = num(0);
+            std::optional<QPoint> at;
+            if (step.args.size() == 3) at = QPoint(num(1), num(2));
+            if (step.args.size() == 2) ok = false;
+            const bool done = verb == "press" ? pressItem(dialog, id, at) : releaseItem(dialog, id, at);
+            if (ok && !done) fail(step, "no item " + step.args[0]);
+        } else if (verb == "clock") {
+            if (step.args[0] != "virtual" && step.args[0] != "real")
+                return fail(step, "the clock is virtual or real, not " + step.args[0]);
+            useVirtualClock(step.args[0] == "virtual");
+        } else if (verb == "advance") {
+            const int ms = num(0);
+            if (ok && ms < 0) return fail(step, "time only moves forward");
+            if (ok) advanceClock(uint32_t(ms));
         } else if (verb == "drag") {
             const int id = num(0);
             const QPoint from(num(1), num(2)), to(num(3), num(4));

@@ -1,5 +1,6 @@
 #include "suites/platform_suite.h"
 
+#include "suites/host_clock.h"
 #include "suites/host_identity.h"
 #include "suites/registry_lookup.h"
 #include "suites/ui_timers.h"
@@ -80,6 +81,7 @@ void registerPlatformSuite(SuiteRegistry& registry, const HostConfig& hostConfig
         readRegistry,
         getHostModuleFileName,
         debugOutput,
+        clockNow,
     };
     registry.add(BR_PLATFORM_SUITE, BR_PLATFORM_SUITE_VERSION, &table);
 }

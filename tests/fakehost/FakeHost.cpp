@@ -35,8 +35,20 @@ void CopyOut(const std::string& text, char* buffer, int32_t maxLength) {
     buffer[n] = '\0';
 }
 
-void Record(const char* what) {
+BrRGBColor gDrawColour{};
+int32_t gInterfaceColour = -1;
+
+void Record(const char* what, const BrRect* rect = nullptr, const char* text = nullptr) {
     gHost.drawing.emplace_back(what);
+    gHost.drawOps.push_back(DrawOp{what, rect != nullptr ? *rect : BrRect{}, gDrawColour,
+                                   gInterfaceColour, text != nullptr ? text : ""});
+}
+
+Entry* EntryOf(BrADMEntryRef ref) {
+    return reinterpret_cast<Entry*>(ref);
+}
+Item* ListOf(BrADMListRef ref) {
+    return reinterpret_cast<Item*>(ref);
 }
 
 // ---- ADM suites -------------------------------------------------------------
@@ -142,9 +154,9 @@ const BrADMDialogSuite kAdmDialog = {
         DialogOf(d)->height = h;
     },
     [](BrADMDialogRef d, const BrRect*) { ++DialogOf(d)->invalidatedRects; },
-    [](BrADMDialogRef) {},
-    [](BrADMDialogRef, BrADMDialogTrackProc) {},
-    [](BrADMDialogRef, int32_t) {},
+    [](BrADMDialogRef d) { ++DialogOf(d)->updates; },
+    [](BrADMDialogRef d, BrADMDialogTrackProc p) { DialogOf(d)->track = p; },
+    [](BrADMDialogRef d, int32_t mask) { DialogOf(d)->mask = mask; },
 };
 
 const BrADMItemSuite kAdmItem = {
@@ -174,7 +186,7 @@ const BrADMItemSuite kAdmItem = {
         *r = BrRect{0, 0, b.bottom - b.top, b.right - b.left};
     },
     [](BrADMItemRef i) { ++ItemOf(i)->invalidations; },
-    [](BrADMItemRef) {},
+    [](BrADMItemRef i) { ++ItemOf(i)->updates; },
     [](BrADMItemRef i, int32_t n) { ItemOf(i)->maxTextLength = n; },
     [](BrADMItemRef i, int32_t u) { ItemOf(i)->units = u; },
     [](BrADMItemRef i, const char* text) { ItemOf(i)->text = text != nullptr ? text : ""; },
@@ -198,7 +210,9 @@ const BrADMItemSuite kAdmItem = {
     [](BrADMItemRef i, int32_t font) { ItemOf(i)->font = font; },
     [](BrADMItemRef i) { return ItemOf(i)->font; },
     [](BrADMItemRef, BrBool) {},
-    [](BrADMItemRef) -> BrADMListRef { return nullptr; },
+    [](BrADMItemRef i) -> BrADMListRef {
+        return ItemOf(i)->kind == BR_ITEM_POPUP_LIST ? reinterpret_cast<BrADMListRef>(i) : nullptr;
+    },
 };
 
 const BrADMNotifierSuite kAdmNotifier = {
@@ -210,47 +224,79 @@ const BrADMTrackerSuite kAdmTracker = {
     [](BrADMTrackerRef t) { return TrackerOf(t)->action; },
     [](BrADMTrackerRef t, BrPoint* p) { *p = TrackerOf(t)->point; },
     [](BrADMTrackerRef, int32_t) -> BrBool { return 0; },
-    [](BrADMTrackerRef) -> int32_t { return 0; },
+    [](BrADMTrackerRef t) -> int32_t { return TrackerOf(t)->character; },
     [](BrADMTrackerRef) {},
 };
 
 const BrADMDrawerSuite kAdmDrawer = {
-    [](BrADMDrawerRef, BrRect* r) { *r = BrRect{}; },
-    [](BrADMDrawerRef) { Record("clear"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("clearRect"); },
-    [](BrADMDrawerRef, const BrRGBColor*) { Record("setRGBColor"); },
-    [](BrADMDrawerRef, int32_t colour) {
-        gHost.drawing.push_back("setColor " + std::to_string(colour));
+    [](BrADMDrawerRef d, BrRect* r) {
+        const BrRect& b = reinterpret_cast<Item*>(d)->bounds;
+        *r = BrRect{0, 0, b.bottom - b.top, b.right - b.left};
     },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawRect"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("fillRect"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawOval"); },
+    [](BrADMDrawerRef) { Record("clear"); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("clearRect", r); },
+    [](BrADMDrawerRef, const BrRGBColor* c) {
+        gDrawColour = *c;
+        gInterfaceColour = -1;
+        Record("setRGBColor");
+    },
+    [](BrADMDrawerRef, int32_t colour) {
+        gInterfaceColour = colour;
+        gHost.drawing.push_back("setColor " + std::to_string(colour));
+        gHost.drawOps.push_back(DrawOp{"setColor", BrRect{}, gDrawColour, colour, ""});
+    },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawRect", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("fillRect", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawOval", r); },
     [](BrADMDrawerRef, const BrPoint*, const BrPoint*) { Record("drawLine"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawUpArrow"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawDownArrow"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawLeftArrow"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawRightArrow"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawOpenArrow"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawClosedArrow"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawRaisedRect"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawSunkenRect"); },
-    [](BrADMDrawerRef, const BrRect*, const char*, int32_t) { Record("drawTextInRect"); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawUpArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawDownArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawLeftArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawRightArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawOpenArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawClosedArrow", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawRaisedRect", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawSunkenRect", r); },
+    [](BrADMDrawerRef, const BrRect* r, const char* text, int32_t) {
+        Record("drawTextInRect", r, text);
+    },
     [](BrADMDrawerRef) { Record("saveClip"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("subtractClipRect"); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("subtractClipRect", r); },
     [](BrADMDrawerRef) { Record("restoreClip"); },
 };
 
 const BrADMListSuite kAdmList = {
-    [](BrADMListRef, const char*) -> BrADMEntryRef { return nullptr; },
-    [](BrADMListRef) -> int32_t { return 0; },
-    [](BrADMListRef, int32_t) -> BrADMEntryRef { return nullptr; },
-    [](BrADMListRef) -> BrADMEntryRef { return nullptr; },
+    [](BrADMListRef l, const char* text) -> BrADMEntryRef {
+        Item* item = ListOf(l);
+        auto entry = std::make_unique<Entry>();
+        entry->item = item;
+        entry->index = static_cast<int32_t>(item->entries.size());
+        entry->text = text != nullptr ? text : "";
+        item->entries.push_back(std::move(entry));
+        return reinterpret_cast<BrADMEntryRef>(item->entries.back().get());
+    },
+    [](BrADMListRef l) -> int32_t { return static_cast<int32_t>(ListOf(l)->entries.size()); },
+    [](BrADMListRef l, int32_t index) -> BrADMEntryRef {
+        Item* item = ListOf(l);
+        if (index < 0 || index >= static_cast<int32_t>(item->entries.size())) return nullptr;
+        return reinterpret_cast<BrADMEntryRef>(item->entries[static_cast<std::size_t>(index)].get());
+    },
+    [](BrADMListRef l) -> BrADMEntryRef {
+        Item* item = ListOf(l);
+        if (item->selectedEntry < 0 || item->selectedEntry >= static_cast<int32_t>(item->entries.size()))
+            return nullptr;
+        return reinterpret_cast<BrADMEntryRef>(item->entries[static_cast<std::size_t>(item->selectedEntry)].get());
+    },
 };
 
 const BrADMEntrySuite kAdmEntry = {
-    [](BrADMEntryRef, BrBool) {},
-    [](BrADMEntryRef) -> int32_t { return 0; },
-    [](BrADMEntryRef, const char*) {},
+    [](BrADMEntryRef e, BrBool select) {
+        Entry* entry = EntryOf(e);
+        if (select != 0) entry->item->selectedEntry = entry->index;
+        else if (entry->item->selectedEntry == entry->index) entry->item->selectedEntry = -1;
+    },
+    [](BrADMEntryRef e) -> int32_t { return EntryOf(e)->index; },
+    [](BrADMEntryRef e, const char* text) { EntryOf(e)->text = text != nullptr ? text : ""; },
 };
 
 // ---- host suites ------------------------------------------------------------
@@ -359,8 +405,13 @@ const BrPlatformSuite kPlatform = {
             ++gHost.watchRemovals;
         }
     },
-    [](int32_t, int32_t, BrTimerProc, void*) -> BrTimerId { return 0; },
-    [](BrTimerId) {},
+    [](int32_t firstDelay, int32_t period, BrTimerProc proc, void* data) -> BrTimerId {
+        if (proc == nullptr || firstDelay < 0 || period <= 0) return 0;
+        const BrTimerId id = gHost.nextTimer++;
+        gHost.timers[id] = Timer{gHost.clock + static_cast<uint64_t>(firstDelay), period, proc, data};
+        return id;
+    },
+    [](BrTimerId id) { gHost.timers.erase(id); },
     [](const char* text, const char*, int32_t) { gHost.messageBoxes.emplace_back(text); },
     [](uint32_t root, const char* key, const char* value, char* buffer, int32_t size) -> BrBool {
         auto it = gHost.registry.find(std::to_string(root) + "|" + key + "|" + value);
@@ -371,6 +422,7 @@ const BrPlatformSuite kPlatform = {
     },
     [](char* buffer, int32_t maxLength) { CopyOut(gHost.moduleFileName, buffer, maxLength); },
     [](const char* text) { gHost.debugLines.emplace_back(text); },
+    []() -> uint32_t { return static_cast<uint32_t>(gHost.clock); },
 };
 
 const std::map<std::string, const void*>& SuiteTables() {
@@ -439,6 +491,8 @@ Host& host() {
 }
 
 void Reset() {
+    gDrawColour = BrRGBColor{};
+    gInterfaceColour = -1;
     for (void* block : gHost.liveBlocks)
         std::free(block);
     for (Host::DescriptorData* data : gHost.liveDescriptors)
@@ -476,6 +530,34 @@ bool Track(Item& item, int32_t action, BrPoint point) {
     Tracker tracker{action, point};
     if (item.track == nullptr) return false;
     return item.track(item.Ref(), reinterpret_cast<BrADMTrackerRef>(&tracker)) != 0;
+}
+
+bool Key(Dialog& dialog, int32_t character) {
+    if (dialog.track == nullptr || (dialog.mask & int32_t(0x80000000u)) == 0) return false;
+    Tracker tracker{BR_ADM_ACTION_KEY_STROKE, BrPoint{}, character};
+    return dialog.track(dialog.Ref(), reinterpret_cast<BrADMTrackerRef>(&tracker)) != 0;
+}
+
+void AdvanceClock(uint32_t ms) {
+    const uint64_t until = gHost.clock + ms;
+    for (;;) {
+        auto next = gHost.timers.end();
+        for (auto it = gHost.timers.begin(); it != gHost.timers.end(); ++it) {
+            if (it->second.due <= until && (next == gHost.timers.end() || it->second.due < next->second.due))
+                next = it;
+        }
+        if (next == gHost.timers.end()) break;
+        const Timer tick = next->second;
+        next->second.due += static_cast<uint64_t>(tick.period);
+        gHost.clock = tick.due;
+        tick.proc(tick.data);
+    }
+    gHost.clock = until;
+}
+
+void ChooseEntry(Item& item, int32_t index) {
+    item.selectedEntry = index;
+    Notify(item);
 }
 
 void Draw(Item& item) {

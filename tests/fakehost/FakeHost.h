@@ -38,11 +38,22 @@ struct Item {
     BrADMItemDestroyProc destroy = nullptr;
     BrADMItemDrawProc draw = nullptr;
     int32_t invalidations = 0;
+    int32_t updates = 0;
+    // A pop-up list's entries and the selected one (-1: none).
+    std::vector<std::unique_ptr<struct Entry>> entries;
+    int32_t selectedEntry = -1;
     int32_t defaultTracks = 0;
     int32_t defaultDraws = 0;
     int32_t defaultNotifies = 0;
 
     BrADMItemRef Ref() { return reinterpret_cast<BrADMItemRef>(this); }
+};
+
+// One entry of a pop-up list.
+struct Entry {
+    Item* item = nullptr;
+    int32_t index = 0;
+    std::string text;
 };
 
 struct Dialog {
@@ -55,6 +66,9 @@ struct Dialog {
     std::vector<int32_t> endIds; // stack: one per modal run in progress
     int32_t runs = 0;
     int32_t invalidatedRects = 0;
+    int32_t updates = 0;
+    BrADMDialogTrackProc track = nullptr;
+    int32_t mask = 0;
 
     Item* Find(int32_t id);
     BrADMDialogRef Ref() { return reinterpret_cast<BrADMDialogRef>(this); }
@@ -68,6 +82,25 @@ struct Notifier {
 struct Tracker {
     int32_t action;
     BrPoint point;
+    int32_t character = 0;
+};
+
+// One drawer call with its rectangle (empty for calls without one), the
+// colour set at that moment and any text.
+struct DrawOp {
+    std::string what;
+    BrRect rect{};
+    BrRGBColor colour{};
+    int32_t interfaceColour = -1; // -1: an RGB colour is set
+    std::string text;
+};
+
+// A timer of the Platform Suite, ticking on the fake clock.
+struct Timer {
+    uint64_t due = 0;
+    int32_t period = 0;
+    BrTimerProc proc = nullptr;
+    void* data = nullptr;
 };
 
 // Everything the fake host knows and records. Reset between tests.
@@ -104,6 +137,11 @@ struct Host {
     std::vector<std::string> alerts, urls, messageBoxes, debugLines;
     std::vector<int32_t> cursors;
     std::vector<std::string> drawing; // drawer calls, one word each
+    std::vector<DrawOp> drawOps;      // the same calls with their geometry
+    // The clock of the tick count and the timers: it moves only by AdvanceClock.
+    uint64_t clock = 1000000;
+    std::map<BrTimerId, Timer> timers;
+    BrTimerId nextTimer = 1;
     std::vector<std::unique_ptr<Dialog>> dialogs;
     int32_t liveDialogs = 0;
     BrMouseWatchProc watch = nullptr;
@@ -123,6 +161,14 @@ Dialog* FindDialog(const std::string& name);
 // without a notify procedure end the run, as the host's default does).
 void Notify(Item& item, const char* type = BR_ADM_USER_CHANGED);
 bool Track(Item& item, int32_t action, BrPoint point);
+// A key stroke at the dialog's tracker (when it asked for key strokes);
+// answers whether the tracker took it.
+bool Key(Dialog& dialog, int32_t character);
+// Moves the clock forward, firing the timers that fall due on the way in
+// order, each with the clock at its due moment.
+void AdvanceClock(uint32_t ms);
+// The entry index selected in a pop-up list item, as the user would.
+void ChooseEntry(Item& item, int32_t index);
 void Draw(Item& item);
 // The mouse watch sees an event on another window; answers its result.
 int32_t Mouse(int32_t message, int32_t hitTest, BrPoint point, int32_t code = BR_WATCH_ACTION);

@@ -156,6 +156,7 @@ TEST_F(PluginMainTest, ScreenColourTakenDuringTheRunIsReturnedInItsSpace) {
 
 TEST_F(PluginMainTest, ColorLibrariesSwitchReturnsToThePicker) {
     H().runScripts.push_back(EndWith(1000));
+    H().runScripts.push_back(EndWith(1000)); // "Picker" in the libraries window
     H().runScripts.push_back(EndWith(1));
     BrPickerParams params = fake::PickerParams(BR_SPACE_RGB, 0x8000, 0, 0);
     EXPECT_EQ(fake::CallPluginMain(BR_SELECTOR_PICK, &params), 0);
