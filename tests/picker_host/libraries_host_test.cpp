@@ -40,11 +40,12 @@ BookColour EntryAt(const char* file, Book_Index index) {
     return found;
 }
 
-// The host's Lab components for Lab bytes: L in hundredths rounded to whole
-// units, a and b in hundredths.
+// The host's Lab components for Lab bytes, as the block's unsigned 16-bit
+// words: L in hundredths rounded to whole units, a and b in hundredths.
 std::array<long, 3> HostLab(const ColorRecord& lab) {
     const long l = static_cast<long>(static_cast<float>(lab.Component(0)) * 100.0f / 255.0f + 0.5f) * 100;
-    return {l, lab.Component(1) * 100L - 12800, lab.Component(2) * 100L - 12800};
+    const auto word = [](long v) { return static_cast<long>(static_cast<uint16_t>(v)); };
+    return {l, word(lab.Component(1) * 100L - 12800), word(lab.Component(2) * 100L - 12800)};
 }
 
 // The readout of a Lab book colour, as the window shows it.
