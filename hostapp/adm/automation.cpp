@@ -163,23 +163,28 @@ bool drag(AdmDialog* dialog, int32_t itemId, QPoint from, QPoint to, int steps,
     return true;
 }
 
-bool pressItem(AdmDialog* dialog, int32_t itemId, std::optional<QPoint> at) {
+namespace {
+
+// The left button going down or up on item ID, without the other half.
+bool mouseButton(AdmDialog* dialog, int32_t itemId, std::optional<QPoint> at, bool down) {
     ItemWidget* item = dialog ? dialog->item(itemId) : nullptr;
     if (!item) return false;
     QPoint local;
     QWidget* target = hitWidget(item, at.value_or(item->rect().center()), &local);
-    focusForClick(dialog, target);
-    sendMouse(target, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton, {});
+    if (down) focusForClick(dialog, target);
+    sendMouse(target, down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, local, Qt::LeftButton,
+              down ? Qt::LeftButton : Qt::NoButton, {});
     return true;
 }
 
+} // namespace
+
+bool pressItem(AdmDialog* dialog, int32_t itemId, std::optional<QPoint> at) {
+    return mouseButton(dialog, itemId, at, true);
+}
+
 bool releaseItem(AdmDialog* dialog, int32_t itemId, std::optional<QPoint> at) {
-    ItemWidget* item = dialog ? dialog->item(itemId) : nullptr;
-    if (!item) return false;
-    QPoint local;
-    QWidget* target = hitWidget(item, at.value_or(item->rect().center()), &local);
-    sendMouse(target, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton, {});
-    return true;
+    return mouseButton(dialog, itemId, at, false);
 }
 
 void useVirtualClock(bool on) { brhost::useVirtualClock(on); }

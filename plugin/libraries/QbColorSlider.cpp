@@ -153,12 +153,28 @@ void QbColorSlider::DrawBands(BrADMDrawerRef drawer, QbColorbook& book, int32_t 
     const BrRect area = Rect(10, 16, w - 10, h - 16);
     const int32_t pages = book.PageCount();
     const float bandHeight = static_cast<float>(area.bottom - area.top) / static_cast<float>(pages);
+    const std::vector<BrRGBColor>& colours = BandColours(book);
     int32_t top = area.top;
     for (int32_t i = 0; i < pages; ++i) {
         const int32_t bottom = static_cast<int32_t>(static_cast<float>(area.top) + static_cast<float>(i + 1) * bandHeight);
-        ColorRecord colour;
-        if (bottom > top && book.GetEntryColor(MakeBookIndex(i, book.PageKeyOffset()), colour))
-            FillRect(drawer, Rect(area.left, top, area.right, bottom), colour.AsRgb16());
+        if (bottom > top && fBandHasColour[static_cast<std::size_t>(i)])
+            FillRect(drawer, Rect(area.left, top, area.right, bottom), colours[static_cast<std::size_t>(i)]);
         top = std::max(top, bottom);
     }
+}
+
+const std::vector<BrRGBColor>& QbColorSlider::BandColours(QbColorbook& book) {
+    const auto pages = static_cast<std::size_t>(book.PageCount());
+    // A book read again after a failed read may have gained pages.
+    if (fBandBook == &book && fBandColours.size() == pages) return fBandColours;
+    fBandBook = &book;
+    fBandColours.assign(pages, BrRGBColor{});
+    fBandHasColour.assign(pages, false);
+    for (std::size_t i = 0; i < pages; ++i) {
+        ColorRecord colour;
+        if (!book.GetEntryColor(MakeBookIndex(static_cast<int32_t>(i), book.PageKeyOffset()), colour)) continue;
+        fBandColours[i] = colour.AsRgb16();
+        fBandHasColour[i] = true;
+    }
+    return fBandColours;
 }

@@ -9,6 +9,8 @@
 #include "brindel/platform_suite.h"
 #include "ui/Custom_Draw_Control.h"
 
+#include <vector>
+
 class QbColorbook;
 
 class QbColorSlider : public Custom_Draw_Control {
@@ -45,7 +47,15 @@ private:
     void DrawBands(BrADMDrawerRef drawer, QbColorbook& book, int32_t w, int32_t h);
     static void RepeatTick(void* data);
 
+    // The bands' colours for display, converted once per book: every page
+    // step repaints all bands.
+    const std::vector<BrRGBColor>& BandColours(QbColorbook& book);
+
     Zone fPressed = kNoZone;
     BrTimerId fTimer = 0;
     bool fRepeatDown = false;
+    std::vector<BrRGBColor> fBandColours; // one per page
+    // Whether the page holds its key entry (a band without one stays empty).
+    std::vector<bool> fBandHasColour;
+    const QbColorbook* fBandBook = nullptr;
 };
