@@ -5,15 +5,15 @@
 #pragma once
 
 #include "host/HostMemory.h"
-#include "host/HostSuite.h"
 #include "host/PrefsBlock.h"
+#include "host/StoredData.h"
 
 class BrindelUI;
 
 class QbPrefs : public HostObject {
 public:
     explicit QbPrefs(BrindelUI* window);
-    // Releases both suites.
+    // Releases the registry's suites.
     virtual ~QbPrefs();
 
     // Reads the stored block when asked (defaults when that fails), then
@@ -33,8 +33,7 @@ private:
     void Apply();
     void Collect();
 
-    HostSuite fRegistry;
-    HostSuite fDescriptors;
+    StoredData fStore;
     PrefsBlock fBlock;
     BrindelUI* fWindow;
 };

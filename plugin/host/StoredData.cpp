@@ -2,6 +2,8 @@
 
 #include "brindel/host_suites.h"
 
+#include <algorithm>
+
 StoredData::StoredData(const char* registryKey, uint32_t dataKey)
     : fRegistryKey(registryKey), fDataKey(dataKey),
       fRegistry(BR_DESCRIPTOR_REGISTRY_SUITE, BR_DESCRIPTOR_REGISTRY_SUITE_VERSION),

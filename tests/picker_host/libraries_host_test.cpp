@@ -71,9 +71,11 @@ TEST_F(LibrariesHost, ABookColourTypedInReturnsThroughThePickerInItsSpace) {
         const char* name;
         std::string steps;
     };
-    const std::array<Ending, 2> endings{{
+    // Typing goes to the list, yet Return still presses the default button.
+    const std::array<Ending, 3> endings{{
         {"back to the picker, then OK", readout + "click 1000\nwait Brindel\nclick 1\n"},
         {"OK in the libraries window", readout + "click 1\n"},
+        {"Return in the libraries window", readout + "key Return\n"},
     }};
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);
@@ -87,12 +89,15 @@ TEST_F(LibrariesHost, ABookColourTypedInReturnsThroughThePickerInItsSpace) {
 }
 
 TEST_F(LibrariesHost, CancelInTheLibrariesWindowRestoresTheIncomingColour) {
-    const HostRun run = Run("pick", {"--rgb", "200,30,40", "--json"}, kTypeHundred + "click 2\n");
-    EXPECT_EQ(run.exitCode, 1) << run.err;
-    EXPECT_EQ(run.JsonText("outcome"), "cancelled") << run.out;
-    EXPECT_EQ(run.JsonText("space"), "rgb");
-    const std::array<long, 3> incoming{200 * 257, 30 * 257, 40 * 257};
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(run.JsonArrayItem("host", i), incoming[i]) << "component " << i;
+    for (const char* cancel : {"click 2\n", "key Escape\n"}) {
+        SCOPED_TRACE(cancel);
+        const HostRun run = Run("pick", {"--rgb", "200,30,40", "--json"}, kTypeHundred + cancel);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(run.JsonText("outcome"), "cancelled") << run.out;
+        EXPECT_EQ(run.JsonText("space"), "rgb");
+        const std::array<long, 3> incoming{200 * 257, 30 * 257, 40 * 257};
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(run.JsonArrayItem("host", i), incoming[i]) << "component " << i;
+    }
 }
 
 // Holding the slider's down button for a second steps eight pages (one at

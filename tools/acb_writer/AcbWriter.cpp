@@ -163,11 +163,15 @@ bool CheckReadable(const Book& book, std::string& error) {
     for (size_t i = 0; i < book.colors.size(); ++i) {
         const BookColor& c = book.colors[i];
         const std::string which = "colour " + std::to_string(i + 1);
-        if (c.name.find(u'=') != std::u16string::npos) {
+        // Readers keep what follows a name's last "=": right for a keyed name
+        // ("$$$/colorbook/<book>/<key>=<name>"), a cut for any other.
+        const size_t equals = c.name.rfind(u'=');
+        if (equals != std::u16string::npos && c.name.rfind(u"$$$/", 0) != 0) {
             error = which + ": a name cannot hold \"=\"";
             return false;
         }
-        if (c.name.size() > kMaxKeptUnits) {
+        const size_t kept = equals == std::u16string::npos ? c.name.size() : c.name.size() - equals - 1;
+        if (kept > kMaxKeptUnits) {
             error = which + ": the name is longer than " + std::to_string(kMaxKeptUnits) + " characters";
             return false;
         }

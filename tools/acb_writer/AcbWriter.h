@@ -73,7 +73,8 @@ constexpr size_t kMaxColors = 32767;
 // True when a reader gets back what the book holds; otherwise false with
 // the reason. Refused: a header string whose key does not read back (a
 // value holding "/" or "="), a title, prefix, postfix or name too long to
-// be kept, a name holding "=" (only its last part would be read), a code
+// be kept, a name holding "=" other than a keyed one ("$$$/.../key=Name":
+// readers keep only what follows the last "="), a code
 // longer than 6 bytes, colours with a page size of 0, more than kMaxColors
 // colours, and a colour type readers do not know. Fixtures of damaged
 // books are serialized without this check.

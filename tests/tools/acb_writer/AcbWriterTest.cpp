@@ -104,7 +104,10 @@ TEST(AcbWriter, RefusesBooksItsReaderCannotReadBack) {
         EXPECT_FALSE(acb::CheckReadable(book, error));
         EXPECT_EQ(error, c.error);
     }
-    // At the limits the book is still readable.
+    // At the limits the book is still readable; a keyed name reads as its last part.
+    acb::Book keyed = good();
+    keyed.colors[0].name = u"$$$/colorbook/k/first=" + std::u16string(63, u'n');
+    EXPECT_TRUE(acb::CheckReadable(keyed, error)) << error;
     acb::Book full = good();
     full.colors.resize(32767, full.colors[0]);
     full.title = acb::KeyedString("k", "title", std::u16string(63, u'T'));
