@@ -4,11 +4,11 @@
 // puts a 256 x 256 Lab map on the screen through a device context and the
 // display-pixels callback, then draws the marker with the drawer. The
 // reference is the colour engine converting the same map alone.
-#include "adm/adm_suites.h"
-#include "adm/display_pixels.h"
-#include "adm/window_services.h"
-#include "app/loaded_plugin.h"
-#include "colour/colour_engine.h"
+#include "hostapp/adm/adm_suites.h"
+#include "hostapp/adm/display_pixels.h"
+#include "hostapp/adm/window_services.h"
+#include "hostapp/app/loaded_plugin.h"
+#include "hostapp/colour/colour_engine.h"
 
 #include <benchmark/benchmark.h>
 

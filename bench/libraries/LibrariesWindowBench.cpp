@@ -9,9 +9,9 @@
 //     type-to-select keystroke (1 ms), against reading the book from memory.
 #include "AcbWriter.h"
 #include "BenchBook.h"
-#include "adm/adm_dialog.h"
-#include "adm/automation.h"
-#include "app/plugin_call.h"
+#include "hostapp/adm/adm_dialog.h"
+#include "hostapp/adm/automation.h"
+#include "hostapp/app/plugin_call.h"
 #include "libraries/QbColorLibraries.h"
 #include "libraries/QbColorbook.h"
 #include "resources/LibrariesItems.h"

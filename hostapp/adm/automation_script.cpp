@@ -1,10 +1,10 @@
 // The script form of the automation layer: steps parsed up front, run from
 // the modal runs' event loops as dialogs open.
-#include "adm/automation.h"
+#include "hostapp/adm/automation.h"
 
-#include "adm/adm_dialog.h"
-#include "adm/modal_runs.h"
-#include "adm/window_services.h"
+#include "hostapp/adm/adm_dialog.h"
+#include "hostapp/adm/modal_runs.h"
+#include "hostapp/adm/window_services.h"
 
 #include <QGuiApplication>
 

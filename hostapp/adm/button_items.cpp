@@ -1,4 +1,4 @@
-#include "adm/button_items.h"
+#include "hostapp/adm/button_items.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,9 +1,9 @@
-#include "adm/display_pixels.h"
+#include "hostapp/adm/display_pixels.h"
 
-#include "adm/device_context.h"
-#include "adm/item_widget.h"
+#include "hostapp/adm/device_context.h"
+#include "hostapp/adm/item_widget.h"
 
-#include "colour/colour_engine.h"
+#include "hostapp/colour/colour_engine.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,12 +1,12 @@
-#include "adm/key_routing.h"
+#include "hostapp/adm/key_routing.h"
 
-#include "adm/adm_dialog.h"
-#include "adm/events.h"
-#include "adm/handles.h"
-#include "adm/item_widget.h"
-#include "adm/modal_runs.h"
-#include "adm/mouse_watch.h"
-#include "adm/plugin_cursor.h"
+#include "hostapp/adm/adm_dialog.h"
+#include "hostapp/adm/events.h"
+#include "hostapp/adm/handles.h"
+#include "hostapp/adm/item_widget.h"
+#include "hostapp/adm/modal_runs.h"
+#include "hostapp/adm/mouse_watch.h"
+#include "hostapp/adm/plugin_cursor.h"
 
 #include <QApplication>
 #include <QKeyEvent>

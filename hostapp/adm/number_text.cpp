@@ -1,4 +1,4 @@
-#include "adm/number_text.h"
+#include "hostapp/adm/number_text.h"
 
 #include "brindel/adm_types.h"
 

@@ -1,4 +1,4 @@
-#include "adm/scroll_bar_item.h"
+#include "hostapp/adm/scroll_bar_item.h"
 
 #include <QScrollBar>
 #include <QSignalBlocker>

@@ -1,7 +1,7 @@
 // ADM Drawer Suite: a thin translation onto Drawer.
-#include "adm/adm_suites.h"
-#include "adm/drawer.h"
-#include "adm/handles.h"
+#include "hostapp/adm/adm_suites.h"
+#include "hostapp/adm/drawer.h"
+#include "hostapp/adm/handles.h"
 
 namespace brhost::adm {
 namespace {

@@ -1,7 +1,7 @@
 // ADM Notifier and Tracker Suites: read-outs of the event being handled.
-#include "adm/adm_suites.h"
-#include "adm/events.h"
-#include "adm/handles.h"
+#include "hostapp/adm/adm_suites.h"
+#include "hostapp/adm/events.h"
+#include "hostapp/adm/handles.h"
 
 #include <cstring>
 

@@ -1,11 +1,11 @@
 // ADM Item Suite: a thin translation onto ItemWidget and its kinds.
-#include "adm/adm_dialog.h"
-#include "adm/adm_suites.h"
-#include "adm/drawer.h"
-#include "adm/events.h"
-#include "adm/handles.h"
-#include "adm/item_widget.h"
-#include "adm/number_text.h"
+#include "hostapp/adm/adm_dialog.h"
+#include "hostapp/adm/adm_suites.h"
+#include "hostapp/adm/drawer.h"
+#include "hostapp/adm/events.h"
+#include "hostapp/adm/handles.h"
+#include "hostapp/adm/item_widget.h"
+#include "hostapp/adm/number_text.h"
 
 namespace brhost::adm {
 namespace {

@@ -1,7 +1,7 @@
 // ADM List and Entry Suites: a thin translation onto ListModel.
-#include "adm/adm_suites.h"
-#include "adm/handles.h"
-#include "adm/list_model.h"
+#include "hostapp/adm/adm_suites.h"
+#include "hostapp/adm/handles.h"
+#include "hostapp/adm/list_model.h"
 
 namespace brhost::adm {
 namespace {

@@ -1,8 +1,8 @@
 // brindel-host convert: one request to the colour services, as the plug-in
 // makes it, printed with the gamut bytes the host answers.
-#include "app/colour_arguments.h"
-#include "app/commands.h"
-#include "colour/colour_engine.h"
+#include "hostapp/app/colour_arguments.h"
+#include "hostapp/app/commands.h"
+#include "hostapp/colour/colour_engine.h"
 
 #include <QCommandLineParser>
 

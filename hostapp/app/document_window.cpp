@@ -1,4 +1,4 @@
-#include "app/document_window.h"
+#include "hostapp/app/document_window.h"
 
 #include "brindel/platform_suite.h"
 

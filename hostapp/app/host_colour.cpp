@@ -1,4 +1,4 @@
-#include "app/host_colour.h"
+#include "hostapp/app/host_colour.h"
 
 #include <cmath>
 #include <cstdio>

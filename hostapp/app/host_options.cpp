@@ -1,7 +1,7 @@
-#include "app/host_options.h"
+#include "hostapp/app/host_options.h"
 
-#include "app/plugin_loader.h"
-#include "colour/colour_engine.h"
+#include "hostapp/app/plugin_loader.h"
+#include "hostapp/colour/colour_engine.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
-#include "app/plugin_loader.h"
+#include "hostapp/app/plugin_loader.h"
 
-#include "app/property_list.h"
+#include "hostapp/app/property_list.h"
 
 #include <dlfcn.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
-#include "app/property_list.h"
+#include "hostapp/app/property_list.h"
 
 #include "brindel/resources.h"
-#include "store/byte_reader.h"
+#include "hostapp/store/byte_reader.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "colour/component_scales.h"
+#include "hostapp/colour/component_scales.h"
 
 #include <algorithm>
 #include <cmath>

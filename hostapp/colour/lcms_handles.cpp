@@ -1,4 +1,4 @@
-#include "colour/lcms_handles.h"
+#include "hostapp/colour/lcms_handles.h"
 
 namespace brhost::lcms {
 

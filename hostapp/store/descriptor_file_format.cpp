@@ -1,6 +1,6 @@
-#include "store/descriptor_file_format.h"
+#include "hostapp/store/descriptor_file_format.h"
 
-#include "store/byte_reader.h"
+#include "hostapp/store/byte_reader.h"
 
 #include <array>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "store/descriptor_store.h"
+#include "hostapp/store/descriptor_store.h"
 
 #include <cerrno>
 #include <cstdio>

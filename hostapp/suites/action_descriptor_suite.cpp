@@ -1,4 +1,4 @@
-#include "suites/action_descriptor_suite.h"
+#include "hostapp/suites/action_descriptor_suite.h"
 
 #include <memory>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include "suites/basic_suite.h"
+#include "hostapp/suites/basic_suite.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
-#include "suites/descriptor_registry_suite.h"
+#include "hostapp/suites/descriptor_registry_suite.h"
 
-#include "suites/action_descriptor_suite.h"
+#include "hostapp/suites/action_descriptor_suite.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "suites/file_list_suite.h"
+#include "hostapp/suites/file_list_suite.h"
 
 #include "brindel/host_suites.h"
 

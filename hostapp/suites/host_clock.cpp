@@ -1,6 +1,6 @@
-#include "suites/host_clock.h"
+#include "hostapp/suites/host_clock.h"
 
-#include "suites/ui_timers.h"
+#include "hostapp/suites/ui_timers.h"
 
 #include <chrono>
 

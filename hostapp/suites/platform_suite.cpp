@@ -1,9 +1,9 @@
-#include "suites/platform_suite.h"
+#include "hostapp/suites/platform_suite.h"
 
-#include "suites/host_clock.h"
-#include "suites/host_identity.h"
-#include "suites/registry_lookup.h"
-#include "suites/ui_timers.h"
+#include "hostapp/suites/host_clock.h"
+#include "hostapp/suites/host_identity.h"
+#include "hostapp/suites/registry_lookup.h"
+#include "hostapp/suites/ui_timers.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "suites/property_suite.h"
+#include "hostapp/suites/property_suite.h"
 
 #include "brindel/host_suites.h"
 #include "brindel/plugin_main.h"

@@ -2,6 +2,7 @@
 
 #include "host/AdmSuiteTable.h"
 #include "host/HostProcedureGuard.h"
+#include "host/PrefsBlock.h"
 #include "host/QbPrefs.h"
 #include "host/WebPages.h"
 #include "platform/WindowServices.h"
@@ -129,6 +130,31 @@ void BrindelUI::SetPaletteOrder(int32_t order) {
 
 void BrindelUI::SaveSettings() {
     if (fPrefs != nullptr) fPrefs->Store();
+}
+
+void BrindelUI::ApplySettings(const PrefsBlock& block) {
+    SetSectionOpen(0, block.paletteOpen == 1);
+    SetSectionOpen(1, block.resultsOpen == 1);
+    ApplyPaletteSettings(block);
+}
+
+void BrindelUI::CollectSettings(PrefsBlock& block) {
+    block.paletteOpen = IsSectionOpen(0) ? 1 : 0;
+    block.resultsOpen = IsSectionOpen(1) ? 1 : 0;
+    CollectPaletteSettings(block);
+}
+
+// Until the palette settings panel binds in, its values (mode, settings,
+// colours, selected half) stay in the block as read; the window keeps the
+// sort order and whether a palette is shown.
+void BrindelUI::ApplyPaletteSettings(const PrefsBlock& block) {
+    SetPaletteOrder(block.sortOrder);
+    if (block.paletteShown == 1) RecreatePalette();
+}
+
+void BrindelUI::CollectPaletteSettings(PrefsBlock& block) {
+    block.paletteShown = PaletteCreated() ? 1 : 0;
+    block.sortOrder = static_cast<int16_t>(PaletteOrder());
 }
 
 bool BrindelUI::IsSectionOpen(int32_t section) const {

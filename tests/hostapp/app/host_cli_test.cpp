@@ -67,7 +67,7 @@ TEST_F(HostCliTest, ModulesThatAreNotPickersAreRefusedClearly) {
 TEST_F(HostCliTest, WithoutADisplayPickSaysSoAndPointsToOffscreen) {
     HostRun run = runHost({"pick", "--plugin", TEST_PICKER_MODULE},
                           {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""},
-                           {"XDG_CONFIG_HOME", config_.string()}});
+                           {"XDG_CONFIG_HOME", folder_.string()}});
     EXPECT_EQ(run.exitCode, 3);
     expectOneLineMessage(run.err);
     EXPECT_TRUE(contains(run.err, "--offscreen")) << run.err;
@@ -79,7 +79,7 @@ TEST_F(HostCliTest, WithoutADisplayPickSaysSoAndPointsToOffscreen) {
 TEST_F(HostCliTest, AnUnreachableDisplaySaysSoInOneLine) {
     HostRun run = runHost({"pick", "--plugin", TEST_PICKER_MODULE},
                           {{"DISPLAY", ":4711"}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""},
-                           {"XDG_CONFIG_HOME", config_.string()}});
+                           {"XDG_CONFIG_HOME", folder_.string()}});
     EXPECT_EQ(run.exitCode, 3);
     expectOneLineMessage(run.err);
     EXPECT_TRUE(contains(run.err, "cannot open the display")) << run.err;
@@ -101,8 +101,8 @@ TEST_F(HostCliTest, AMissingCmykProfileStopsTheHostAtStartUp) {
 }
 
 TEST_F(HostCliTest, AnUnreadableImageStopsTheHost) {
-    std::ofstream(config_ / "not-an-image.png") << "text";
-    HostRun run = pick({"--image", (config_ / "not-an-image.png").string()});
+    std::ofstream(folder_ / "not-an-image.png") << "text";
+    HostRun run = pick({"--image", (folder_ / "not-an-image.png").string()});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_TRUE(contains(run.err, "cannot show the image")) << run.err;
 }

@@ -1,5 +1,5 @@
-#include "app/host_options.h"
-#include "app/pick_result.h"
+#include "hostapp/app/host_options.h"
+#include "hostapp/app/pick_result.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "suites/action_descriptor_suite.h"
-#include "suites/descriptor_registry_suite.h"
+#include "hostapp/suites/action_descriptor_suite.h"
+#include "hostapp/suites/descriptor_registry_suite.h"
 
 #include <gtest/gtest.h>
 

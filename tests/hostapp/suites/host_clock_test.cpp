@@ -1,9 +1,9 @@
 // The virtual clock: the tick count and the UI timers move only when it is
 // advanced, timers fire in order of due time with the clock at each due
 // moment, and real time comes back when it is switched off.
-#include "suites/host_clock.h"
-#include "suites/platform_suite.h"
-#include "suites/ui_timers.h"
+#include "hostapp/suites/host_clock.h"
+#include "hostapp/suites/platform_suite.h"
+#include "hostapp/suites/ui_timers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "suites/platform_suite.h"
-#include "suites/registry_lookup.h"
-#include "suites/ui_timers.h"
+#include "hostapp/suites/platform_suite.h"
+#include "hostapp/suites/registry_lookup.h"
+#include "hostapp/suites/ui_timers.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,6 +1,6 @@
-#include "suites/file_list_suite.h"
-#include "suites/host_config.h"
-#include "suites/property_suite.h"
+#include "hostapp/suites/file_list_suite.h"
+#include "hostapp/suites/host_config.h"
+#include "hostapp/suites/property_suite.h"
 
 #include "brindel/host_suites.h"
 #include "brindel/plugin_main.h"
