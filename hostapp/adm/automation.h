@@ -29,7 +29,7 @@
 //   expect ID FIELD VALUE     stop with an error unless the item's FIELD
 //                             (text, value, visible, enabled) equals VALUE
 //                             (value compares as a number, visible/enabled
-//                             as 0/1; text with nothing after it: empty)
+//                             as 0/1; text "" is an empty text)
 //   print ID                  write the item's state as one line
 //   screenshot PATH           write the running dialog as a PNG
 //   press-window X Y          press on document window 0 at (X,Y)

@@ -56,7 +56,7 @@ bool arityOk(const QString& verb, qsizetype n) {
     static const A table[] = {
         {"wait", 1, 1},         {"click", 1, 3},          {"drag", 5, 6},
         {"type", 2, 1000},      {"key", 1, 2},            {"choose", 2, 2},
-        {"commit", 0, 0},       {"expect", 2, 1000},      {"print", 1, 1},
+        {"commit", 0, 0},       {"expect", 3, 1000},      {"print", 1, 1},
         {"screenshot", 1, 1},   {"press-window", 2, 2},   {"drag-window", 4, 5},
         {"release-window", 2, 2}, {"alert", 1, 1},        {"save", 1, 1},
         {"end", 1, 1},          {"press", 1, 3},          {"release", 1, 3},
@@ -155,7 +155,8 @@ struct Script::State {
             const int id = num(0);
             const ItemState s = readItem(dialog, id);
             const QString& field = step.args[1];
-            const QString wanted = step.args.mid(2).join(' ');
+            QString wanted = step.args.mid(2).join(' ');
+            if (field == "text" && wanted == "\"\"") wanted.clear(); // "" stands for an empty text
             if (!ok || !s.exists) return fail(step, "no item " + step.args[0]);
             QString actual;
             bool same = false;

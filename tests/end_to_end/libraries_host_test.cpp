@@ -53,7 +53,7 @@ std::string ReadoutChecks(const ColorRecord& lab) {
     const int l = static_cast<int>(static_cast<float>(lab.Component(0)) * 100.0f / 255.0f + 0.5f);
     return "expect 1057 text L:\nexpect 1032 text " + std::to_string(l) + "\nexpect 1033 text " +
            std::to_string(lab.Component(1) - 128) + "\nexpect 1034 text " + std::to_string(lab.Component(2) - 128) +
-           "\nexpect 1035 text \nexpect 1060 text \n";
+           "\nexpect 1035 text \"\"\nexpect 1060 text \"\"\n";
 }
 
 // Picker, "Color Libraries", the swatch book, then "1", "0", "0" typed.
@@ -132,7 +132,7 @@ TEST_F(LibrariesHost, NoBooksFoundWithAnEmptyOrMissingFolder) {
         SCOPED_TRACE(install.string());
         const std::string shot = (folder_ / "libraries.png").string();
         const HostRun run = Run("pick", {"--rgb", "10,20,30", "--json", "--install-folder", install.string()},
-                                "wait Brindel\nclick 1000\nwait Libraries\nexpect 1057 text \nexpect 1032 text \n"
+                                "wait Brindel\nclick 1000\nwait Libraries\nexpect 1057 text \"\"\nexpect 1032 text \"\"\n"
                                 "key 1\nkey Down\nclick 1004 60 40\nclick 1003 12 100\nscreenshot " +
                                     shot + "\nclick 1\n");
         EXPECT_EQ(run.exitCode, 0) << run.err;
