@@ -79,8 +79,15 @@ BrBool standardSaveDialog(const char* prompt, const char* filter, const char* st
     return true;
 }
 
-const BrADMBasicSuite kSuite = {getIndexString, alert,        getPendingError, setCursor,
-                                textToNumber,   numberToText, standardSaveDialog};
+const BrADMBasicSuite kSuite = {
+    .getIndexString = getIndexString,
+    .alert = alert,
+    .getPendingError = getPendingError,
+    .setCursor = setCursor,
+    .textToNumber = textToNumber,
+    .numberToText = numberToText,
+    .standardSaveDialog = standardSaveDialog,
+};
 
 } // namespace
 

@@ -89,9 +89,20 @@ void setMask(BrADMDialogRef ref, int32_t mask) {
 }
 
 const BrADMDialogSuite kSuite = {
-    create,       getUserData,   show,    runModal,     endModal,    destroy,
-    getItem,      getLocalRect,  getBoundsRect, setSize, invalidateRect, update,
-    setTrackProc, setMask,
+    .create = create,
+    .getUserData = getUserData,
+    .show = show,
+    .runModal = runModal,
+    .endModal = endModal,
+    .destroy = destroy,
+    .getItem = getItem,
+    .getLocalRect = getLocalRect,
+    .getBoundsRect = getBoundsRect,
+    .setSize = setSize,
+    .invalidateRect = invalidateRect,
+    .update = update,
+    .setTrackProc = setTrackProc,
+    .setMask = setMask,
 };
 
 } // namespace

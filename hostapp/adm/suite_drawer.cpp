@@ -79,12 +79,28 @@ void restoreClip(BrADMDrawerRef r) {
 }
 
 const BrADMDrawerSuite kSuite = {
-    getBoundsRect, clear,          clearRect,      setRGBColor,    setColor,
-    drawRect,      fillRect,       drawOval,       drawLine,       drawUpArrow,
-    drawDownArrow, drawLeftArrow,  drawRightArrow,
+    .getBoundsRect = getBoundsRect,
+    .clear = clear,
+    .clearRect = clearRect,
+    .setRGBColor = setRGBColor,
+    .setColor = setColor,
+    .drawRect = drawRect,
+    .fillRect = fillRect,
+    .drawOval = drawOval,
+    .drawLine = drawLine,
+    .drawUpArrow = drawUpArrow,
+    .drawDownArrow = drawDownArrow,
+    .drawLeftArrow = drawLeftArrow,
+    .drawRightArrow = drawRightArrow,
     // Open disclosure arrows point down, closed ones right.
-    drawDownArrow, drawRightArrow, drawRaisedRect, drawSunkenRect, drawTextInRect,
-    saveClip,      subtractClipRect, restoreClip,
+    .drawOpenArrow = drawDownArrow,
+    .drawClosedArrow = drawRightArrow,
+    .drawRaisedRect = drawRaisedRect,
+    .drawSunkenRect = drawSunkenRect,
+    .drawTextInRect = drawTextInRect,
+    .saveClip = saveClip,
+    .subtractClipRect = subtractClipRect,
+    .restoreClip = restoreClip,
 };
 
 } // namespace

@@ -37,8 +37,17 @@ void abort(BrADMTrackerRef r) {
     if (Tracker* t = toTracker(r)) t->aborted = true;
 }
 
-const BrADMNotifierSuite kNotifierSuite = {isNotifierType, notifierItem};
-const BrADMTrackerSuite kTrackerSuite = {getAction, getPoint, testModifier, getCharacter, abort};
+const BrADMNotifierSuite kNotifierSuite = {
+    .isNotifierType = isNotifierType,
+    .getItem = notifierItem,
+};
+const BrADMTrackerSuite kTrackerSuite = {
+    .getAction = getAction,
+    .getPoint = getPoint,
+    .testModifier = testModifier,
+    .getCharacter = getCharacter,
+    .abort = abort,
+};
 
 } // namespace
 

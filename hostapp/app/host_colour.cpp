@@ -1,5 +1,7 @@
 #include "hostapp/app/host_colour.h"
 
+#include "brindel/colour_codec.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -146,18 +148,9 @@ std::string colourText(const HostColour& colour) {
 }
 
 std::array<int16_t, 4> toServiceScale(const HostColour& colour) {
-    const auto& k = colour.components;
-    auto high = [](uint16_t v) { return int16_t(v >> 8); };
-    auto clamp255 = [](long v) { return int16_t(v < 0 ? 0 : v > 255 ? 255 : v); };
-    switch (colour.space) {
-    case BR_SPACE_HSB:
-        return {int16_t(std::lround(k[0] * 360.0 / 65535.0) % 360), high(k[1]), high(k[2]), 0};
-    case BR_SPACE_LAB:
-        return {clamp255(std::lround(k[0] / 100.0 * 255.0 / 100.0)),
-                clamp255(int16_t(k[1]) / 100 + 128), clamp255(int16_t(k[2]) / 100 + 128), 0};
-    default:
-        return {high(k[0]), high(k[1]), high(k[2]), high(k[3])};
-    }
+    std::array<int16_t, 4> scaled{};
+    br_decode_host_colour(colour.space, colour.components.data(), scaled.data());
+    return scaled;
 }
 
 } // namespace brhost

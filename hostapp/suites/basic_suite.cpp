@@ -47,7 +47,12 @@ BrErr freeBlock(void* block) {
     return state().blocks->free(block);
 }
 
-constexpr BrBasicSuite kBasicSuite = {acquireSuite, releaseSuite, allocateBlock, freeBlock};
+constexpr BrBasicSuite kBasicSuite = {
+    .acquireSuite = acquireSuite,
+    .releaseSuite = releaseSuite,
+    .allocateBlock = allocateBlock,
+    .freeBlock = freeBlock,
+};
 
 } // namespace
 

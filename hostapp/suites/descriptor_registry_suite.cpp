@@ -35,7 +35,10 @@ BrErr get(const char* key, BrDescriptorRef* out) {
     return BR_NO_ERR;
 }
 
-constexpr BrDescriptorRegistrySuite kDescriptorRegistrySuite = {registerDescriptor, get};
+constexpr BrDescriptorRegistrySuite kDescriptorRegistrySuite = {
+    .registerDescriptor = registerDescriptor,
+    .get = get,
+};
 
 } // namespace
 

@@ -70,18 +70,18 @@ void registerPlatformSuite(SuiteRegistry& registry, const HostConfig& hostConfig
                            const PlatformWindowServices& windows) {
     config = hostConfig;
     table = BrPlatformSuite{
-        orElse(windows.getScreenPixel, noScreenPixel),
-        orElse(windows.getWindowContext, noWindowContext),
-        orElse(windows.releaseWindowContext, noReleaseWindowContext),
-        orElse(windows.installMouseWatch, noMouseWatch),
-        orElse(windows.removeMouseWatch, noRemoveMouseWatch),
-        startUiTimer,
-        stopUiTimer,
-        messageBox,
-        readRegistry,
-        getHostModuleFileName,
-        debugOutput,
-        clockNow,
+        .getScreenPixel = orElse(windows.getScreenPixel, noScreenPixel),
+        .getWindowContext = orElse(windows.getWindowContext, noWindowContext),
+        .releaseWindowContext = orElse(windows.releaseWindowContext, noReleaseWindowContext),
+        .installMouseWatch = orElse(windows.installMouseWatch, noMouseWatch),
+        .removeMouseWatch = orElse(windows.removeMouseWatch, noRemoveMouseWatch),
+        .startTimer = startUiTimer,
+        .stopTimer = stopUiTimer,
+        .messageBox = messageBox,
+        .readRegistryString = readRegistry,
+        .getHostModuleFileName = getHostModuleFileName,
+        .debugOutput = debugOutput,
+        .getTickCount = clockNow,
     };
     registry.add(BR_PLATFORM_SUITE, BR_PLATFORM_SUITE_VERSION, &table);
 }

@@ -1,7 +1,10 @@
 // Byte and single-precision RGB triples for the HVC model's blends. With SSE2
 // the three components travel in one register (a fourth lane rides along and
 // is dropped); each lane operation is the same IEEE single-precision
-// operation as the scalar form, so both give identical bytes.
+// operation as the scalar form, so both give identical bytes. Defining
+// BRINDEL_SCALAR_LANES selects the scalar form on any machine (a test builds
+// it beside the SSE2 form; each lives in its own inline namespace so the two
+// can share one program).
 #pragma once
 
 #include "colour/FloatRounding.h"
@@ -9,7 +12,8 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(BRINDEL_SCALAR_LANES)
+#define BRINDEL_SSE2_LANES 1
 #include <emmintrin.h>
 #endif
 
@@ -17,7 +21,8 @@ struct Rgb8 {
     uint8_t r, g, b;
 };
 
-#if defined(__SSE2__)
+#if defined(BRINDEL_SSE2_LANES)
+inline namespace sse2_lanes {
 
 struct RgbF {
     __m128 v;
@@ -68,6 +73,7 @@ inline uint32_t PackTruncated(RgbF c) {
 }
 
 #else
+inline namespace scalar_lanes {
 
 struct RgbF {
     float r, g, b;
@@ -122,3 +128,5 @@ inline Rgb8 Nearest(RgbF c) {
 inline Rgb8 Truncate(RgbF c) {
     return Unpack(PackTruncated(c));
 }
+
+} // namespace

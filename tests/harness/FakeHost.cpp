@@ -4,6 +4,8 @@
 #include "resources/DialogTemplates.h"
 #include "resources/StringTable.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -54,28 +56,28 @@ Item* ListOf(BrADMListRef ref) {
 // ---- ADM suites -------------------------------------------------------------
 
 const BrADMBasicSuite kAdmBasic = {
-    [](BrPluginRef, int32_t id, int32_t index, char* buffer, int32_t maxLength) {
+    .getIndexString = [](BrPluginRef, int32_t id, int32_t index, char* buffer, int32_t maxLength) {
         const BrStringList* list = resources::FindStringList(id);
         std::string text;
         if (list != nullptr && index >= 0 && index < list->count) text = list->strings[index];
         CopyOut(text, buffer, maxLength);
     },
-    [](const char* text) { gHost.alerts.emplace_back(text); },
-    [](int32_t* error, int32_t* detail) -> int32_t {
+    .alert = [](const char* text) { gHost.alerts.emplace_back(text); },
+    .getPendingError = [](int32_t* error, int32_t* detail) -> int32_t {
         if (error != nullptr) *error = gHost.pendingError;
         if (detail != nullptr) *detail = 0;
         return gHost.pendingError != 0;
     },
-    [](BrPluginRef, int32_t id) { gHost.cursors.push_back(id); },
-    [](const char* text, double* value) -> BrBool {
+    .setCursor = [](BrPluginRef, int32_t id) { gHost.cursors.push_back(id); },
+    .textToNumber = [](const char* text, double* value) -> BrBool {
         char* end = nullptr;
         *value = std::strtod(text, &end);
         return end != text;
     },
-    [](double value, int32_t, int32_t, char* buffer, int32_t maxLength) {
+    .numberToText = [](double value, int32_t, int32_t, char* buffer, int32_t maxLength) {
         CopyOut(std::to_string(value), buffer, maxLength);
     },
-    [](const char*, const char*, const char*, const char*, char*, int32_t) -> BrBool { return 0; },
+    .standardSaveDialog = [](const char*, const char*, const char*, const char*, char*, int32_t) -> BrBool { return 0; },
 };
 
 void DestroyDialog(Dialog* dialog) {
@@ -87,7 +89,7 @@ void DestroyDialog(Dialog* dialog) {
 }
 
 const BrADMDialogSuite kAdmDialog = {
-    [](BrPluginRef, const char* name, int32_t resourceId, int32_t, BrADMDialogInitProc init,
+    .create = [](BrPluginRef, const char* name, int32_t resourceId, int32_t, BrADMDialogInitProc init,
        void* userData, int32_t) -> BrADMDialogRef {
         const BrDialogTemplate* tmpl = resources::FindDialogTemplate(resourceId);
         if (tmpl == nullptr) return nullptr;
@@ -119,9 +121,9 @@ const BrADMDialogSuite kAdmDialog = {
         }
         return raw->Ref();
     },
-    [](BrADMDialogRef d) { return DialogOf(d)->userData; },
-    [](BrADMDialogRef d, BrBool show) { DialogOf(d)->shown = show != 0; },
-    [](BrADMDialogRef d) -> int32_t {
+    .getUserData = [](BrADMDialogRef d) { return DialogOf(d)->userData; },
+    .show = [](BrADMDialogRef d, BrBool show) { DialogOf(d)->shown = show != 0; },
+    .runModal = [](BrADMDialogRef d) -> int32_t {
         Dialog* dialog = DialogOf(d);
         ++dialog->runs;
         dialog->endIds.push_back(0);
@@ -134,162 +136,180 @@ const BrADMDialogSuite kAdmDialog = {
         dialog->endIds.pop_back();
         return id;
     },
-    [](BrADMDialogRef d, int32_t itemId, BrBool) {
+    .endModal = [](BrADMDialogRef d, int32_t itemId, BrBool) {
         Dialog* dialog = DialogOf(d);
         if (!dialog->endIds.empty() && dialog->endIds.back() == 0) dialog->endIds.back() = itemId;
     },
-    [](BrADMDialogRef d) { DestroyDialog(DialogOf(d)); },
-    [](BrADMDialogRef d, int32_t itemId) -> BrADMItemRef {
+    .destroy = [](BrADMDialogRef d) { DestroyDialog(DialogOf(d)); },
+    .getItem = [](BrADMDialogRef d, int32_t itemId) -> BrADMItemRef {
         Item* item = DialogOf(d)->Find(itemId);
         return item != nullptr ? item->Ref() : nullptr;
     },
-    [](BrADMDialogRef d, BrRect* r) {
+    .getLocalRect = [](BrADMDialogRef d, BrRect* r) {
         *r = BrRect{0, 0, DialogOf(d)->height, DialogOf(d)->width};
     },
-    [](BrADMDialogRef d, BrRect* r) {
+    .getBoundsRect = [](BrADMDialogRef d, BrRect* r) {
         *r = BrRect{100, 100, 100 + DialogOf(d)->height, 100 + DialogOf(d)->width};
     },
-    [](BrADMDialogRef d, int32_t w, int32_t h) {
+    .setSize = [](BrADMDialogRef d, int32_t w, int32_t h) {
         DialogOf(d)->width = w;
         DialogOf(d)->height = h;
     },
-    [](BrADMDialogRef d, const BrRect*) { ++DialogOf(d)->invalidatedRects; },
-    [](BrADMDialogRef d) { ++DialogOf(d)->updates; },
-    [](BrADMDialogRef d, BrADMDialogTrackProc p) { DialogOf(d)->track = p; },
-    [](BrADMDialogRef d, int32_t mask) { DialogOf(d)->mask = mask; },
+    .invalidateRect = [](BrADMDialogRef d, const BrRect*) { ++DialogOf(d)->invalidatedRects; },
+    .update = [](BrADMDialogRef d) { ++DialogOf(d)->updates; },
+    .setTrackProc = [](BrADMDialogRef d, BrADMDialogTrackProc p) { DialogOf(d)->track = p; },
+    .setMask = [](BrADMDialogRef d, int32_t mask) { DialogOf(d)->mask = mask; },
 };
 
 const BrADMItemSuite kAdmItem = {
-    [](BrADMItemRef i, void* data) { ItemOf(i)->userData = data; },
-    [](BrADMItemRef i) { return ItemOf(i)->userData; },
-    [](BrADMItemRef i, BrADMItemTrackProc p) { ItemOf(i)->track = p; },
-    [](BrADMItemRef i, BrADMItemNotifyProc p) { ItemOf(i)->notify = p; },
-    [](BrADMItemRef i, BrADMItemDestroyProc p) { ItemOf(i)->destroy = p; },
-    [](BrADMItemRef i, BrADMItemDrawProc p) { ItemOf(i)->draw = p; },
-    [](BrADMItemRef i, BrADMTrackerRef) -> BrBool {
+    .setUserData = [](BrADMItemRef i, void* data) { ItemOf(i)->userData = data; },
+    .getUserData = [](BrADMItemRef i) { return ItemOf(i)->userData; },
+    .setTrackProc = [](BrADMItemRef i, BrADMItemTrackProc p) { ItemOf(i)->track = p; },
+    .setNotifyProc = [](BrADMItemRef i, BrADMItemNotifyProc p) { ItemOf(i)->notify = p; },
+    .setDestroyProc = [](BrADMItemRef i, BrADMItemDestroyProc p) { ItemOf(i)->destroy = p; },
+    .setDrawProc = [](BrADMItemRef i, BrADMItemDrawProc p) { ItemOf(i)->draw = p; },
+    .defaultTrack = [](BrADMItemRef i, BrADMTrackerRef) -> BrBool {
         ++ItemOf(i)->defaultTracks;
         return 1;
     },
-    [](BrADMItemRef i, BrADMDrawerRef) { ++ItemOf(i)->defaultDraws; },
-    [](BrADMItemRef i, BrADMNotifierRef) { ++ItemOf(i)->defaultNotifies; },
-    [](BrADMItemRef i) { return ItemOf(i)->id; },
-    [](BrADMItemRef i) { return ItemOf(i)->dialog->Ref(); },
-    [](BrADMItemRef i) { return reinterpret_cast<BrWindowRef>(i); },
-    [](BrADMItemRef i) -> BrBool { return ItemOf(i)->visible; },
-    [](BrADMItemRef i, BrBool show) { ItemOf(i)->visible = show != 0; },
-    [](BrADMItemRef i) -> BrBool { return ItemOf(i)->enabled; },
-    [](BrADMItemRef i, BrBool enable) { ItemOf(i)->enabled = enable != 0; },
-    [](BrADMItemRef i, BrRect* r) { *r = ItemOf(i)->bounds; },
-    [](BrADMItemRef i, const BrRect* r) { ItemOf(i)->bounds = *r; },
-    [](BrADMItemRef i, BrRect* r) {
+    .defaultDraw = [](BrADMItemRef i, BrADMDrawerRef) { ++ItemOf(i)->defaultDraws; },
+    .defaultNotify = [](BrADMItemRef i, BrADMNotifierRef) { ++ItemOf(i)->defaultNotifies; },
+    .getId = [](BrADMItemRef i) { return ItemOf(i)->id; },
+    .getDialog = [](BrADMItemRef i) { return ItemOf(i)->dialog->Ref(); },
+    .getWindow = [](BrADMItemRef i) { return reinterpret_cast<BrWindowRef>(i); },
+    .isVisible = [](BrADMItemRef i) -> BrBool { return ItemOf(i)->visible; },
+    .show = [](BrADMItemRef i, BrBool show) { ItemOf(i)->visible = show != 0; },
+    .isEnabled = [](BrADMItemRef i) -> BrBool { return ItemOf(i)->enabled; },
+    .enable = [](BrADMItemRef i, BrBool enable) { ItemOf(i)->enabled = enable != 0; },
+    .getBoundsRect = [](BrADMItemRef i, BrRect* r) { *r = ItemOf(i)->bounds; },
+    .setBoundsRect = [](BrADMItemRef i, const BrRect* r) { ItemOf(i)->bounds = *r; },
+    .getLocalRect = [](BrADMItemRef i, BrRect* r) {
         const BrRect& b = ItemOf(i)->bounds;
         *r = BrRect{0, 0, b.bottom - b.top, b.right - b.left};
     },
-    [](BrADMItemRef i) { ++ItemOf(i)->invalidations; },
-    [](BrADMItemRef i) { ++ItemOf(i)->updates; },
-    [](BrADMItemRef i, int32_t n) { ItemOf(i)->maxTextLength = n; },
-    [](BrADMItemRef i, int32_t u) { ItemOf(i)->units = u; },
-    [](BrADMItemRef i, const char* text) { ItemOf(i)->text = text != nullptr ? text : ""; },
-    [](BrADMItemRef i, char* text, int32_t maxLength) {
+    .invalidate = [](BrADMItemRef i) { ++ItemOf(i)->invalidations; },
+    .update = [](BrADMItemRef i) { ++ItemOf(i)->updates; },
+    .setMaxTextLength = [](BrADMItemRef i, int32_t n) { ItemOf(i)->maxTextLength = n; },
+    .setUnits = [](BrADMItemRef i, int32_t u) { ItemOf(i)->units = u; },
+    .setText = [](BrADMItemRef i, const char* text) { ItemOf(i)->text = text != nullptr ? text : ""; },
+    .getText = [](BrADMItemRef i, char* text, int32_t maxLength) {
         CopyOut(ItemOf(i)->text, text, maxLength);
     },
-    [](BrADMItemRef i, BrBool v) { ItemOf(i)->booleanValue = v != 0; },
-    [](BrADMItemRef i) -> BrBool { return ItemOf(i)->booleanValue; },
+    .setBooleanValue = [](BrADMItemRef i, BrBool v) { ItemOf(i)->booleanValue = v != 0; },
+    .getBooleanValue = [](BrADMItemRef i) -> BrBool { return ItemOf(i)->booleanValue; },
     // A number field shows its integer value as its text, as the host does.
-    [](BrADMItemRef i, int32_t v) {
+    .setIntValue = [](BrADMItemRef i, int32_t v) {
         ItemOf(i)->intValue = v;
         if (ItemOf(i)->kind == BR_ITEM_NUMBER_EDIT) ItemOf(i)->text = std::to_string(v);
     },
-    [](BrADMItemRef i) { return ItemOf(i)->intValue; },
-    [](BrADMItemRef i, float v) { ItemOf(i)->floatValue = v; },
+    // A number field answers what its text reads, as typed text is read.
+    .getIntValue = [](BrADMItemRef i) {
+        Item* item = ItemOf(i);
+        if (item->kind != BR_ITEM_NUMBER_EDIT) return item->intValue;
+        char* end = nullptr;
+        const double typed = std::strtod(item->text.c_str(), &end);
+        const bool number = end != item->text.c_str() && std::isfinite(typed);
+        return number ? static_cast<int32_t>(std::lround(std::clamp(typed, -2147483648.0, 2147483647.0)))
+                      : item->intValue;
+    },
+    // A field with a float-to-text procedure shows its value through it.
+    .setFloatValue = [](BrADMItemRef i, float v) {
+        Item* item = ItemOf(i);
+        item->floatValue = v;
+        char text[64] = {};
+        if (item->floatToText != nullptr && item->floatToText(i, v, text, int32_t(sizeof text))) {
+            text[sizeof text - 1] = '\0';
+            item->text = text;
+        }
+    },
     // A field with a text-to-float procedure reads its value through it.
-    [](BrADMItemRef i) {
+    .getFloatValue = [](BrADMItemRef i) {
         Item* item = ItemOf(i);
         float value = item->floatValue;
         if (item->textToFloat != nullptr && !item->textToFloat(i, item->text.c_str(), &value))
             value = item->floatValue;
         return value;
     },
-    [](BrADMItemRef i, int32_t v) {
+    .setMinIntValue = [](BrADMItemRef i, int32_t v) {
         ItemOf(i)->hasIntRange = true;
         ItemOf(i)->minInt = v;
     },
-    [](BrADMItemRef i, int32_t v) {
+    .setMaxIntValue = [](BrADMItemRef i, int32_t v) {
         ItemOf(i)->hasIntRange = true;
         ItemOf(i)->maxInt = v;
     },
-    [](BrADMItemRef i, float v) {
+    .setMinFloatValue = [](BrADMItemRef i, float v) {
         ItemOf(i)->hasFloatRange = true;
         ItemOf(i)->minFloat = v;
     },
-    [](BrADMItemRef i, float v) {
+    .setMaxFloatValue = [](BrADMItemRef i, float v) {
         ItemOf(i)->hasFloatRange = true;
         ItemOf(i)->maxFloat = v;
     },
-    [](BrADMItemRef, int32_t) {},
-    [](BrADMItemRef, int32_t) {},
-    [](BrADMItemRef i, BrADMItemFloatToTextProc p) { ItemOf(i)->floatToText = p; },
-    [](BrADMItemRef i, BrADMItemTextToFloatProc p) { ItemOf(i)->textToFloat = p; },
-    [](BrADMItemRef i, int32_t font) { ItemOf(i)->font = font; },
-    [](BrADMItemRef i) { return ItemOf(i)->font; },
-    [](BrADMItemRef i, BrBool live) { ItemOf(i)->popupSliderLive = live != 0; },
-    [](BrADMItemRef i) -> BrADMListRef {
+    .setSmallIncrement = [](BrADMItemRef i, int32_t v) { ItemOf(i)->smallIncrement = v; },
+    .setLargeIncrement = [](BrADMItemRef i, int32_t v) { ItemOf(i)->largeIncrement = v; },
+    .setFloatToTextProc = [](BrADMItemRef i, BrADMItemFloatToTextProc p) { ItemOf(i)->floatToText = p; },
+    .setTextToFloatProc = [](BrADMItemRef i, BrADMItemTextToFloatProc p) { ItemOf(i)->textToFloat = p; },
+    .setFont = [](BrADMItemRef i, int32_t font) { ItemOf(i)->font = font; },
+    .getFont = [](BrADMItemRef i) { return ItemOf(i)->font; },
+    .setPopupSliderLive = [](BrADMItemRef i, BrBool live) { ItemOf(i)->popupSliderLive = live != 0; },
+    .getList = [](BrADMItemRef i) -> BrADMListRef {
         return ItemOf(i)->kind == BR_ITEM_POPUP_LIST ? reinterpret_cast<BrADMListRef>(i) : nullptr;
     },
 };
 
 const BrADMNotifierSuite kAdmNotifier = {
-    [](BrADMNotifierRef n, const char* type) -> BrBool { return NotifierOf(n)->type == type; },
-    [](BrADMNotifierRef n) { return NotifierOf(n)->item->Ref(); },
+    .isNotifierType = [](BrADMNotifierRef n, const char* type) -> BrBool { return NotifierOf(n)->type == type; },
+    .getItem = [](BrADMNotifierRef n) { return NotifierOf(n)->item->Ref(); },
 };
 
 const BrADMTrackerSuite kAdmTracker = {
-    [](BrADMTrackerRef t) { return TrackerOf(t)->action; },
-    [](BrADMTrackerRef t, BrPoint* p) { *p = TrackerOf(t)->point; },
-    [](BrADMTrackerRef, int32_t) -> BrBool { return 0; },
-    [](BrADMTrackerRef t) -> int32_t { return TrackerOf(t)->character; },
-    [](BrADMTrackerRef) {},
+    .getAction = [](BrADMTrackerRef t) { return TrackerOf(t)->action; },
+    .getPoint = [](BrADMTrackerRef t, BrPoint* p) { *p = TrackerOf(t)->point; },
+    .testModifier = [](BrADMTrackerRef, int32_t) -> BrBool { return 0; },
+    .getCharacter = [](BrADMTrackerRef t) -> int32_t { return TrackerOf(t)->character; },
+    .abort = [](BrADMTrackerRef) {},
 };
 
 const BrADMDrawerSuite kAdmDrawer = {
-    [](BrADMDrawerRef d, BrRect* r) {
+    .getBoundsRect = [](BrADMDrawerRef d, BrRect* r) {
         const BrRect& b = reinterpret_cast<Item*>(d)->bounds;
         *r = BrRect{0, 0, b.bottom - b.top, b.right - b.left};
     },
-    [](BrADMDrawerRef) { Record("clear"); },
-    [](BrADMDrawerRef, const BrRect* r) { Record("clearRect", r); },
-    [](BrADMDrawerRef, const BrRGBColor* c) {
+    .clear = [](BrADMDrawerRef) { Record("clear"); },
+    .clearRect = [](BrADMDrawerRef, const BrRect* r) { Record("clearRect", r); },
+    .setRGBColor = [](BrADMDrawerRef, const BrRGBColor* c) {
         gDrawColour = *c;
         gInterfaceColour = -1;
         Record("setRGBColor");
     },
-    [](BrADMDrawerRef, int32_t colour) {
+    .setColor = [](BrADMDrawerRef, int32_t colour) {
         gInterfaceColour = colour;
         gHost.drawing.push_back("setColor " + std::to_string(colour));
         gHost.drawOps.push_back(DrawOp{"setColor", BrRect{}, gDrawColour, colour, ""});
     },
-    [](BrADMDrawerRef, const BrRect* r) { Record("drawRect", r); },
-    [](BrADMDrawerRef, const BrRect* r) { Record("fillRect", r); },
-    [](BrADMDrawerRef, const BrRect* r) { Record("drawOval", r); },
-    [](BrADMDrawerRef, const BrPoint*, const BrPoint*) { Record("drawLine"); },
-    [](BrADMDrawerRef, const BrRect* r) { Record("drawUpArrow", r); },
-    [](BrADMDrawerRef, const BrRect* r) { Record("drawDownArrow", r); },
-    [](BrADMDrawerRef, const BrRect* r) { Record("drawLeftArrow", r); },
-    [](BrADMDrawerRef, const BrRect* r) { Record("drawRightArrow", r); },
-    [](BrADMDrawerRef, const BrRect* r) { Record("drawOpenArrow", r); },
-    [](BrADMDrawerRef, const BrRect* r) { Record("drawClosedArrow", r); },
-    [](BrADMDrawerRef, const BrRect* r) { Record("drawRaisedRect", r); },
-    [](BrADMDrawerRef, const BrRect* r) { Record("drawSunkenRect", r); },
-    [](BrADMDrawerRef, const BrRect* r, const char* text, int32_t) {
+    .drawRect = [](BrADMDrawerRef, const BrRect* r) { Record("drawRect", r); },
+    .fillRect = [](BrADMDrawerRef, const BrRect* r) { Record("fillRect", r); },
+    .drawOval = [](BrADMDrawerRef, const BrRect* r) { Record("drawOval", r); },
+    .drawLine = [](BrADMDrawerRef, const BrPoint*, const BrPoint*) { Record("drawLine"); },
+    .drawUpArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawUpArrow", r); },
+    .drawDownArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawDownArrow", r); },
+    .drawLeftArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawLeftArrow", r); },
+    .drawRightArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawRightArrow", r); },
+    .drawOpenArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawOpenArrow", r); },
+    .drawClosedArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawClosedArrow", r); },
+    .drawRaisedRect = [](BrADMDrawerRef, const BrRect* r) { Record("drawRaisedRect", r); },
+    .drawSunkenRect = [](BrADMDrawerRef, const BrRect* r) { Record("drawSunkenRect", r); },
+    .drawTextInRect = [](BrADMDrawerRef, const BrRect* r, const char* text, int32_t) {
         Record("drawTextInRect", r, text);
     },
-    [](BrADMDrawerRef) { Record("saveClip"); },
-    [](BrADMDrawerRef, const BrRect* r) { Record("subtractClipRect", r); },
-    [](BrADMDrawerRef) { Record("restoreClip"); },
+    .saveClip = [](BrADMDrawerRef) { Record("saveClip"); },
+    .subtractClipRect = [](BrADMDrawerRef, const BrRect* r) { Record("subtractClipRect", r); },
+    .restoreClip = [](BrADMDrawerRef) { Record("restoreClip"); },
 };
 
 const BrADMListSuite kAdmList = {
-    [](BrADMListRef l, const char* text) -> BrADMEntryRef {
+    .insertEntry = [](BrADMListRef l, const char* text) -> BrADMEntryRef {
         Item* item = ListOf(l);
         auto entry = std::make_unique<Entry>();
         entry->item = item;
@@ -298,13 +318,13 @@ const BrADMListSuite kAdmList = {
         item->entries.push_back(std::move(entry));
         return reinterpret_cast<BrADMEntryRef>(item->entries.back().get());
     },
-    [](BrADMListRef l) -> int32_t { return static_cast<int32_t>(ListOf(l)->entries.size()); },
-    [](BrADMListRef l, int32_t index) -> BrADMEntryRef {
+    .numberOfEntries = [](BrADMListRef l) -> int32_t { return static_cast<int32_t>(ListOf(l)->entries.size()); },
+    .getEntry = [](BrADMListRef l, int32_t index) -> BrADMEntryRef {
         Item* item = ListOf(l);
         if (index < 0 || index >= static_cast<int32_t>(item->entries.size())) return nullptr;
         return reinterpret_cast<BrADMEntryRef>(item->entries[static_cast<std::size_t>(index)].get());
     },
-    [](BrADMListRef l) -> BrADMEntryRef {
+    .getActiveEntry = [](BrADMListRef l) -> BrADMEntryRef {
         Item* item = ListOf(l);
         if (item->selectedEntry < 0 || item->selectedEntry >= static_cast<int32_t>(item->entries.size()))
             return nullptr;
@@ -313,19 +333,19 @@ const BrADMListSuite kAdmList = {
 };
 
 const BrADMEntrySuite kAdmEntry = {
-    [](BrADMEntryRef e, BrBool select) {
+    .select = [](BrADMEntryRef e, BrBool select) {
         Entry* entry = EntryOf(e);
         if (select != 0) entry->item->selectedEntry = entry->index;
         else if (entry->item->selectedEntry == entry->index) entry->item->selectedEntry = -1;
     },
-    [](BrADMEntryRef e) -> int32_t { return EntryOf(e)->index; },
-    [](BrADMEntryRef e, const char* text) { EntryOf(e)->text = text != nullptr ? text : ""; },
+    .getIndex = [](BrADMEntryRef e) -> int32_t { return EntryOf(e)->index; },
+    .setText = [](BrADMEntryRef e, const char* text) { EntryOf(e)->text = text != nullptr ? text : ""; },
 };
 
 // ---- host suites ------------------------------------------------------------
 
 const BrPropertySuite kProperty = {
-    [](uint32_t signature, uint32_t key, int32_t index, intptr_t* value) -> BrErr {
+    .getProperty = [](uint32_t signature, uint32_t key, int32_t index, intptr_t* value) -> BrErr {
         if (!gHost.versionReadable || signature != BR_HOST_SIGNATURE ||
             key != BR_PROPERTY_VERSION || index != 0)
             return BR_ERR_NOT_FOUND;
@@ -335,7 +355,7 @@ const BrPropertySuite kProperty = {
 };
 
 const BrFileListSuite kFileList = {
-    [](const char* url) -> BrErr {
+    .browseUrl = [](const char* url) -> BrErr {
         gHost.urls.emplace_back(url);
         return BR_NO_ERR;
     },
@@ -356,30 +376,30 @@ BrDescriptorRef NewDescriptor(const DescriptorData& from) {
 }
 
 const BrActionDescriptorSuite kActionDescriptor = {
-    [](BrDescriptorRef* out) -> BrErr {
+    .make = [](BrDescriptorRef* out) -> BrErr {
         *out = gHost.descriptorsWork ? NewDescriptor({}) : nullptr;
         return gHost.descriptorsWork ? BR_NO_ERR : BR_ERR_NO_MEMORY;
     },
-    [](BrDescriptorRef ref) -> BrErr {
+    .free = [](BrDescriptorRef ref) -> BrErr {
         DescriptorData* data = DescriptorOf(ref);
         gHost.liveDescriptors.erase(data);
         delete data;
         return BR_NO_ERR;
     },
-    [](BrDescriptorRef ref, uint32_t key, int32_t length, const void* bytes) -> BrErr {
+    .putData = [](BrDescriptorRef ref, uint32_t key, int32_t length, const void* bytes) -> BrErr {
         if (length < 0) return BR_ERR_BAD_PARAMETER;
         const auto* p = static_cast<const uint8_t*>(bytes);
         (*DescriptorOf(ref))[key] = std::vector<uint8_t>(p, p + length);
         return BR_NO_ERR;
     },
-    [](BrDescriptorRef ref, uint32_t key, int32_t* length) -> BrErr {
+    .getDataLength = [](BrDescriptorRef ref, uint32_t key, int32_t* length) -> BrErr {
         DescriptorData* data = DescriptorOf(ref);
         auto it = data->find(key);
         if (it == data->end()) return BR_ERR_NOT_FOUND;
         *length = static_cast<int32_t>(it->second.size());
         return BR_NO_ERR;
     },
-    [](BrDescriptorRef ref, uint32_t key, void* bytes) -> BrErr {
+    .getData = [](BrDescriptorRef ref, uint32_t key, void* bytes) -> BrErr {
         DescriptorData* data = DescriptorOf(ref);
         auto it = data->find(key);
         if (it == data->end()) return BR_ERR_NOT_FOUND;
@@ -389,11 +409,11 @@ const BrActionDescriptorSuite kActionDescriptor = {
 };
 
 const BrDescriptorRegistrySuite kDescriptorRegistry = {
-    [](const char* key, BrDescriptorRef ref, uint8_t) -> BrErr {
+    .registerDescriptor = [](const char* key, BrDescriptorRef ref, uint8_t) -> BrErr {
         gHost.descriptorRegistry[key] = *DescriptorOf(ref);
         return BR_NO_ERR;
     },
-    [](const char* key, BrDescriptorRef* out) -> BrErr {
+    .get = [](const char* key, BrDescriptorRef* out) -> BrErr {
         *out = nullptr;
         auto it = gHost.descriptorRegistry.find(key);
         if (it == gHost.descriptorRegistry.end()) return BR_ERR_NOT_FOUND;
@@ -407,45 +427,45 @@ BrMouseWatchRef WatchRef() {
 }
 
 const BrPlatformSuite kPlatform = {
-    [](int32_t, int32_t, uint8_t rgb[3]) -> BrBool {
+    .getScreenPixel = [](int32_t, int32_t, uint8_t rgb[3]) -> BrBool {
         if (!gHost.screenReadable) return 0;
         std::memcpy(rgb, gHost.screenPixel, 3);
         return 1;
     },
-    [](BrWindowRef w) -> BrDeviceContext {
+    .getWindowContext = [](BrWindowRef w) -> BrDeviceContext {
         return gHost.windowContexts ? reinterpret_cast<BrDeviceContext>(w) : nullptr;
     },
-    [](BrWindowRef, BrDeviceContext) {},
-    [](BrMouseWatchProc proc) -> BrMouseWatchRef {
+    .releaseWindowContext = [](BrWindowRef, BrDeviceContext) {},
+    .installMouseWatch = [](BrMouseWatchProc proc) -> BrMouseWatchRef {
         if (gHost.watch != nullptr) return nullptr;
         gHost.watch = proc;
         ++gHost.watchInstalls;
         return WatchRef();
     },
-    [](BrMouseWatchRef ref) {
+    .removeMouseWatch = [](BrMouseWatchRef ref) {
         if (ref == WatchRef()) {
             gHost.watch = nullptr;
             ++gHost.watchRemovals;
         }
     },
-    [](int32_t firstDelay, int32_t period, BrTimerProc proc, void* data) -> BrTimerId {
+    .startTimer = [](int32_t firstDelay, int32_t period, BrTimerProc proc, void* data) -> BrTimerId {
         if (proc == nullptr || firstDelay < 0 || period <= 0) return 0;
         const BrTimerId id = gHost.nextTimer++;
         gHost.timers[id] = Timer{gHost.clock + static_cast<uint64_t>(firstDelay), period, proc, data};
         return id;
     },
-    [](BrTimerId id) { gHost.timers.erase(id); },
-    [](const char* text, const char*, int32_t) { gHost.messageBoxes.emplace_back(text); },
-    [](uint32_t root, const char* key, const char* value, char* buffer, int32_t size) -> BrBool {
+    .stopTimer = [](BrTimerId id) { gHost.timers.erase(id); },
+    .messageBox = [](const char* text, const char*, int32_t) { gHost.messageBoxes.emplace_back(text); },
+    .readRegistryString = [](uint32_t root, const char* key, const char* value, char* buffer, int32_t size) -> BrBool {
         auto it = gHost.registry.find(std::to_string(root) + "|" + key + "|" + value);
         if (it == gHost.registry.end() || static_cast<int32_t>(it->second.size()) + 1 > size)
             return 0;
         std::memcpy(buffer, it->second.c_str(), it->second.size() + 1);
         return 1;
     },
-    [](char* buffer, int32_t maxLength) { CopyOut(gHost.moduleFileName, buffer, maxLength); },
-    [](const char* text) { gHost.debugLines.emplace_back(text); },
-    []() -> uint32_t { return static_cast<uint32_t>(gHost.clock); },
+    .getHostModuleFileName = [](char* buffer, int32_t maxLength) { CopyOut(gHost.moduleFileName, buffer, maxLength); },
+    .debugOutput = [](const char* text) { gHost.debugLines.emplace_back(text); },
+    .getTickCount = []() -> uint32_t { return static_cast<uint32_t>(gHost.clock); },
 };
 
 const std::map<std::string, const void*>& SuiteTables() {
@@ -468,7 +488,7 @@ const std::map<std::string, const void*>& SuiteTables() {
 }
 
 const BrBasicSuite kBasic = {
-    [](const char* name, int32_t, const void** suite) -> BrErr {
+    .acquireSuite = [](const char* name, int32_t, const void** suite) -> BrErr {
         *suite = nullptr;
         auto it = SuiteTables().find(name);
         if (it == SuiteTables().end() || gHost.missingSuites.count(name) != 0)
@@ -477,11 +497,11 @@ const BrBasicSuite kBasic = {
         ++gHost.acquired[name];
         return BR_NO_ERR;
     },
-    [](const char* name, int32_t) -> BrErr {
+    .releaseSuite = [](const char* name, int32_t) -> BrErr {
         --gHost.acquired[name];
         return BR_NO_ERR;
     },
-    [](size_t size, void** block) -> BrErr {
+    .allocateBlock = [](size_t size, void** block) -> BrErr {
         *block = nullptr;
         ++gHost.allocations;
         const int64_t n = gHost.failAllocationAt;
@@ -492,7 +512,7 @@ const BrBasicSuite kBasic = {
         gHost.liveBlocks.insert(*block);
         return BR_NO_ERR;
     },
-    [](void* block) -> BrErr {
+    .freeBlock = [](void* block) -> BrErr {
         if (block == nullptr) return BR_NO_ERR;
         if (gHost.liveBlocks.erase(block) == 0) std::abort(); // freed twice or never ours
         std::free(block);

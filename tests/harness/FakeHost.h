@@ -36,6 +36,8 @@ struct Item {
     bool hasIntRange = false, hasFloatRange = false;
     int32_t minInt = 0, maxInt = 0;
     float minFloat = 0, maxFloat = 0;
+    // Scroll bar steps (arrows, page).
+    int32_t smallIncrement = 0, largeIncrement = 0;
     bool popupSliderLive = false;
     BrADMItemFloatToTextProc floatToText = nullptr;
     BrADMItemTextToFloatProc textToFloat = nullptr;

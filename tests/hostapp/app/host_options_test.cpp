@@ -43,8 +43,12 @@ TEST(ColourOptions, ServiceScaleMatchesThePluginsDecoding) {
     auto lab = parseColourOption("lab", "100,-12.99,127", &why);
     // L 10000 / 100 * 255 / 100 = 255; a -1299 / 100 = -12 (truncated) + 128.
     EXPECT_EQ(toServiceScale(*lab), (std::array<int16_t, 4>{255, 116, 255, 0}));
+    // L 5050 / 100 = 50 (truncated) * 255 / 100 = 127.5, rounded half up.
+    auto midLab = parseColourOption("lab", "50.5,0,0", &why);
+    EXPECT_EQ(toServiceScale(*midLab), (std::array<int16_t, 4>{128, 128, 128, 0}));
+    // The full turn stays 360 degrees, as the plug-in reads it.
     auto hsb = parseColourOption("hsb", "360,100,0", &why);
-    EXPECT_EQ(toServiceScale(*hsb), (std::array<int16_t, 4>{0, 255, 0, 0}));
+    EXPECT_EQ(toServiceScale(*hsb), (std::array<int16_t, 4>{360, 255, 0, 0}));
 }
 
 TEST(HostVersion, ParsesOneToThreeParts) {
