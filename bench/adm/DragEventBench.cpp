@@ -36,7 +36,7 @@ const void* findResource(uint32_t type, int32_t id, uint32_t* size) {
     return &kDialog;
 }
 
-std::vector<uint8_t> labPlanes(kSide * kSide * 3);
+std::vector<uint8_t> labPlanes(kSide* kSide * 3);
 BrPixelMap labMap() {
     BrPixelMap map{};
     map.version = 1;
@@ -109,8 +109,8 @@ void BM_DragEvent(benchmark::State& state) {
         QApplication::sendEvent(field, &move);
     }
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(20, 20), QPointF(20, 20),
-                        QPointF(field->mapToGlobal(QPoint(20, 20))), Qt::LeftButton,
-                        Qt::NoButton, {});
+                        QPointF(field->mapToGlobal(QPoint(20, 20))), Qt::LeftButton, Qt::NoButton,
+                        {});
     QApplication::sendEvent(field, &release);
 }
 BENCHMARK(BM_DragEvent)->Unit(benchmark::kMillisecond);

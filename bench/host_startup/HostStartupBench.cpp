@@ -58,8 +58,8 @@ const Environment& environment() {
 void BM_PickToWindowShown(benchmark::State& state) {
     const std::string script = environment().script;
     for (auto _ : state)
-        state.SetIterationTime(
-            secondsToFirstOutput({"pick", "--offscreen", "--script", script, "--rgb", "128,128,128"}));
+        state.SetIterationTime(secondsToFirstOutput(
+            {"pick", "--offscreen", "--script", script, "--rgb", "128,128,128"}));
 }
 BENCHMARK(BM_PickToWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -41,7 +41,8 @@ struct Folders {
     std::string one, hundred;
     std::vector<uint8_t> bytes = acb::Serialize(BenchBook());
     Folders() {
-        root = std::filesystem::temp_directory_path() / ("brindel-bench-libraries-" + std::to_string(::getpid()));
+        root = std::filesystem::temp_directory_path() /
+               ("brindel-bench-libraries-" + std::to_string(::getpid()));
         one = Make("one", 1);
         hundred = Make("hundred", 100);
     }
@@ -53,7 +54,9 @@ struct Folders {
         const std::filesystem::path install = root / name;
         std::filesystem::create_directories(install / "Presets" / "Color Books");
         for (int i = 0; i < books; ++i)
-            acb::WriteBytes(bytes, (install / "Presets" / "Color Books" / ("book" + std::to_string(i) + ".acb")).string());
+            acb::WriteBytes(
+                bytes, (install / "Presets" / "Color Books" / ("book" + std::to_string(i) + ".acb"))
+                           .string());
         return install.string() + "/";
     }
 };
@@ -71,10 +74,12 @@ std::vector<uint8_t> ReadWhole(const std::filesystem::path& path) {
 }
 
 void BM_ReadHundredBookFiles(benchmark::State& state) {
-    const std::filesystem::path books = std::filesystem::path(folders().hundred) / "Presets" / "Color Books";
+    const std::filesystem::path books =
+        std::filesystem::path(folders().hundred) / "Presets" / "Color Books";
     for (auto _ : state) {
         std::size_t total = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(books)) total += ReadWhole(entry.path()).size();
+        for (const auto& entry : std::filesystem::directory_iterator(books))
+            total += ReadWhole(entry.path()).size();
         benchmark::DoNotOptimize(total);
     }
 }
@@ -99,7 +104,8 @@ BENCHMARK(BM_ReadOneBookFile)->Unit(benchmark::kMillisecond);
 
 // Runs one pick: "Color Libraries" in the picker, then body inside the
 // libraries window's run (with the time its opening took), then Cancel.
-void WithLibrariesWindow(const std::function<void(brhost::adm::AdmDialog*, double openSeconds)>& body) {
+void WithLibrariesWindow(
+    const std::function<void(brhost::adm::AdmDialog*, double openSeconds)>& body) {
     Clock::time_point clicked;
     automation::onDialogShown([&](brhost::adm::AdmDialog* dialog) {
         if (automation::dialogName(dialog) == "Brindel") {
@@ -177,16 +183,18 @@ BENCHMARK(BM_LoadBookFromMemory)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    const std::string config = (std::filesystem::temp_directory_path() / "brindel-bench-libraries-config").string();
+    const std::string config =
+        (std::filesystem::temp_directory_path() / "brindel-bench-libraries-config").string();
     ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    const std::vector<std::string> args = {"--plugin", BRINDEL_MODULE_PATH, "--offscreen", "--install-folder",
-                                           folders().one};
-    const int code = brhost::withHostSession("pick", args, [](brhost::HostSession& session, const brhost::HostOptions&) {
-        gSession = &session;
-        benchmark::RunSpecifiedBenchmarks();
-        gSession = nullptr;
-        return 0;
-    });
+    const std::vector<std::string> args = {"--plugin", BRINDEL_MODULE_PATH, "--offscreen",
+                                           "--install-folder", folders().one};
+    const int code = brhost::withHostSession(
+        "pick", args, [](brhost::HostSession& session, const brhost::HostOptions&) {
+            gSession = &session;
+            benchmark::RunSpecifiedBenchmarks();
+            gSession = nullptr;
+            return 0;
+        });
     std::error_code error;
     std::filesystem::remove_all(config, error);
     benchmark::Shutdown();

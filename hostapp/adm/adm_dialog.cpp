@@ -77,7 +77,8 @@ void AdmDialog::pressDefault() {
 
 void AdmDialog::pressCancel() {
     ItemWidget* cancel = item(2);
-    if (cancel && (cancel->kind() == BR_ITEM_PUSH_BUTTON || cancel->kind() == BR_ITEM_DEFAULT_BUTTON)) {
+    if (cancel &&
+        (cancel->kind() == BR_ITEM_PUSH_BUTTON || cancel->kind() == BR_ITEM_DEFAULT_BUTTON)) {
         if (!cancel->isHidden() && cancel->isEnabled()) cancel->notify(BR_ADM_USER_CHANGED);
         return;
     }

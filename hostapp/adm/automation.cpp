@@ -172,8 +172,8 @@ bool mouseButton(AdmDialog* dialog, int32_t itemId, std::optional<QPoint> at, bo
     QPoint local;
     QWidget* target = hitWidget(item, at.value_or(item->rect().center()), &local);
     if (down) focusForClick(dialog, target);
-    sendMouse(target, down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, local, Qt::LeftButton,
-              down ? Qt::LeftButton : Qt::NoButton, {});
+    sendMouse(target, down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, local,
+              Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, {});
     return true;
 }
 

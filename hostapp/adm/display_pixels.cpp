@@ -31,8 +31,8 @@ const ColourEngine* engine() {
 
 void setDisplayEngine(const ColourEngine* e) { chosenEngine() = e; }
 
-BrErr displayPixels(const BrPixelMap* source, const BrRect* srcRect, int32_t dstRow,
-                    int32_t dstCol, BrDeviceContext context) {
+BrErr displayPixels(const BrPixelMap* source, const BrRect* srcRect, int32_t dstRow, int32_t dstCol,
+                    BrDeviceContext context) {
     DeviceContext* dc = toDeviceContext(context);
     // The context only draws while its item's paint is still in progress.
     if (!dc || !dc->item || dc->item->activePainter() != dc->painter) return BR_ERR_BAD_PARAMETER;

@@ -36,19 +36,16 @@ class InputRouter : public QObject {
 public:
     bool eventFilter(QObject* receiver, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::KeyPress:
-            return routeKey(receiver, static_cast<QKeyEvent*>(event));
+        case QEvent::KeyPress: return routeKey(receiver, static_cast<QKeyEvent*>(event));
         case QEvent::KeyRelease:
         case QEvent::Shortcut:
-        case QEvent::Wheel:
-            return modalDepth() > 0 && blocked(receiver);
+        case QEvent::Wheel: return modalDepth() > 0 && blocked(receiver);
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
             return routeMouse(receiver, static_cast<QMouseEvent*>(event));
-        default:
-            return false;
+        default: return false;
         }
     }
 

@@ -5,10 +5,10 @@
 #include "hostapp/adm/window_services.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QWindow>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QWindow>
 
 #include <vector>
 

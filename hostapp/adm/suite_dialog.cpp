@@ -88,6 +88,7 @@ void setMask(BrADMDialogRef ref, int32_t mask) {
     if (AdmDialog* d = toDialog(ref)) d->mask = mask;
 }
 
+// clang-format off
 const BrADMDialogSuite kSuite = {
     .create = create,
     .getUserData = getUserData,
@@ -104,6 +105,7 @@ const BrADMDialogSuite kSuite = {
     .setTrackProc = setTrackProc,
     .setMask = setMask,
 };
+// clang-format on
 
 } // namespace
 

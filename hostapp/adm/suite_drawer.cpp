@@ -66,7 +66,8 @@ void drawSunkenRect(BrADMDrawerRef r, const BrRect* rect) {
     withRect(r, rect, [](Drawer& d, QRect q) { d.drawBevel(q, false); });
 }
 void drawTextInRect(BrADMDrawerRef r, const BrRect* rect, const char* text, int32_t font) {
-    withRect(r, rect, [&](Drawer& d, QRect q) { d.drawText(q, QString::fromUtf8(text ? text : ""), font); });
+    withRect(r, rect,
+             [&](Drawer& d, QRect q) { d.drawText(q, QString::fromUtf8(text ? text : ""), font); });
 }
 void saveClip(BrADMDrawerRef r) {
     with(r, [](Drawer& d) { d.saveClip(); });
@@ -78,6 +79,7 @@ void restoreClip(BrADMDrawerRef r) {
     with(r, [](Drawer& d) { d.restoreClip(); });
 }
 
+// clang-format off
 const BrADMDrawerSuite kSuite = {
     .getBoundsRect = getBoundsRect,
     .clear = clear,
@@ -102,6 +104,7 @@ const BrADMDrawerSuite kSuite = {
     .subtractClipRect = subtractClipRect,
     .restoreClip = restoreClip,
 };
+// clang-format on
 
 } // namespace
 

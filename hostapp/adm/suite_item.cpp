@@ -171,6 +171,7 @@ BrADMListRef getList(BrADMItemRef r) {
     return list ? listRef(list) : nullptr;
 }
 
+// clang-format off
 const BrADMItemSuite kSuite = {
     .setUserData = setUserData,
     .getUserData = getUserData,
@@ -216,6 +217,7 @@ const BrADMItemSuite kSuite = {
     .setPopupSliderLive = setPopupSliderLive,
     .getList = getList,
 };
+// clang-format on
 
 } // namespace
 

@@ -21,8 +21,8 @@ std::optional<std::vector<double>> parseNumbers(const std::string& text, size_t 
     size_t start = 0;
     while (true) {
         size_t comma = text.find(',', start);
-        std::string part = text.substr(start, comma == std::string::npos ? std::string::npos
-                                                                          : comma - start);
+        std::string part =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         char* end = nullptr;
         double v = part.empty() ? NAN : std::strtod(part.c_str(), &end);
         if (part.empty() || *end != '\0' || !std::isfinite(v)) {
@@ -72,13 +72,15 @@ std::optional<HostColour> parseColourOption(const std::string& option, const std
     HostColour c;
     if (option == "hex") {
         std::string digits = value.starts_with('#') ? value.substr(1) : value;
-        if (digits.size() != 6 || digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        if (digits.size() != 6 ||
+            digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
             *why = "expected six hexadecimal digits, as RRGGBB";
             return std::nullopt;
         }
         const unsigned long rgb = std::strtoul(digits.c_str(), nullptr, 16);
         c.space = BR_SPACE_RGB;
-        for (int i = 0; i < 3; ++i) c.components[i] = uint16_t(((rgb >> (16 - 8 * i)) & 0xFF) * 257);
+        for (int i = 0; i < 3; ++i)
+            c.components[i] = uint16_t(((rgb >> (16 - 8 * i)) & 0xFF) * 257);
         return c;
     }
     if (option == "rgb") {
@@ -92,7 +94,8 @@ std::optional<HostColour> parseColourOption(const std::string& option, const std
         auto v = parseNumbers(value, 3, {{{0, 360}, {0, 100}, {0, 100}}}, why);
         if (!v) return std::nullopt;
         c.space = BR_SPACE_HSB;
-        c.components = {fraction16((*v)[0], 360), fraction16((*v)[1], 100), fraction16((*v)[2], 100), 0};
+        c.components = {fraction16((*v)[0], 360), fraction16((*v)[1], 100),
+                        fraction16((*v)[2], 100), 0};
         return c;
     }
     if (option == "cmyk") {

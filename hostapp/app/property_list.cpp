@@ -83,8 +83,7 @@ std::optional<PropertyList> parsePropertyList(std::span<const uint8_t> bytes, st
                 return refuse(why, "the entry-point property is not terminated");
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return list;

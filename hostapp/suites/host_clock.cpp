@@ -14,7 +14,8 @@ uint64_t gVirtualNow = 0;
 
 uint64_t realNow() {
     const auto since = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+    return static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
 void setVirtualNow(uint64_t now) { gVirtualNow = now; }

@@ -27,7 +27,8 @@ void messageBox(const char* text, const char* caption, int32_t flags) {
     const QString body = QString::fromUtf8(text ? text : "");
     const QString title = caption ? QString::fromUtf8(caption) : QStringLiteral("Brindel");
     if (config.headless || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        std::fprintf(stderr, "brindel-host: message: %s: %s\n", qPrintable(title), qPrintable(body));
+        std::fprintf(stderr, "brindel-host: message: %s: %s\n", qPrintable(title),
+                     qPrintable(body));
         return;
     }
     QMessageBox box((flags & BR_MESSAGE_BOX_WARNING) == BR_MESSAGE_BOX_WARNING
@@ -59,10 +60,7 @@ void debugOutput(const char* text) {
     std::fprintf(stderr, "brindel-host: debug: %s\n", text ? text : "");
 }
 
-template <typename T>
-T orElse(T given, T fallback) {
-    return given ? given : fallback;
-}
+template <typename T> T orElse(T given, T fallback) { return given ? given : fallback; }
 
 } // namespace
 

@@ -53,7 +53,8 @@ BrTimerId startUiTimer(int32_t firstDelayMs, int32_t periodMs, BrTimerProc proc,
     if (!proc || firstDelayMs < 0 || periodMs <= 0) return 0;
     if (!virtualClockInUse()) return startRealTimer(firstDelayMs, periodMs, proc, data);
     const BrTimerId id = nextId++;
-    virtualTimers()[id] = VirtualTimer{virtualClockReading() + uint64_t(firstDelayMs), periodMs, proc, data};
+    virtualTimers()[id] =
+        VirtualTimer{virtualClockReading() + uint64_t(firstDelayMs), periodMs, proc, data};
     return id;
 }
 
@@ -76,7 +77,8 @@ void fireVirtualTimersUntil(uint64_t until, void (*setNow)(uint64_t)) {
         auto& table = virtualTimers();
         auto next = table.end();
         for (auto it = table.begin(); it != table.end(); ++it) {
-            if (it->second.due <= until && (next == table.end() || it->second.due < next->second.due))
+            if (it->second.due <= until &&
+                (next == table.end() || it->second.due < next->second.due))
                 next = it;
         }
         if (next == table.end()) return;

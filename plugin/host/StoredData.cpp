@@ -19,7 +19,8 @@ bool StoredData::Read(uint8_t* bytes, int32_t length) {
         const auto& registry = fRegistry.Get<BrDescriptorRegistrySuite>();
         const auto& descriptors = fDescriptors.Get<BrActionDescriptorSuite>();
         BrDescriptorRef descriptor = nullptr;
-        if (registry.get(fRegistryKey, &descriptor) != BR_NO_ERR || descriptor == nullptr) return false;
+        if (registry.get(fRegistryKey, &descriptor) != BR_NO_ERR || descriptor == nullptr)
+            return false;
         int32_t stored = 0;
         // Read into a buffer of the stored size, so a host that writes what it
         // holds can never write past ours.
@@ -44,7 +45,8 @@ bool StoredData::Write(const uint8_t* bytes, int32_t length) {
         BrDescriptorRef descriptor = nullptr;
         if (descriptors.make(&descriptor) != BR_NO_ERR || descriptor == nullptr) return false;
         bool written = descriptors.putData(descriptor, fDataKey, length, bytes) == BR_NO_ERR;
-        if (written) written = registry.registerDescriptor(fRegistryKey, descriptor, 1) == BR_NO_ERR;
+        if (written)
+            written = registry.registerDescriptor(fRegistryKey, descriptor, 1) == BR_NO_ERR;
         descriptors.free(descriptor);
         return written;
     } catch (uint32_t) {

@@ -20,28 +20,23 @@ constexpr int32_t kKeyStrokeMask = static_cast<int32_t>(0x80000000u);
 } // namespace
 
 CustomUI::CustomUI(PickerColorState* state, const char* name, int32_t resourceId)
-    : Dialog_Runner(state != nullptr && state->params != nullptr ? state->params->pluginRef : nullptr),
+    : Dialog_Runner(state != nullptr && state->params != nullptr ? state->params->pluginRef
+                                                                 : nullptr),
       fColor(state != nullptr ? &state->color : nullptr) {
     if (!Create(fPlugin, name, resourceId)) return;
     const BrADMItemSuite& items = adm::Item();
     for (int32_t id : {LibrariesItem::kOk, LibrariesItem::kPicker}) {
-        if (BrADMItemRef item = GetItem(id)) items.setNotifyProc(item, &Dialog_Runner::EndModalNotifier);
+        if (BrADMItemRef item = GetItem(id))
+            items.setNotifyProc(item, &Dialog_Runner::EndModalNotifier);
     }
     fList = new QbColorList(this, LibrariesItem::kColorList);
     fSlider = new QbColorSlider(this, LibrariesItem::kPageSlider);
-    fCatalogue = new QbColorLibraries();
-    try {
-        const BrADMDialogSuite& dialog = adm::Dialog();
-        dialog.setTrackProc(fDialog, &WindowTracker);
-        dialog.setMask(fDialog, kKeyStrokeMask);
-        fPopup = new QbBookPopup(this, LibrariesItem::kBookPopup, fCatalogue);
-        FetchCurrentBook();
-    } catch (...) {
-        // The controls belong to their items; the catalogue is the window's own.
-        delete fCatalogue;
-        fCatalogue = nullptr;
-        throw;
-    }
+    fCatalogue.reset(new QbColorLibraries());
+    const BrADMDialogSuite& dialog = adm::Dialog();
+    dialog.setTrackProc(fDialog, &WindowTracker);
+    dialog.setMask(fDialog, kKeyStrokeMask);
+    fPopup = new QbBookPopup(this, LibrariesItem::kBookPopup, fCatalogue.get());
+    FetchCurrentBook();
 }
 
 CustomUI::~CustomUI() {
@@ -50,7 +45,7 @@ CustomUI::~CustomUI() {
     delete fList;
     delete fSlider;
     delete fPopup;
-    delete fCatalogue;
+    fCatalogue.reset();
 }
 
 void CustomUI::FetchCurrentBook() {
@@ -80,14 +75,14 @@ void CustomUI::TakeBookColor(const ColorRecord& colour) { TakeColorWith(colour, 
 void CustomUI::TakeColorWith(const ColorRecord& colour, bool exactly) {
     if (fColor == nullptr) return;
     if (exactly) {
-        fColor->SetColor(colour.Space(), colour.Component(0), colour.Component(1), colour.Component(2),
-                         colour.Component(3));
+        fColor->SetColor(colour.Space(), colour.Component(0), colour.Component(1),
+                         colour.Component(2), colour.Component(3));
     } else if (fBook != nullptr) {
         const Book_Index nearest = fBook->FindNearest(colour);
         ColorRecord entry;
         if (fBook->GetEntryColor(nearest, entry)) {
-            fColor->SetColor(entry.Space(), entry.Component(0), entry.Component(1), entry.Component(2),
-                             entry.Component(3));
+            fColor->SetColor(entry.Space(), entry.Component(0), entry.Component(1),
+                             entry.Component(2), entry.Component(3));
             fBook->SetSelection(nearest);
         }
     }
@@ -159,8 +154,9 @@ void CustomUI::UpdateReadout() {
     case kCMYKSpace:
         // Ink bytes count down: 0 is full ink.
         for (int i = 0; i < 4; ++i)
-            std::snprintf(values[i], sizeof values[i], "%d",
-                          static_cast<int>(static_cast<float>(255 - c[i]) * 100.0f / 255.0f + 0.5f));
+            std::snprintf(
+                values[i], sizeof values[i], "%d",
+                static_cast<int>(static_cast<float>(255 - c[i]) * 100.0f / 255.0f + 0.5f));
         labels[0] = "C:", labels[1] = "M:", labels[2] = "Y:", labels[3] = "K:";
         break;
     case kLabSpace:
@@ -176,8 +172,10 @@ void CustomUI::UpdateReadout() {
         break;
     }
     for (int i = 0; i < 4; ++i) {
-        if (BrADMItemRef item = GetItem(LibrariesItem::kFirstReadoutValue + i)) items.setText(item, values[i]);
-        if (BrADMItemRef item = GetItem(LibrariesItem::kFirstReadoutLabel + i)) items.setText(item, labels[i]);
+        if (BrADMItemRef item = GetItem(LibrariesItem::kFirstReadoutValue + i))
+            items.setText(item, values[i]);
+        if (BrADMItemRef item = GetItem(LibrariesItem::kFirstReadoutLabel + i))
+            items.setText(item, labels[i]);
     }
 }
 
@@ -186,7 +184,8 @@ BrBool CustomUI::WindowTracker(BrADMDialogRef dialog, BrADMTrackerRef tracker) {
         const BrADMTrackerSuite& track = adm::Tracker();
         if (track.getAction(tracker) != BR_ADM_ACTION_KEY_STROKE) return false;
         auto* window = dynamic_cast<CustomUI*>(FromDialog(dialog));
-        if (window == nullptr || window->fList == nullptr || !window->fList->HandleKey(tracker)) return false;
+        if (window == nullptr || window->fList == nullptr || !window->fList->HandleKey(tracker))
+            return false;
         // Taken by the list: the host's own handling of the key does not run.
         track.abort(tracker);
         return true;

@@ -11,6 +11,8 @@
 #include "ui/Dialog_Runner.h"
 #include "ui/Window_Links.h"
 
+#include <memory>
+
 class QbBookPopup;
 class QbColorLibraries;
 class QbColorList;
@@ -34,14 +36,12 @@ public:
     void ChooseBook(int32_t n) override;
     void ShowCurrentPage() override;
 
-    QbColorLibraries* Catalogue() const { return fCatalogue; }
+    QbColorLibraries* Catalogue() const { return fCatalogue.get(); }
     QbColorList* List() const { return fList; }
     QbColorSlider* Slider() const { return fSlider; }
     QbBookPopup* Popup() const { return fPopup; }
     bool GamutWarningShown() const { return fGamutShown; }
     bool WebWarningShown() const { return fWebShown; }
-
-    static constexpr int32_t kResourceId = 16002;
 
 private:
     // Exactly: the colour as it is; otherwise the nearest book colour.
@@ -56,6 +56,7 @@ private:
     static BrBool WindowTracker(BrADMDialogRef dialog, BrADMTrackerRef tracker);
 
     ColorRecord* fColor = nullptr;
+    // The controls belong to their items; the window keeps them at hand.
     bool fGamutShown = true;
     bool fWebShown = true;
     ColorRecord fGamutColor;
@@ -63,6 +64,6 @@ private:
     QbColorList* fList = nullptr;
     QbColorSlider* fSlider = nullptr;
     QbBookPopup* fPopup = nullptr;
-    QbColorLibraries* fCatalogue = nullptr;
+    std::unique_ptr<QbColorLibraries> fCatalogue;
     QbColorbook* fBook = nullptr;
 };

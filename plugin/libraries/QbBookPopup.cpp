@@ -34,8 +34,9 @@ void QbBookPopup::RestoreChoice() {
     uint8_t bytes[kChoiceBytes] = {};
     int32_t chosen = 0;
     if (StoredData(kRegistryKey, kDataKey).Read(bytes, kChoiceBytes))
-        chosen = static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-                                      static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
+        chosen = static_cast<int32_t>(
+            static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+            static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
     BrADMListRef list = adm::Item().getList(fItem);
     BrADMEntryRef entry = list != nullptr ? adm::List().getEntry(list, chosen) : nullptr;
     if (entry == nullptr) {
@@ -50,8 +51,9 @@ void QbBookPopup::StoreChoice() noexcept {
     host::GuardedCall([this] {
         const int32_t chosen = SelectedEntry();
         const auto bits = static_cast<uint32_t>(chosen);
-        const uint8_t bytes[kChoiceBytes] = {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8),
-                                             static_cast<uint8_t>(bits >> 16), static_cast<uint8_t>(bits >> 24)};
+        const uint8_t bytes[kChoiceBytes] = {
+            static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8),
+            static_cast<uint8_t>(bits >> 16), static_cast<uint8_t>(bits >> 24)};
         StoredData(kRegistryKey, kDataKey).Write(bytes, kChoiceBytes);
     });
 }

@@ -29,14 +29,9 @@ std::string OpenablePath(std::string path) {
 } // namespace
 
 QbColorLibraries::QbColorLibraries() {
-    QbSystemRegistry* registry = new QbSystemRegistry(BR_REGISTRY_LOCAL_MACHINE);
-    try {
-        Scan(registry->ApplicationPath("Photoshop"));
-    } catch (...) {
-        delete registry;
-        throw;
-    }
-    delete registry;
+    const std::unique_ptr<QbSystemRegistry> registry(
+        new QbSystemRegistry(BR_REGISTRY_LOCAL_MACHINE));
+    Scan(registry->ApplicationPath("Photoshop"));
 }
 
 QbColorLibraries::QbColorLibraries(const char* installFolder) { Scan(installFolder); }
@@ -62,7 +57,8 @@ void QbColorLibraries::Scan(const char* installFolder) {
 
 bool QbColorLibraries::Title(int32_t i, char16_t (&title)[kBookTextUnits]) const {
     if (i < 0 || i >= Count()) return false;
-    CopyBookText(title, kBookTextUnits, fSlots[static_cast<std::size_t>(i)]->book.Title(), kBookTextUnits);
+    CopyBookText(title, kBookTextUnits, fSlots[static_cast<std::size_t>(i)]->book.Title(),
+                 kBookTextUnits);
     return true;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int32_t kUpArrow = 30;
 constexpr int32_t kDownArrow = 31;
-constexpr int32_t kMargin = 4;    // around every swatch
+constexpr int32_t kMargin = 4;     // around every swatch
 constexpr int32_t kTextStrip = 16; // the name under a swatch, with its margin
 constexpr int32_t kListFont = BR_ADM_FONT_PALETTE;
 
@@ -31,7 +31,8 @@ int32_t EntriesOnPage(QbColorbook& book, int32_t page) {
     return book.EntryCount(page);
 }
 
-QbColorList::QbColorList(Dialog_Runner* window, int32_t itemId) : Custom_Draw_Control(window, itemId) {}
+QbColorList::QbColorList(Dialog_Runner* window, int32_t itemId)
+    : Custom_Draw_Control(window, itemId) {}
 
 QbColorList::~QbColorList() = default;
 
@@ -87,13 +88,15 @@ void QbColorList::DrawPage(BrADMDrawerRef drawer, QbColorbook& book, const BrRec
         const int32_t t = kMargin + k * rowH;
         if (t >= h) break; // rows past the bottom are not shown
         const int32_t l = 0, r = w, b = std::min(kMargin + (k + 1) * rowH, h);
-        for (const BrRect& gap : {Rect(l, t, l + kMargin, b), Rect(r - kMargin, t, r, b), Rect(l, t - kMargin, r, t)})
+        for (const BrRect& gap :
+             {Rect(l, t, l + kMargin, b), Rect(r - kMargin, t, r, b), Rect(l, t - kMargin, r, t)})
             draw.clearRect(drawer, &gap);
         const BrRect strip = Rect(l + kMargin, b - kTextStrip, r - kMargin, b - kMargin);
         draw.clearRect(drawer, &strip);
         const Book_Index index = MakeBookIndex(page, k);
         ColorRecord colour;
-        if (book.GetEntryColor(index, colour)) FillRect(drawer, Rect(l + kMargin, t, r - kMargin, b - kTextStrip), colour.AsRgb16());
+        if (book.GetEntryColor(index, colour))
+            FillRect(drawer, Rect(l + kMargin, t, r - kMargin, b - kTextStrip), colour.AsRgb16());
         char16_t name[kBookTextUnits];
         book.GetDisplayName(index, name);
         char text[kBookTextUnits * 3 + 1];
@@ -113,7 +116,8 @@ void QbColorList::DrawPage(BrADMDrawerRef drawer, QbColorbook& book, const BrRec
 bool QbColorList::Track(BrADMTrackerRef tracker) {
     const BrADMTrackerSuite& track = adm::Tracker();
     const int32_t action = track.getAction(tracker);
-    if (action != BR_ADM_ACTION_BUTTON_PRESSED && action != BR_ADM_ACTION_MOUSE_DRAGGED) return true;
+    if (action != BR_ADM_ACTION_BUTTON_PRESSED && action != BR_ADM_ACTION_MOUSE_DRAGGED)
+        return true;
     QbColorbook* book = Book();
     if (book == nullptr) return true;
     BrPoint point{};

@@ -18,7 +18,8 @@ BrRect Rect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
 
 } // namespace
 
-QbColorSlider::QbColorSlider(Dialog_Runner* window, int32_t itemId) : Custom_Draw_Control(window, itemId) {}
+QbColorSlider::QbColorSlider(Dialog_Runner* window, int32_t itemId)
+    : Custom_Draw_Control(window, itemId) {}
 
 QbColorSlider::~QbColorSlider() { StopRepeat(); }
 
@@ -110,7 +111,8 @@ void QbColorSlider::Draw(BrADMDrawerRef drawer) {
         draw.clear(drawer);
         return;
     }
-    for (const BrRect& side : {Rect(0, 2, 8, h - 2), Rect(w - 8, 2, w, h - 2)}) draw.clearRect(drawer, &side);
+    for (const BrRect& side : {Rect(0, 2, 8, h - 2), Rect(w - 8, 2, w, h - 2)})
+        draw.clearRect(drawer, &side);
     DrawButton(drawer, Rect(0, 3, w, 16), true);
     DrawButton(drawer, Rect(0, h - 16, w, h - 3), false);
     if (book->PageCount() > 0) DrawMarker(drawer, *book, w, h);
@@ -126,22 +128,23 @@ void QbColorSlider::DrawButton(BrADMDrawerRef drawer, const BrRect& rect, bool u
     const BrADMDrawerSuite& draw = adm::Drawer();
     const BrRect face = Rect(rect.left + 9, rect.top, rect.right - 9, rect.bottom);
     draw.clearRect(drawer, &face);
-    draw.setColor(drawer, adm::Item().isEnabled(fItem) ? BR_ADM_COLOUR_BLACK : BR_ADM_COLOUR_DISABLED);
-    if (up)
-        draw.drawUpArrow(drawer, &face);
-    else
-        draw.drawDownArrow(drawer, &face);
+    draw.setColor(drawer,
+                  adm::Item().isEnabled(fItem) ? BR_ADM_COLOUR_BLACK : BR_ADM_COLOUR_DISABLED);
+    if (up) draw.drawUpArrow(drawer, &face);
+    else draw.drawDownArrow(drawer, &face);
     draw.setColor(drawer, BR_ADM_COLOUR_BLACK);
     draw.drawRect(drawer, &face);
     const BrRect raised = Rect(face.left + 1, face.top + 1, face.right - 1, face.bottom - 1);
     draw.drawRaisedRect(drawer, &raised);
 }
 
-void QbColorSlider::DrawMarker(BrADMDrawerRef drawer, const QbColorbook& book, int32_t w, int32_t h) {
+void QbColorSlider::DrawMarker(BrADMDrawerRef drawer, const QbColorbook& book, int32_t w,
+                               int32_t h) {
     const BrADMDrawerSuite& draw = adm::Drawer();
     const int32_t page = std::max<int32_t>(book.CurrentPage(), 0);
     const float band = static_cast<float>(h - 30) / static_cast<float>(book.PageCount());
-    const int32_t offset = std::min(std::max(static_cast<int32_t>(static_cast<float>(page) * band), 0), h - 31);
+    const int32_t offset =
+        std::min(std::max(static_cast<int32_t>(static_cast<float>(page) * band), 0), h - 31);
     const int32_t y = 15 + offset + static_cast<int32_t>(band / 2 + 0.5f) - 4;
     draw.setColor(drawer, BR_ADM_COLOUR_BLACK);
     const BrRect right = Rect(0, y, 8, y + 8), left = Rect(w - 9, y, w - 1, y + 8);
@@ -156,9 +159,11 @@ void QbColorSlider::DrawBands(BrADMDrawerRef drawer, QbColorbook& book, int32_t 
     const std::vector<BrRGBColor>& colours = BandColours(book);
     int32_t top = area.top;
     for (int32_t i = 0; i < pages; ++i) {
-        const int32_t bottom = static_cast<int32_t>(static_cast<float>(area.top) + static_cast<float>(i + 1) * bandHeight);
+        const int32_t bottom = static_cast<int32_t>(static_cast<float>(area.top) +
+                                                    static_cast<float>(i + 1) * bandHeight);
         if (bottom > top && fBandHasColour[static_cast<std::size_t>(i)])
-            FillRect(drawer, Rect(area.left, top, area.right, bottom), colours[static_cast<std::size_t>(i)]);
+            FillRect(drawer, Rect(area.left, top, area.right, bottom),
+                     colours[static_cast<std::size_t>(i)]);
         top = std::max(top, bottom);
     }
 }
@@ -172,7 +177,9 @@ const std::vector<BrRGBColor>& QbColorSlider::BandColours(QbColorbook& book) {
     fBandHasColour.assign(pages, false);
     for (std::size_t i = 0; i < pages; ++i) {
         ColorRecord colour;
-        if (!book.GetEntryColor(MakeBookIndex(static_cast<int32_t>(i), book.PageKeyOffset()), colour)) continue;
+        if (!book.GetEntryColor(MakeBookIndex(static_cast<int32_t>(i), book.PageKeyOffset()),
+                                colour))
+            continue;
         fBandColours[i] = colour.AsRgb16();
         fBandHasColour[i] = true;
     }

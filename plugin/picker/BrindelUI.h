@@ -54,8 +54,6 @@ public:
     // The height the palette section adds when open (pixels).
     int32_t SectionHeight() const { return fSectionHeight; }
 
-    static constexpr int32_t kResourceId = 16001;
-
 private:
     // The palette settings' share of the stored block: the palette settings
     // panel takes it over when it binds in.

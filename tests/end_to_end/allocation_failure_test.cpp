@@ -44,8 +44,7 @@ TEST_F(AllocationFailure, EveryRefusedBlockEndsTheCallCleanly) {
             case 3: // the window opened and the host cancelled it
                 EXPECT_TRUE(unattended.ErrContains("opened after the last step")) << unattended.err;
                 break;
-            default:
-                ADD_FAILURE() << "exit " << unattended.exitCode << ": " << unattended.err;
+            default: ADD_FAILURE() << "exit " << unattended.exitCode << ": " << unattended.err;
             }
 
             const HostRun scripted = Run(command.name, args, command.script);

@@ -17,7 +17,9 @@ namespace {
 constexpr int kSwatchesBook = 2;
 constexpr int kTintsBook = 3;
 
-std::string BookPath(const char* file) { return std::string(BRINDEL_SAMPLE_BOOKS_DIR) + "/" + file; }
+std::string BookPath(const char* file) {
+    return std::string(BRINDEL_SAMPLE_BOOKS_DIR) + "/" + file;
+}
 
 struct BookColour {
     Book_Index index = kNoBookEntry;
@@ -36,14 +38,16 @@ BookColour FindCode(const char* file, const char* code) {
 BookColour EntryAt(const char* file, Book_Index index) {
     QbColorbook book;
     BookColour found;
-    if (book.Load(BookPath(file).c_str(), false) && book.GetEntryColor(index, found.colour)) found.index = index;
+    if (book.Load(BookPath(file).c_str(), false) && book.GetEntryColor(index, found.colour))
+        found.index = index;
     return found;
 }
 
 // The host's Lab components for Lab bytes, as the block's unsigned 16-bit
 // words: L in hundredths rounded to whole units, a and b in hundredths.
 std::array<long, 3> HostLab(const ColorRecord& lab) {
-    const long l = static_cast<long>(static_cast<float>(lab.Component(0)) * 100.0f / 255.0f + 0.5f) * 100;
+    const long l =
+        static_cast<long>(static_cast<float>(lab.Component(0)) * 100.0f / 255.0f + 0.5f) * 100;
     const auto word = [](long v) { return static_cast<long>(static_cast<uint16_t>(v)); };
     return {l, word(lab.Component(1) * 100L - 12800), word(lab.Component(2) * 100L - 12800)};
 }
@@ -52,13 +56,15 @@ std::array<long, 3> HostLab(const ColorRecord& lab) {
 std::string ReadoutChecks(const ColorRecord& lab) {
     const int l = static_cast<int>(static_cast<float>(lab.Component(0)) * 100.0f / 255.0f + 0.5f);
     return "expect 1057 text L:\nexpect 1032 text " + std::to_string(l) + "\nexpect 1033 text " +
-           std::to_string(lab.Component(1) - 128) + "\nexpect 1034 text " + std::to_string(lab.Component(2) - 128) +
+           std::to_string(lab.Component(1) - 128) + "\nexpect 1034 text " +
+           std::to_string(lab.Component(2) - 128) +
            "\nexpect 1035 text \"\"\nexpect 1060 text \"\"\n";
 }
 
 // Picker, "Color Libraries", the swatch book, then "1", "0", "0" typed.
-const std::string kTypeHundred = "clock virtual\nwait Brindel\nclick 1000\nwait Libraries\nchoose 1002 " +
-                                 std::to_string(kSwatchesBook) + "\nkey 1\nadvance 400\nkey 0\nadvance 999\nkey 0\n";
+const std::string kTypeHundred =
+    "clock virtual\nwait Brindel\nclick 1000\nwait Libraries\nchoose 1002 " +
+    std::to_string(kSwatchesBook) + "\nkey 1\nadvance 400\nkey 0\nadvance 999\nkey 0\n";
 
 using LibrariesHost = PluginRunTest;
 
@@ -79,11 +85,13 @@ TEST_F(LibrariesHost, ABookColourTypedInReturnsThroughThePickerInItsSpace) {
     }};
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);
-        const HostRun run = Run("pick", {"--rgb", "200,30,40", "--json"}, kTypeHundred + ending.steps);
+        const HostRun run =
+            Run("pick", {"--rgb", "200,30,40", "--json"}, kTypeHundred + ending.steps);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.JsonText("outcome"), "ok") << run.out;
         EXPECT_EQ(run.JsonText("space"), "lab") << run.out;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(run.JsonArrayItem("host", i), expected[i]) << "component " << i;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(run.JsonArrayItem("host", i), expected[i]) << "component " << i;
         EXPECT_FALSE(run.ErrContains("leak")) << run.err;
     }
 }
@@ -96,7 +104,8 @@ TEST_F(LibrariesHost, CancelInTheLibrariesWindowRestoresTheIncomingColour) {
         EXPECT_EQ(run.JsonText("outcome"), "cancelled") << run.out;
         EXPECT_EQ(run.JsonText("space"), "rgb");
         const std::array<long, 3> incoming{200 * 257, 30 * 257, 40 * 257};
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(run.JsonArrayItem("host", i), incoming[i]) << "component " << i;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(run.JsonArrayItem("host", i), incoming[i]) << "component " << i;
     }
 }
 
@@ -104,19 +113,23 @@ TEST_F(LibrariesHost, CancelInTheLibrariesWindowRestoresTheIncomingColour) {
 // the press, seven repeats); the list then shows that page.
 TEST_F(LibrariesHost, HoldingTheSlidersDownButtonPagesOnWithTheClock) {
     const BookColour hundred = FindCode("Brindel-HVC-Swatches.acb", "100");
-    const BookColour shown = EntryAt("Brindel-HVC-Swatches.acb", MakeBookIndex(BookIndexPage(hundred.index) + 8, 0));
+    const BookColour shown =
+        EntryAt("Brindel-HVC-Swatches.acb", MakeBookIndex(BookIndexPage(hundred.index) + 8, 0));
     ASSERT_NE(BookIndexEntry(shown.index), -1);
-    const std::string hold = "press 1003 12 255\nadvance 1000\nrelease 1003 12 255\nadvance 1000\nclick 1004 60 10\n";
+    const std::string hold =
+        "press 1003 12 255\nadvance 1000\nrelease 1003 12 255\nadvance 1000\nclick 1004 60 10\n";
     const HostRun run = Run("pick", {"--rgb", "200,30,40", "--json"},
                             kTypeHundred + hold + ReadoutChecks(shown.colour) + "click 1\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const std::array<long, 3> expected = HostLab(shown.colour);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(run.JsonArrayItem("host", i), expected[i]) << "component " << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(run.JsonArrayItem("host", i), expected[i]) << "component " << i;
 }
 
 TEST_F(LibrariesHost, TheChosenBookIsRememberedByTheNextHostProcess) {
     const std::string open = "wait Brindel\nclick 1000\nwait Libraries\n";
-    HostRun run = Run("pick", {"--rgb", "10,20,30"}, open + "choose 1002 " + std::to_string(kTintsBook) + "\nclick 2\n");
+    HostRun run = Run("pick", {"--rgb", "10,20,30"},
+                      open + "choose 1002 " + std::to_string(kTintsBook) + "\nclick 2\n");
     EXPECT_EQ(run.exitCode, 1) << run.err;
     run = Run("pick", {"--rgb", "10,20,30"},
               open + "expect 1057 text C:\nexpect 1060 text K:\nexpect 1006 visible 1\nclick 2\n");
@@ -131,10 +144,12 @@ TEST_F(LibrariesHost, NoBooksFoundWithAnEmptyOrMissingFolder) {
     for (const std::filesystem::path& install : {empty, folder_ / "missing"}) {
         SCOPED_TRACE(install.string());
         const std::string shot = (folder_ / "libraries.png").string();
-        const HostRun run = Run("pick", {"--rgb", "10,20,30", "--json", "--install-folder", install.string()},
-                                "wait Brindel\nclick 1000\nwait Libraries\nexpect 1057 text \"\"\nexpect 1032 text \"\"\n"
-                                "key 1\nkey Down\nclick 1004 60 40\nclick 1003 12 100\nscreenshot " +
-                                    shot + "\nclick 1\n");
+        const HostRun run =
+            Run("pick", {"--rgb", "10,20,30", "--json", "--install-folder", install.string()},
+                "wait Brindel\nclick 1000\nwait Libraries\nexpect 1057 text \"\"\nexpect 1032 text "
+                "\"\"\n"
+                "key 1\nkey Down\nclick 1004 60 40\nclick 1003 12 100\nscreenshot " +
+                    shot + "\nclick 1\n");
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.JsonText("space"), "rgb");
         EXPECT_EQ(run.JsonArrayItem("host", 0), 10 * 257);

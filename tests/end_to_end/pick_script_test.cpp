@@ -9,8 +9,8 @@ namespace {
 class ScriptedPickTest : public HostTest {
 protected:
     HostRun pickWith(const std::string& steps, std::vector<std::string> args) {
-        args.insert(args.begin(), {"pick", "--plugin", BRINDEL_MODULE_PATH, "--offscreen", "--script",
-                                   writeFile("steps.txt", steps)});
+        args.insert(args.begin(), {"pick", "--plugin", BRINDEL_MODULE_PATH, "--offscreen",
+                                   "--script", writeFile("steps.txt", steps)});
         return host(args);
     }
 };
@@ -27,7 +27,8 @@ TEST_F(ScriptedPickTest, EscapeCancelsWithExitOneAndNoColourPrinted) {
     EXPECT_EQ(run.out, "");
     run = pickWith("wait Brindel\nclick 2\n", {"--lab", "50,20,-30", "--json"});
     EXPECT_EQ(run.exitCode, 1) << run.err;
-    EXPECT_TRUE(run.out.starts_with("{\"outcome\":\"cancelled\",\"result\":0,\"space\":\"lab\"")) << run.out;
+    EXPECT_TRUE(run.out.starts_with("{\"outcome\":\"cancelled\",\"result\":0,\"space\":\"lab\""))
+        << run.out;
 }
 
 // The built-in picture ends in a strip of eight greys; 300 pixels in lies the
@@ -85,7 +86,8 @@ TEST_F(ScriptedPickTest, EachRefusedAllocationOfTheRealPluginFailsCleanly) {
         EXPECT_FALSE(contains(run.err, "leak:")) << run.err;
         if (run.exitCode == 0) break;
         const bool refused = run.exitCode == 4 && contains(run.err, "-108 (out of memory)");
-        const bool alerted = run.exitCode == 3 && contains(run.out, "alert: An unknown error has occured");
+        const bool alerted =
+            run.exitCode == 3 && contains(run.out, "alert: An unknown error has occured");
         EXPECT_TRUE(refused || alerted) << run.exitCode << "\n" << run.out << run.err;
     }
     EXPECT_LE(n, 200) << "the pick never got through";
@@ -93,7 +95,8 @@ TEST_F(ScriptedPickTest, EachRefusedAllocationOfTheRealPluginFailsCleanly) {
 
 TEST_F(ScriptedPickTest, ScreenshotSavesThePickerAndCancels) {
     const auto png = folder_ / "picker.png";
-    HostRun run = host({"pick", "--plugin", BRINDEL_MODULE_PATH, "--offscreen", "--screenshot", png.string()});
+    HostRun run = host(
+        {"pick", "--plugin", BRINDEL_MODULE_PATH, "--offscreen", "--screenshot", png.string()});
     EXPECT_EQ(run.exitCode, 1) << run.err;
     std::ifstream in(png, std::ios::binary);
     char signature[8] = {};

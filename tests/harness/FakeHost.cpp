@@ -16,18 +16,10 @@ namespace {
 
 Host gHost;
 
-Item* ItemOf(BrADMItemRef ref) {
-    return reinterpret_cast<Item*>(ref);
-}
-Dialog* DialogOf(BrADMDialogRef ref) {
-    return reinterpret_cast<Dialog*>(ref);
-}
-Notifier* NotifierOf(BrADMNotifierRef ref) {
-    return reinterpret_cast<Notifier*>(ref);
-}
-Tracker* TrackerOf(BrADMTrackerRef ref) {
-    return reinterpret_cast<Tracker*>(ref);
-}
+Item* ItemOf(BrADMItemRef ref) { return reinterpret_cast<Item*>(ref); }
+Dialog* DialogOf(BrADMDialogRef ref) { return reinterpret_cast<Dialog*>(ref); }
+Notifier* NotifierOf(BrADMNotifierRef ref) { return reinterpret_cast<Notifier*>(ref); }
+Tracker* TrackerOf(BrADMTrackerRef ref) { return reinterpret_cast<Tracker*>(ref); }
 
 void CopyOut(const std::string& text, char* buffer, int32_t maxLength) {
     if (buffer == nullptr || maxLength <= 0) return;
@@ -46,22 +38,19 @@ void Record(const char* what, const BrRect* rect = nullptr, const char* text = n
                                    gInterfaceColour, text != nullptr ? text : ""});
 }
 
-Entry* EntryOf(BrADMEntryRef ref) {
-    return reinterpret_cast<Entry*>(ref);
-}
-Item* ListOf(BrADMListRef ref) {
-    return reinterpret_cast<Item*>(ref);
-}
+Entry* EntryOf(BrADMEntryRef ref) { return reinterpret_cast<Entry*>(ref); }
+Item* ListOf(BrADMListRef ref) { return reinterpret_cast<Item*>(ref); }
 
 // ---- ADM suites -------------------------------------------------------------
 
 const BrADMBasicSuite kAdmBasic = {
-    .getIndexString = [](BrPluginRef, int32_t id, int32_t index, char* buffer, int32_t maxLength) {
-        const BrStringList* list = resources::FindStringList(id);
-        std::string text;
-        if (list != nullptr && index >= 0 && index < list->count) text = list->strings[index];
-        CopyOut(text, buffer, maxLength);
-    },
+    .getIndexString =
+        [](BrPluginRef, int32_t id, int32_t index, char* buffer, int32_t maxLength) {
+            const BrStringList* list = resources::FindStringList(id);
+            std::string text;
+            if (list != nullptr && index >= 0 && index < list->count) text = list->strings[index];
+            CopyOut(text, buffer, maxLength);
+        },
     .alert = [](const char* text) { gHost.alerts.emplace_back(text); },
     .getPendingError = [](int32_t* error, int32_t* detail) -> int32_t {
         if (error != nullptr) *error = gHost.pendingError;
@@ -74,10 +63,10 @@ const BrADMBasicSuite kAdmBasic = {
         *value = std::strtod(text, &end);
         return end != text;
     },
-    .numberToText = [](double value, int32_t, int32_t, char* buffer, int32_t maxLength) {
-        CopyOut(std::to_string(value), buffer, maxLength);
-    },
-    .standardSaveDialog = [](const char*, const char*, const char*, const char*, char*, int32_t) -> BrBool { return 0; },
+    .numberToText = [](double value, int32_t, int32_t, char* buffer,
+                       int32_t maxLength) { CopyOut(std::to_string(value), buffer, maxLength); },
+    .standardSaveDialog = [](const char*, const char*, const char*, const char*, char*,
+                             int32_t) -> BrBool { return 0; },
 };
 
 void DestroyDialog(Dialog* dialog) {
@@ -89,8 +78,8 @@ void DestroyDialog(Dialog* dialog) {
 }
 
 const BrADMDialogSuite kAdmDialog = {
-    .create = [](BrPluginRef, const char* name, int32_t resourceId, int32_t, BrADMDialogInitProc init,
-       void* userData, int32_t) -> BrADMDialogRef {
+    .create = [](BrPluginRef, const char* name, int32_t resourceId, int32_t,
+                 BrADMDialogInitProc init, void* userData, int32_t) -> BrADMDialogRef {
         const BrDialogTemplate* tmpl = resources::FindDialogTemplate(resourceId);
         if (tmpl == nullptr) return nullptr;
         auto dialog = std::make_unique<Dialog>();
@@ -136,25 +125,30 @@ const BrADMDialogSuite kAdmDialog = {
         dialog->endIds.pop_back();
         return id;
     },
-    .endModal = [](BrADMDialogRef d, int32_t itemId, BrBool) {
-        Dialog* dialog = DialogOf(d);
-        if (!dialog->endIds.empty() && dialog->endIds.back() == 0) dialog->endIds.back() = itemId;
-    },
+    .endModal =
+        [](BrADMDialogRef d, int32_t itemId, BrBool) {
+            Dialog* dialog = DialogOf(d);
+            if (!dialog->endIds.empty() && dialog->endIds.back() == 0)
+                dialog->endIds.back() = itemId;
+        },
     .destroy = [](BrADMDialogRef d) { DestroyDialog(DialogOf(d)); },
     .getItem = [](BrADMDialogRef d, int32_t itemId) -> BrADMItemRef {
         Item* item = DialogOf(d)->Find(itemId);
         return item != nullptr ? item->Ref() : nullptr;
     },
-    .getLocalRect = [](BrADMDialogRef d, BrRect* r) {
-        *r = BrRect{0, 0, DialogOf(d)->height, DialogOf(d)->width};
-    },
-    .getBoundsRect = [](BrADMDialogRef d, BrRect* r) {
-        *r = BrRect{100, 100, 100 + DialogOf(d)->height, 100 + DialogOf(d)->width};
-    },
-    .setSize = [](BrADMDialogRef d, int32_t w, int32_t h) {
-        DialogOf(d)->width = w;
-        DialogOf(d)->height = h;
-    },
+    .getLocalRect =
+        [](BrADMDialogRef d, BrRect* r) {
+            *r = BrRect{0, 0, DialogOf(d)->height, DialogOf(d)->width};
+        },
+    .getBoundsRect =
+        [](BrADMDialogRef d, BrRect* r) {
+            *r = BrRect{100, 100, 100 + DialogOf(d)->height, 100 + DialogOf(d)->width};
+        },
+    .setSize =
+        [](BrADMDialogRef d, int32_t w, int32_t h) {
+            DialogOf(d)->width = w;
+            DialogOf(d)->height = h;
+        },
     .invalidateRect = [](BrADMDialogRef d, const BrRect*) { ++DialogOf(d)->invalidatedRects; },
     .update = [](BrADMDialogRef d) { ++DialogOf(d)->updates; },
     .setTrackProc = [](BrADMDialogRef d, BrADMDialogTrackProc p) { DialogOf(d)->track = p; },
@@ -183,83 +177,99 @@ const BrADMItemSuite kAdmItem = {
     .enable = [](BrADMItemRef i, BrBool enable) { ItemOf(i)->enabled = enable != 0; },
     .getBoundsRect = [](BrADMItemRef i, BrRect* r) { *r = ItemOf(i)->bounds; },
     .setBoundsRect = [](BrADMItemRef i, const BrRect* r) { ItemOf(i)->bounds = *r; },
-    .getLocalRect = [](BrADMItemRef i, BrRect* r) {
-        const BrRect& b = ItemOf(i)->bounds;
-        *r = BrRect{0, 0, b.bottom - b.top, b.right - b.left};
-    },
+    .getLocalRect =
+        [](BrADMItemRef i, BrRect* r) {
+            const BrRect& b = ItemOf(i)->bounds;
+            *r = BrRect{0, 0, b.bottom - b.top, b.right - b.left};
+        },
     .invalidate = [](BrADMItemRef i) { ++ItemOf(i)->invalidations; },
     .update = [](BrADMItemRef i) { ++ItemOf(i)->updates; },
     .setMaxTextLength = [](BrADMItemRef i, int32_t n) { ItemOf(i)->maxTextLength = n; },
     .setUnits = [](BrADMItemRef i, int32_t u) { ItemOf(i)->units = u; },
-    .setText = [](BrADMItemRef i, const char* text) { ItemOf(i)->text = text != nullptr ? text : ""; },
-    .getText = [](BrADMItemRef i, char* text, int32_t maxLength) {
-        CopyOut(ItemOf(i)->text, text, maxLength);
-    },
+    .setText = [](BrADMItemRef i,
+                  const char* text) { ItemOf(i)->text = text != nullptr ? text : ""; },
+    .getText = [](BrADMItemRef i, char* text,
+                  int32_t maxLength) { CopyOut(ItemOf(i)->text, text, maxLength); },
     .setBooleanValue = [](BrADMItemRef i, BrBool v) { ItemOf(i)->booleanValue = v != 0; },
     .getBooleanValue = [](BrADMItemRef i) -> BrBool { return ItemOf(i)->booleanValue; },
     // A number field shows its integer value as its text, as the host does.
-    .setIntValue = [](BrADMItemRef i, int32_t v) {
-        ItemOf(i)->intValue = v;
-        if (ItemOf(i)->kind == BR_ITEM_NUMBER_EDIT) ItemOf(i)->text = std::to_string(v);
-    },
+    .setIntValue =
+        [](BrADMItemRef i, int32_t v) {
+            ItemOf(i)->intValue = v;
+            if (ItemOf(i)->kind == BR_ITEM_NUMBER_EDIT) ItemOf(i)->text = std::to_string(v);
+        },
     // A number field answers what its text reads, as typed text is read.
-    .getIntValue = [](BrADMItemRef i) {
-        Item* item = ItemOf(i);
-        if (item->kind != BR_ITEM_NUMBER_EDIT) return item->intValue;
-        char* end = nullptr;
-        const double typed = std::strtod(item->text.c_str(), &end);
-        const bool number = end != item->text.c_str() && std::isfinite(typed);
-        return number ? static_cast<int32_t>(std::lround(std::clamp(typed, -2147483648.0, 2147483647.0)))
-                      : item->intValue;
-    },
+    .getIntValue =
+        [](BrADMItemRef i) {
+            Item* item = ItemOf(i);
+            if (item->kind != BR_ITEM_NUMBER_EDIT) return item->intValue;
+            char* end = nullptr;
+            const double typed = std::strtod(item->text.c_str(), &end);
+            const bool number = end != item->text.c_str() && std::isfinite(typed);
+            return number ? static_cast<int32_t>(
+                                std::lround(std::clamp(typed, -2147483648.0, 2147483647.0)))
+                          : item->intValue;
+        },
     // A field with a float-to-text procedure shows its value through it.
-    .setFloatValue = [](BrADMItemRef i, float v) {
-        Item* item = ItemOf(i);
-        item->floatValue = v;
-        char text[64] = {};
-        if (item->floatToText != nullptr && item->floatToText(i, v, text, int32_t(sizeof text))) {
-            text[sizeof text - 1] = '\0';
-            item->text = text;
-        }
-    },
+    .setFloatValue =
+        [](BrADMItemRef i, float v) {
+            Item* item = ItemOf(i);
+            item->floatValue = v;
+            char text[64] = {};
+            if (item->floatToText != nullptr &&
+                item->floatToText(i, v, text, int32_t(sizeof text))) {
+                text[sizeof text - 1] = '\0';
+                item->text = text;
+            }
+        },
     // A field with a text-to-float procedure reads its value through it.
-    .getFloatValue = [](BrADMItemRef i) {
-        Item* item = ItemOf(i);
-        float value = item->floatValue;
-        if (item->textToFloat != nullptr && !item->textToFloat(i, item->text.c_str(), &value))
-            value = item->floatValue;
-        return value;
-    },
-    .setMinIntValue = [](BrADMItemRef i, int32_t v) {
-        ItemOf(i)->hasIntRange = true;
-        ItemOf(i)->minInt = v;
-    },
-    .setMaxIntValue = [](BrADMItemRef i, int32_t v) {
-        ItemOf(i)->hasIntRange = true;
-        ItemOf(i)->maxInt = v;
-    },
-    .setMinFloatValue = [](BrADMItemRef i, float v) {
-        ItemOf(i)->hasFloatRange = true;
-        ItemOf(i)->minFloat = v;
-    },
-    .setMaxFloatValue = [](BrADMItemRef i, float v) {
-        ItemOf(i)->hasFloatRange = true;
-        ItemOf(i)->maxFloat = v;
-    },
+    .getFloatValue =
+        [](BrADMItemRef i) {
+            Item* item = ItemOf(i);
+            float value = item->floatValue;
+            if (item->textToFloat != nullptr && !item->textToFloat(i, item->text.c_str(), &value))
+                value = item->floatValue;
+            return value;
+        },
+    .setMinIntValue =
+        [](BrADMItemRef i, int32_t v) {
+            ItemOf(i)->hasIntRange = true;
+            ItemOf(i)->minInt = v;
+        },
+    .setMaxIntValue =
+        [](BrADMItemRef i, int32_t v) {
+            ItemOf(i)->hasIntRange = true;
+            ItemOf(i)->maxInt = v;
+        },
+    .setMinFloatValue =
+        [](BrADMItemRef i, float v) {
+            ItemOf(i)->hasFloatRange = true;
+            ItemOf(i)->minFloat = v;
+        },
+    .setMaxFloatValue =
+        [](BrADMItemRef i, float v) {
+            ItemOf(i)->hasFloatRange = true;
+            ItemOf(i)->maxFloat = v;
+        },
     .setSmallIncrement = [](BrADMItemRef i, int32_t v) { ItemOf(i)->smallIncrement = v; },
     .setLargeIncrement = [](BrADMItemRef i, int32_t v) { ItemOf(i)->largeIncrement = v; },
-    .setFloatToTextProc = [](BrADMItemRef i, BrADMItemFloatToTextProc p) { ItemOf(i)->floatToText = p; },
-    .setTextToFloatProc = [](BrADMItemRef i, BrADMItemTextToFloatProc p) { ItemOf(i)->textToFloat = p; },
+    .setFloatToTextProc = [](BrADMItemRef i,
+                             BrADMItemFloatToTextProc p) { ItemOf(i)->floatToText = p; },
+    .setTextToFloatProc = [](BrADMItemRef i,
+                             BrADMItemTextToFloatProc p) { ItemOf(i)->textToFloat = p; },
     .setFont = [](BrADMItemRef i, int32_t font) { ItemOf(i)->font = font; },
     .getFont = [](BrADMItemRef i) { return ItemOf(i)->font; },
-    .setPopupSliderLive = [](BrADMItemRef i, BrBool live) { ItemOf(i)->popupSliderLive = live != 0; },
+    .setPopupSliderLive = [](BrADMItemRef i,
+                             BrBool live) { ItemOf(i)->popupSliderLive = live != 0; },
     .getList = [](BrADMItemRef i) -> BrADMListRef {
         return ItemOf(i)->kind == BR_ITEM_POPUP_LIST ? reinterpret_cast<BrADMListRef>(i) : nullptr;
     },
 };
 
 const BrADMNotifierSuite kAdmNotifier = {
-    .isNotifierType = [](BrADMNotifierRef n, const char* type) -> BrBool { return NotifierOf(n)->type == type; },
+    .isNotifierType = [](BrADMNotifierRef n, const char* type) -> BrBool {
+        return NotifierOf(n)->type == type;
+    },
     .getItem = [](BrADMNotifierRef n) { return NotifierOf(n)->item->Ref(); },
 };
 
@@ -272,22 +282,25 @@ const BrADMTrackerSuite kAdmTracker = {
 };
 
 const BrADMDrawerSuite kAdmDrawer = {
-    .getBoundsRect = [](BrADMDrawerRef d, BrRect* r) {
-        const BrRect& b = reinterpret_cast<Item*>(d)->bounds;
-        *r = BrRect{0, 0, b.bottom - b.top, b.right - b.left};
-    },
+    .getBoundsRect =
+        [](BrADMDrawerRef d, BrRect* r) {
+            const BrRect& b = reinterpret_cast<Item*>(d)->bounds;
+            *r = BrRect{0, 0, b.bottom - b.top, b.right - b.left};
+        },
     .clear = [](BrADMDrawerRef) { Record("clear"); },
     .clearRect = [](BrADMDrawerRef, const BrRect* r) { Record("clearRect", r); },
-    .setRGBColor = [](BrADMDrawerRef, const BrRGBColor* c) {
-        gDrawColour = *c;
-        gInterfaceColour = -1;
-        Record("setRGBColor");
-    },
-    .setColor = [](BrADMDrawerRef, int32_t colour) {
-        gInterfaceColour = colour;
-        gHost.drawing.push_back("setColor " + std::to_string(colour));
-        gHost.drawOps.push_back(DrawOp{"setColor", BrRect{}, gDrawColour, colour, ""});
-    },
+    .setRGBColor =
+        [](BrADMDrawerRef, const BrRGBColor* c) {
+            gDrawColour = *c;
+            gInterfaceColour = -1;
+            Record("setRGBColor");
+        },
+    .setColor =
+        [](BrADMDrawerRef, int32_t colour) {
+            gInterfaceColour = colour;
+            gHost.drawing.push_back("setColor " + std::to_string(colour));
+            gHost.drawOps.push_back(DrawOp{"setColor", BrRect{}, gDrawColour, colour, ""});
+        },
     .drawRect = [](BrADMDrawerRef, const BrRect* r) { Record("drawRect", r); },
     .fillRect = [](BrADMDrawerRef, const BrRect* r) { Record("fillRect", r); },
     .drawOval = [](BrADMDrawerRef, const BrRect* r) { Record("drawOval", r); },
@@ -300,9 +313,8 @@ const BrADMDrawerSuite kAdmDrawer = {
     .drawClosedArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawClosedArrow", r); },
     .drawRaisedRect = [](BrADMDrawerRef, const BrRect* r) { Record("drawRaisedRect", r); },
     .drawSunkenRect = [](BrADMDrawerRef, const BrRect* r) { Record("drawSunkenRect", r); },
-    .drawTextInRect = [](BrADMDrawerRef, const BrRect* r, const char* text, int32_t) {
-        Record("drawTextInRect", r, text);
-    },
+    .drawTextInRect = [](BrADMDrawerRef, const BrRect* r, const char* text,
+                         int32_t) { Record("drawTextInRect", r, text); },
     .saveClip = [](BrADMDrawerRef) { Record("saveClip"); },
     .subtractClipRect = [](BrADMDrawerRef, const BrRect* r) { Record("subtractClipRect", r); },
     .restoreClip = [](BrADMDrawerRef) { Record("restoreClip"); },
@@ -318,28 +330,34 @@ const BrADMListSuite kAdmList = {
         item->entries.push_back(std::move(entry));
         return reinterpret_cast<BrADMEntryRef>(item->entries.back().get());
     },
-    .numberOfEntries = [](BrADMListRef l) -> int32_t { return static_cast<int32_t>(ListOf(l)->entries.size()); },
+    .numberOfEntries = [](BrADMListRef l) -> int32_t {
+        return static_cast<int32_t>(ListOf(l)->entries.size());
+    },
     .getEntry = [](BrADMListRef l, int32_t index) -> BrADMEntryRef {
         Item* item = ListOf(l);
         if (index < 0 || index >= static_cast<int32_t>(item->entries.size())) return nullptr;
-        return reinterpret_cast<BrADMEntryRef>(item->entries[static_cast<std::size_t>(index)].get());
+        return reinterpret_cast<BrADMEntryRef>(
+            item->entries[static_cast<std::size_t>(index)].get());
     },
     .getActiveEntry = [](BrADMListRef l) -> BrADMEntryRef {
         Item* item = ListOf(l);
-        if (item->selectedEntry < 0 || item->selectedEntry >= static_cast<int32_t>(item->entries.size()))
-            return nullptr;
-        return reinterpret_cast<BrADMEntryRef>(item->entries[static_cast<std::size_t>(item->selectedEntry)].get());
+        const int32_t selected = item->selectedEntry;
+        if (selected < 0 || selected >= static_cast<int32_t>(item->entries.size())) return nullptr;
+        return reinterpret_cast<BrADMEntryRef>(
+            item->entries[static_cast<std::size_t>(selected)].get());
     },
 };
 
 const BrADMEntrySuite kAdmEntry = {
-    .select = [](BrADMEntryRef e, BrBool select) {
-        Entry* entry = EntryOf(e);
-        if (select != 0) entry->item->selectedEntry = entry->index;
-        else if (entry->item->selectedEntry == entry->index) entry->item->selectedEntry = -1;
-    },
+    .select =
+        [](BrADMEntryRef e, BrBool select) {
+            Entry* entry = EntryOf(e);
+            if (select != 0) entry->item->selectedEntry = entry->index;
+            else if (entry->item->selectedEntry == entry->index) entry->item->selectedEntry = -1;
+        },
     .getIndex = [](BrADMEntryRef e) -> int32_t { return EntryOf(e)->index; },
-    .setText = [](BrADMEntryRef e, const char* text) { EntryOf(e)->text = text != nullptr ? text : ""; },
+    .setText = [](BrADMEntryRef e,
+                  const char* text) { EntryOf(e)->text = text != nullptr ? text : ""; },
 };
 
 // ---- host suites ------------------------------------------------------------
@@ -422,9 +440,7 @@ const BrDescriptorRegistrySuite kDescriptorRegistry = {
     },
 };
 
-BrMouseWatchRef WatchRef() {
-    return reinterpret_cast<BrMouseWatchRef>(&gHost.watch);
-}
+BrMouseWatchRef WatchRef() { return reinterpret_cast<BrMouseWatchRef>(&gHost.watch); }
 
 const BrPlatformSuite kPlatform = {
     .getScreenPixel = [](int32_t, int32_t, uint8_t rgb[3]) -> BrBool {
@@ -442,28 +458,34 @@ const BrPlatformSuite kPlatform = {
         ++gHost.watchInstalls;
         return WatchRef();
     },
-    .removeMouseWatch = [](BrMouseWatchRef ref) {
-        if (ref == WatchRef()) {
-            gHost.watch = nullptr;
-            ++gHost.watchRemovals;
-        }
-    },
-    .startTimer = [](int32_t firstDelay, int32_t period, BrTimerProc proc, void* data) -> BrTimerId {
+    .removeMouseWatch =
+        [](BrMouseWatchRef ref) {
+            if (ref == WatchRef()) {
+                gHost.watch = nullptr;
+                ++gHost.watchRemovals;
+            }
+        },
+    .startTimer = [](int32_t firstDelay, int32_t period, BrTimerProc proc,
+                     void* data) -> BrTimerId {
         if (proc == nullptr || firstDelay < 0 || period <= 0) return 0;
         const BrTimerId id = gHost.nextTimer++;
-        gHost.timers[id] = Timer{gHost.clock + static_cast<uint64_t>(firstDelay), period, proc, data};
+        gHost.timers[id] =
+            Timer{gHost.clock + static_cast<uint64_t>(firstDelay), period, proc, data};
         return id;
     },
     .stopTimer = [](BrTimerId id) { gHost.timers.erase(id); },
-    .messageBox = [](const char* text, const char*, int32_t) { gHost.messageBoxes.emplace_back(text); },
-    .readRegistryString = [](uint32_t root, const char* key, const char* value, char* buffer, int32_t size) -> BrBool {
+    .messageBox = [](const char* text, const char*,
+                     int32_t) { gHost.messageBoxes.emplace_back(text); },
+    .readRegistryString = [](uint32_t root, const char* key, const char* value, char* buffer,
+                             int32_t size) -> BrBool {
         auto it = gHost.registry.find(std::to_string(root) + "|" + key + "|" + value);
         if (it == gHost.registry.end() || static_cast<int32_t>(it->second.size()) + 1 > size)
             return 0;
         std::memcpy(buffer, it->second.c_str(), it->second.size() + 1);
         return 1;
     },
-    .getHostModuleFileName = [](char* buffer, int32_t maxLength) { CopyOut(gHost.moduleFileName, buffer, maxLength); },
+    .getHostModuleFileName =
+        [](char* buffer, int32_t maxLength) { CopyOut(gHost.moduleFileName, buffer, maxLength); },
     .debugOutput = [](const char* text) { gHost.debugLines.emplace_back(text); },
     .getTickCount = []() -> uint32_t { return static_cast<uint32_t>(gHost.clock); },
 };
@@ -529,24 +551,18 @@ Item* Dialog::Find(int32_t id) {
     return nullptr;
 }
 
-Host& host() {
-    return gHost;
-}
+Host& host() { return gHost; }
 
 void Reset() {
     gDrawColour = BrRGBColor{};
     gInterfaceColour = -1;
-    for (void* block : gHost.liveBlocks)
-        std::free(block);
-    for (Host::DescriptorData* data : gHost.liveDescriptors)
-        delete data;
+    for (void* block : gHost.liveBlocks) std::free(block);
+    for (Host::DescriptorData* data : gHost.liveDescriptors) delete data;
     gHost.~Host();
     new (&gHost) Host();
 }
 
-const BrBasicSuite* BasicSuite() {
-    return &kBasic;
-}
+const BrBasicSuite* BasicSuite() { return &kBasic; }
 
 Dialog* FindDialog(const std::string& name) {
     for (auto it = gHost.dialogs.rbegin(); it != gHost.dialogs.rend(); ++it) {
@@ -586,7 +602,8 @@ void AdvanceClock(uint32_t ms) {
     for (;;) {
         auto next = gHost.timers.end();
         for (auto it = gHost.timers.begin(); it != gHost.timers.end(); ++it) {
-            if (it->second.due <= until && (next == gHost.timers.end() || it->second.due < next->second.due))
+            if (it->second.due <= until &&
+                (next == gHost.timers.end() || it->second.due < next->second.due))
                 next = it;
         }
         if (next == gHost.timers.end()) break;

@@ -29,15 +29,13 @@ std::vector<std::string> MergedEnvironment(const std::map<std::string, std::stri
         }
     }
     std::vector<std::string> text;
-    for (const auto& [k, v] : vars)
-        text.push_back(k + "=" + v);
+    for (const auto& [k, v] : vars) text.push_back(k + "=" + v);
     return text;
 }
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
-    for (auto& t : texts)
-        pointers.push_back(t.data());
+    for (auto& t : texts) pointers.push_back(t.data());
     pointers.push_back(nullptr);
     return pointers;
 }
@@ -57,8 +55,7 @@ long HostRun::JsonArrayItem(const std::string& key, int i) const {
     if (at == std::string::npos) return -99999;
     const char* p = out.c_str() + at + marker.size();
     for (int k = 0; k < i; ++k) {
-        while (*p != ',' && *p != ']' && *p != '\0')
-            ++p;
+        while (*p != ',' && *p != ']' && *p != '\0') ++p;
         if (*p != ',') return -99999;
         ++p;
     }
@@ -73,7 +70,8 @@ std::string HostRun::JsonText(const std::string& key) const {
     return out.substr(at + marker.size(), end - at - marker.size());
 }
 
-HostChild::HostChild(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) {
+HostChild::HostChild(const std::vector<std::string>& args,
+                     const std::map<std::string, std::string>& env) {
     std::vector<std::string> envText = MergedEnvironment(env);
     std::vector<std::string> argText = {BRINDEL_HOST_PATH};
     argText.insert(argText.end(), args.begin(), args.end());
@@ -138,15 +136,15 @@ HostRun HostChild::finish() {
     for (const pollfd& f : fds)
         if (f.fd >= 0) ::close(f.fd);
     int status = 0;
-    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {}
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     pid_ = -1;
     out_ = err_ = -1;
     return run;
 }
 
-HostRun runHost(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) {
+HostRun runHost(const std::vector<std::string>& args,
+                const std::map<std::string, std::string>& env) {
     return HostChild(args, env).finish();
 }
 

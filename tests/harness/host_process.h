@@ -49,6 +49,7 @@ private:
 };
 
 // Starts the host, lets it run to its end and returns what it printed.
-HostRun runHost(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {});
+HostRun runHost(const std::vector<std::string>& args,
+                const std::map<std::string, std::string>& env = {});
 
 } // namespace brtest

@@ -118,7 +118,8 @@ inline const std::array<ItemCase, 10>& NumberFieldCases() {
              s.getLocalRect(f, &local);
              char text[64];
              std::snprintf(text, sizeof text, "%d %d %d %d / %d %d %d %d", bounds.top, bounds.left,
-                           bounds.bottom, bounds.right, local.top, local.left, local.bottom, local.right);
+                           bounds.bottom, bounds.right, local.top, local.left, local.bottom,
+                           local.right);
              return std::string(text);
          },
          "10 20 40 120 / 0 0 30 100"},

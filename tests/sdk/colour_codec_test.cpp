@@ -10,9 +10,7 @@
 namespace {
 
 // round half up of num / den for num >= 0, den > 0
-int RoundHalfUp(long num, long den) {
-    return int((2 * num + den) / (2 * den));
-}
+int RoundHalfUp(long num, long den) { return int((2 * num + den) / (2 * den)); }
 
 TEST(ColourCodec, HsbHueDecodesAsDegreesRoundedHalfUp) {
     for (long hue = 0; hue <= 65535; ++hue) {
@@ -58,6 +56,7 @@ TEST(ColourCodec, Edges) {
         std::array<uint16_t, 4> host;
         std::array<int16_t, 4> record;
     };
+    // clang-format off
     const std::array<Case, 6> cases{{
         {"lab L 5050 is 50 whole, 127.5 rounds up", BR_SPACE_LAB, {5050, 0, 0, 0}, {128, 128, 128, 0}},
         {"lab L 5099 is still 50 whole", BR_SPACE_LAB, {5099, 0, 0, 0}, {128, 128, 128, 0}},
@@ -66,6 +65,7 @@ TEST(ColourCodec, Edges) {
         {"lab L above 100 clamps", BR_SPACE_LAB, {20000, 0, 0, 0}, {255, 128, 128, 0}},
         {"rgb keeps the high byte", BR_SPACE_RGB, {0x00FF, 0xFF00, 0x8080, 0}, {0, 255, 128, 0}},
     }};
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::array<int16_t, 4> record{};

@@ -4,4 +4,6 @@
 /* The shared codec compiles as C. */
 #include "brindel/colour_codec.h"
 
-int brindel_sdk_c_check(void) { return (int)sizeof(BrPickerParams) + (int)sizeof(BrColourServicesInfo); }
+int brindel_sdk_c_check(void) {
+    return (int)sizeof(BrPickerParams) + (int)sizeof(BrColourServicesInfo);
+}

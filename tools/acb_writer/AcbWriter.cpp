@@ -20,7 +20,7 @@ void PutString(std::vector<uint8_t>& out, std::u16string_view s) {
     for (char16_t unit : s) PutU16(out, static_cast<uint16_t>(unit));
 }
 
-}  // namespace
+} // namespace
 
 size_t ComponentBytes(uint16_t colorType) {
     switch (colorType) {
@@ -119,12 +119,13 @@ namespace {
 // and the last "=", the value after that "=".
 bool KeyReadsBack(std::u16string_view keyed, std::u16string_view key, std::u16string_view& value) {
     const size_t slash = keyed.rfind(u'/'), equals = keyed.rfind(u'=');
-    if (slash == std::u16string_view::npos || equals == std::u16string_view::npos || equals < slash) return false;
+    if (slash == std::u16string_view::npos || equals == std::u16string_view::npos || equals < slash)
+        return false;
     value = keyed.substr(equals + 1);
     return keyed.substr(slash + 1, equals - slash - 1) == key;
 }
 
-}  // namespace
+} // namespace
 
 bool CheckReadable(const Book& book, std::string& error) {
     struct Header {
@@ -144,7 +145,8 @@ bool CheckReadable(const Book& book, std::string& error) {
             return false;
         }
         if (h.text.size() > 0xFFFF || (h.kept && value.size() > kMaxKeptUnits)) {
-            error = std::string("the ") + h.name + " is longer than " + std::to_string(kMaxKeptUnits) + " characters";
+            error = std::string("the ") + h.name + " is longer than " +
+                    std::to_string(kMaxKeptUnits) + " characters";
             return false;
         }
     }
@@ -170,9 +172,11 @@ bool CheckReadable(const Book& book, std::string& error) {
             error = which + ": a name cannot hold \"=\"";
             return false;
         }
-        const size_t kept = equals == std::u16string::npos ? c.name.size() : c.name.size() - equals - 1;
+        const size_t kept =
+            equals == std::u16string::npos ? c.name.size() : c.name.size() - equals - 1;
         if (kept > kMaxKeptUnits) {
-            error = which + ": the name is longer than " + std::to_string(kMaxKeptUnits) + " characters";
+            error = which + ": the name is longer than " + std::to_string(kMaxKeptUnits) +
+                    " characters";
             return false;
         }
         if (c.code.size() > 6) {
@@ -190,6 +194,8 @@ bool WriteBytes(const std::vector<uint8_t>& bytes, const std::string& path) {
     return std::fclose(f) == 0 && written;
 }
 
-bool WriteBook(const Book& book, const std::string& path) { return WriteBytes(Serialize(book), path); }
+bool WriteBook(const Book& book, const std::string& path) {
+    return WriteBytes(Serialize(book), path);
+}
 
-}  // namespace acb
+} // namespace acb

@@ -31,8 +31,8 @@ enum ColorType : uint16_t { kRgb = 0, kCmyk = 2, kLab = 7 };
 size_t ComponentBytes(uint16_t colorType);
 
 struct BookColor {
-    std::u16string name;  // empty: a placeholder
-    std::string code;     // written as exactly 6 bytes: cut, or padded with spaces
+    std::u16string name; // empty: a placeholder
+    std::string code;    // written as exactly 6 bytes: cut, or padded with spaces
     std::array<uint8_t, 4> components{};
 };
 
@@ -84,4 +84,4 @@ bool WriteBytes(const std::vector<uint8_t>& bytes, const std::string& path);
 // Writes the book as it is (fixtures may be damaged on purpose).
 bool WriteBook(const Book& book, const std::string& path);
 
-}  // namespace acb
+} // namespace acb

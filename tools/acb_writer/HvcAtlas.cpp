@@ -27,13 +27,14 @@ bool ModelColor(int32_t space, int hue, int value, int chroma, const char* code,
     std::snprintf(name, sizeof name, "%d/%d/%d", hue, value, chroma);
     c.name = Utf8ToUtf16(name);
     c.code = code;
-    const auto lab = SrgbToLabBytes(static_cast<uint8_t>(ColorByte(rgb, 0)), static_cast<uint8_t>(ColorByte(rgb, 1)),
+    const auto lab = SrgbToLabBytes(static_cast<uint8_t>(ColorByte(rgb, 0)),
+                                    static_cast<uint8_t>(ColorByte(rgb, 1)),
                                     static_cast<uint8_t>(ColorByte(rgb, 2)));
     c.components = {lab[0], lab[1], lab[2], 0};
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool HvcSwatchBook(Book& book) {
     const int32_t space = CreateHvcSpace();
@@ -56,7 +57,9 @@ bool HvcSwatchBook(Book& book) {
                 char code[8];
                 std::snprintf(code, sizeof code, "%02d%d%d", page, row, step);
                 BookColor c;
-                ModelColor(space, hue, value, static_cast<int>(std::lround(strongest * step / double(kSteps))), code, c);
+                ModelColor(space, hue, value,
+                           static_cast<int>(std::lround(strongest * step / double(kSteps))), code,
+                           c);
                 book.colors.push_back(c);
             }
         }
@@ -89,4 +92,4 @@ bool HvcAtlasBook(Book& book) {
     return true;
 }
 
-}  // namespace acb
+} // namespace acb

@@ -19,4 +19,4 @@ bool HvcAtlasBook(Book& book);
 // strongest colour.
 bool HvcSwatchBook(Book& book);
 
-}  // namespace acb
+} // namespace acb

@@ -25,11 +25,11 @@ TEST_F(AdmTest, IndexedStringsComeFromThePluginsStringLists) {
     const std::array cases = {
         StringCase{kStrings, 0, 1024, "https://example.org/support"},
         StringCase{kStrings, 1, 1024, "Second"},
-        StringCase{kStrings, 1, 4, "Sec"},  // cut to maxLength - 1
-        StringCase{kStrings, 2, 1024, ""},  // a null entry
-        StringCase{kStrings, 3, 1024, ""},  // past the end
+        StringCase{kStrings, 1, 4, "Sec"}, // cut to maxLength - 1
+        StringCase{kStrings, 2, 1024, ""}, // a null entry
+        StringCase{kStrings, 3, 1024, ""}, // past the end
         StringCase{kStrings, -1, 1024, ""},
-        StringCase{999, 0, 1024, ""},       // no such list
+        StringCase{999, 0, 1024, ""}, // no such list
     };
     for (const StringCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + "/" + std::to_string(c.index));
@@ -48,6 +48,7 @@ struct ParseCase {
 };
 
 TEST_F(AdmTest, TextToNumberReadsSignedDecimalsWithUnits) {
+    // clang-format off
     const std::array cases = {
         ParseCase{"42", true, 42},       ParseCase{"-7.5", true, -7.5},
         ParseCase{" +3 ", true, 3},      ParseCase{".5", true, 0.5},
@@ -56,6 +57,7 @@ TEST_F(AdmTest, TextToNumberReadsSignedDecimalsWithUnits) {
         ParseCase{"12abc", false, 0},    ParseCase{"-", false, 0},
         ParseCase{"1e5", false, 0},      ParseCase{"5.", true, 5},
     };
+    // clang-format on
     for (const ParseCase& c : cases) {
         SCOPED_TRACE(c.text);
         double value = -1;

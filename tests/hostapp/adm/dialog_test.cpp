@@ -66,7 +66,8 @@ TEST_F(AdmTest, CreationFailsForMissingTemplateOrRefusingInit) {
 }
 
 TEST_F(AdmTest, DestroyRunsEveryDestroyProcedureOnceAndRefusesTheHandles) {
-    BrADMDialogRef d = dialogs->create(testPluginRef(), "Doomed", kDialogAll, 0, nullptr, nullptr, 0);
+    BrADMDialogRef d =
+        dialogs->create(testPluginRef(), "Doomed", kDialogAll, 0, nullptr, nullptr, 0);
     ASSERT_NE(d, nullptr);
     BrADMItemRef check = item(d, kCheck);
     for (int32_t id : {kCheck, kUser, kList}) items->setDestroyProc(item(d, id), recordDestroy);
@@ -87,7 +88,8 @@ void destroyOwnDialog(BrADMItemRef item, BrADMNotifierRef) {
 }
 
 TEST_F(AdmTest, DialogDestroyedFromItsOwnProcedureEndsItsRunSafely) {
-    BrADMDialogRef d = dialogs->create(testPluginRef(), "Self", kDialogSmall, 0, nullptr, nullptr, 0);
+    BrADMDialogRef d =
+        dialogs->create(testPluginRef(), "Self", kDialogSmall, 0, nullptr, nullptr, 0);
     items->setNotifyProc(item(d, kOk), destroyOwnDialog);
     items->setDestroyProc(item(d, 10), recordDestroy);
     const int32_t ended = runWith(d, [](AdmDialog* w) { automation::click(w, kOk); });
@@ -129,11 +131,10 @@ TEST_F(AdmTest, ModalRunEndsWithTheItemThatEndedIt) {
         EndCase{"click Cancel", [](AdmDialog* d) { automation::click(d, kCancel); }, 2},
         EndCase{"Return presses the default button",
                 [](AdmDialog* d) { automation::pressKey(d, Qt::Key_Return); }, 1},
-        EndCase{"Escape is Cancel", [](AdmDialog* d) { automation::pressKey(d, Qt::Key_Escape); }, 2},
+        EndCase{"Escape is Cancel", [](AdmDialog* d) { automation::pressKey(d, Qt::Key_Escape); },
+                2},
         EndCase{"endModal with another id",
-                [this](AdmDialog* d) {
-                    dialogs->endModal(brhost::adm::dialogRef(d), 1000, false);
-                },
+                [this](AdmDialog* d) { dialogs->endModal(brhost::adm::dialogRef(d), 1000, false); },
                 1000},
     };
     for (const EndCase& c : cases) {

@@ -175,7 +175,7 @@ TEST_F(DrawerTest, DefaultDrawingRunsInsideTheDrawProcedure) {
     items->setDrawProc(item(d, kPicture), drawOverPicture);
     runWith(d, [&](AdmDialog*) {
         const QImage image = grabItem(d, kPicture);
-        EXPECT_EQ(image.pixel(0, 0), kBitmapRed);     // the picture, drawn by default
+        EXPECT_EQ(image.pixel(0, 0), kBitmapRed); // the picture, drawn by default
         EXPECT_EQ(QColor(image.pixel(1, 1)), QColor(255, 255, 255)); // the line over it
         dialogs->endModal(d, kOk, false);
     });

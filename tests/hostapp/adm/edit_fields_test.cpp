@@ -46,9 +46,8 @@ protected:
 };
 
 TEST_F(EditFieldsTest, KeyStrokesReachTheTrackProcedureBeforeTheyAreTyped) {
-    const int32_t ended = typeInto(kText, "ab", [](AdmDialog* w) {
-        automation::pressKey(w, Qt::Key_Return, kText);
-    });
+    const int32_t ended =
+        typeInto(kText, "ab", [](AdmDialog* w) { automation::pressKey(w, Qt::Key_Return, kText); });
     EXPECT_EQ(ended, kOk); // Return commits, then presses the default button
     EXPECT_EQ(text(kText), "ab");
     const std::vector<int32_t> strokes = {-15, -15, -15};
@@ -106,12 +105,14 @@ struct RangeCase {
 };
 
 TEST_F(EditFieldsTest, TypedNumbersAreKeptInsideTheRange) {
+    // clang-format off
     const std::array cases = {
         RangeCase{"500", false, "255", true},  RangeCase{"-3", false, "0", true},
         RangeCase{"77", false, "77", true},    RangeCase{"12.6", false, "13", true},
         RangeCase{"abc", false, "10", false},  RangeCase{"9", true, "5.00", true},
         RangeCase{"0.1", true, "0.50", true},  RangeCase{"2.25", true, "2.25", true},
     };
+    // clang-format on
     for (const RangeCase& c : cases) {
         SCOPED_TRACE(c.typed);
         recorder() = Recorder{};

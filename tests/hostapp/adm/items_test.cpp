@@ -61,7 +61,8 @@ void radioGroup(BrADMItemRef item, BrADMNotifierRef notifier) {
     if (!allowSelection) return;
     BrADMDialogRef d = items->getDialog(item);
     for (int32_t id : {kRadioA, kRadioB})
-        items->setBooleanValue(brhost::adm::dialogSuite()->getItem(d, id), id == items->getId(item));
+        items->setBooleanValue(brhost::adm::dialogSuite()->getItem(d, id),
+                               id == items->getId(item));
 }
 
 TEST_F(ItemsTest, RadioButtonSelectionIsThePluginsDecision) {
@@ -262,9 +263,7 @@ TEST_F(ItemsTest, DrawingOnANativeControlLiesOverItAndLetsClicksThrough) {
     });
     EXPECT_EQ(recorder().count(BR_ADM_USER_CHANGED, kPush), 1);
     items->setDrawProc(at(kPush), nullptr); // the host's own look again
-    run([&](AdmDialog*) {
-        EXPECT_NE(QColor(grabItem(d, kPush).pixel(1, 1)), QColor(255, 0, 0));
-    });
+    run([&](AdmDialog*) { EXPECT_NE(QColor(grabItem(d, kPush).pixel(1, 1)), QColor(255, 0, 0)); });
 }
 
 TEST_F(ItemsTest, FrameIsAGreyOutline) {

@@ -43,8 +43,10 @@ TEST_F(AdmTest, ScriptDrivesTheDialogAsItOpens) {
                             "expect 16 visible 0\n"
                             "expect 17 enabled 0\n"
                             "print 7\n"
-                            "screenshot " + shot + "\n"
-                            "key Return\n",
+                            "screenshot " +
+                                shot +
+                                "\n"
+                                "key Return\n",
                             &error))
         << error.toStdString();
     QStringList printed;
@@ -113,8 +115,8 @@ namespace {
 void saveThenAlert(BrADMItemRef, BrADMNotifierRef) {
     const BrADMBasicSuite* basic = brhost::adm::basicSuite();
     char path[512];
-    const bool saved =
-        basic->standardSaveDialog("Save Palette", "Swatches|*.aco", nullptr, nullptr, path, sizeof path);
+    const bool saved = basic->standardSaveDialog("Save Palette", "Swatches|*.aco", nullptr, nullptr,
+                                                 path, sizeof path);
     basic->alert(saved ? path : "not saved");
 }
 
@@ -123,7 +125,8 @@ TEST_F(AdmTest, ScriptAnswersHostWindowsAndClosesTheOnesItDidNotExpect) {
     BrADMDialogRef d = create(kDialogAll);
     items->setNotifyProc(item(d, kPush), saveThenAlert);
     automation::Script script;
-    ASSERT_TRUE(script.load("save " + folder.filePath("p") + "\nclick 3\nclick 3\nclick 1\n", nullptr));
+    ASSERT_TRUE(
+        script.load("save " + folder.filePath("p") + "\nclick 3\nclick 3\nclick 1\n", nullptr));
     QStringList printed;
     script.setOutput([&](const QString& line) { printed << line; });
     script.start();

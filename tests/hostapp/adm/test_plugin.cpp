@@ -28,26 +28,28 @@ const BrDialogItemTemplate kAllItems[] = {
     {kRightText, BR_ITEM_STATIC_TEXT, 120, 100, 60, 8, "ii", 0, BR_ITEM_FLAG_RIGHT_ALIGNED},
 };
 
-const BrDialogTemplate kAll = {"All items", "MS Sans Serif", 8, 20, 20, 260, 130,
-                               int32_t(std::size(kAllItems)), kAllItems};
+const BrDialogTemplate kAll = {
+    "All items", "MS Sans Serif", 8, 20, 20, 260, 130, int32_t(std::size(kAllItems)), kAllItems};
 
 const BrDialogItemTemplate kSmallItems[] = {
     {kOk, BR_ITEM_DEFAULT_BUTTON, 80, 10, 40, 14, "OK", 0, 0},
     {kCancel, BR_ITEM_PUSH_BUTTON, 80, 30, 40, 14, "Cancel", 0, 0},
     {10, BR_ITEM_USER, 10, 10, 60, 40, nullptr, 0, 0},
 };
-const BrDialogTemplate kSmall = {"Small", "MS Sans Serif", 8, 300, 20, 130, 60,
-                                 int32_t(std::size(kSmallItems)), kSmallItems};
+const BrDialogTemplate kSmall = {
+    "Small", "MS Sans Serif", 8, 300, 20, 130, 60, int32_t(std::size(kSmallItems)), kSmallItems};
 
 const BrDialogItemTemplate kNoDefaultItems[] = {
     {kOk, BR_ITEM_PUSH_BUTTON, 10, 10, 40, 14, "One", 0, 0},
     {kPush, BR_ITEM_PUSH_BUTTON, 10, 30, 40, 14, "Three", 0, 0},
 };
-const BrDialogTemplate kNoDefault = {"Plain", "MS Sans Serif", 8, 20, 200, 60, 50,
-                                     int32_t(std::size(kNoDefaultItems)), kNoDefaultItems};
+const BrDialogTemplate kNoDefault = {
+    "Plain",        "MS Sans Serif", 8, 20, 200, 60, 50, int32_t(std::size(kNoDefaultItems)),
+    kNoDefaultItems};
 
-const BrDialogTemplate kHuge = {"Huge", "MS Sans Serif", 8, 0, 0, 30000, 50,
-                                int32_t(std::size(kNoDefaultItems)), kNoDefaultItems};
+const BrDialogTemplate kHuge = {
+    "Huge",         "MS Sans Serif", 8, 0, 0, 30000, 50, int32_t(std::size(kNoDefaultItems)),
+    kNoDefaultItems};
 
 const char* const kStringEntries[] = {"https://example.org/support", "Second", nullptr};
 const BrStringList kStringList = {3, kStringEntries};

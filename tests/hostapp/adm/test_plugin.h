@@ -9,7 +9,7 @@ namespace admtest {
 // Dialog 500: one item of every kind. Ids:
 enum : int32_t {
     kDialogAll = 500,
-    kDialogSmall = 501, // OK (1), Cancel (2), user item 10
+    kDialogSmall = 501,     // OK (1), Cancel (2), user item 10
     kDialogNoDefault = 502, // push buttons 1 and 3 only
     kDialogHuge = 503,      // wider than any window the host makes
     kOk = 1,

@@ -170,11 +170,23 @@ TEST_F(WindowServicesTest, DisplayPixelsDrawsRgbAndLabMapsIntoTheItem) {
     };
     // Planes: R G B (or L a b), each 2 x 2, rows top to bottom.
     const std::array cases = {
-        Case{"rgb", BR_IMAGE_MODE_RGB, {255, 0, 0, 0, /*G*/ 0, 0, 0, 0, /*B*/ 0, 0, 0, 255},
-             QColor(255, 0, 0), QColor(0, 0, 255), BR_NO_ERR},
-        Case{"lab", BR_IMAGE_MODE_LAB, {0, 0, 0, 255, /*a*/ 128, 128, 128, 128, /*b*/ 128, 128, 128, 128},
-             QColor(0, 0, 0), QColor(255, 255, 255), BR_NO_ERR},
-        Case{"bad mode", 7, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, QColor(), QColor(),
+        Case{"rgb",
+             BR_IMAGE_MODE_RGB,
+             {255, 0, 0, 0, /*G*/ 0, 0, 0, 0, /*B*/ 0, 0, 0, 255},
+             QColor(255, 0, 0),
+             QColor(0, 0, 255),
+             BR_NO_ERR},
+        Case{"lab",
+             BR_IMAGE_MODE_LAB,
+             {0, 0, 0, 255, /*a*/ 128, 128, 128, 128, /*b*/ 128, 128, 128, 128},
+             QColor(0, 0, 0),
+             QColor(255, 255, 255),
+             BR_NO_ERR},
+        Case{"bad mode",
+             7,
+             {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+             QColor(),
+             QColor(),
              BR_ERR_BAD_PARAMETER},
     };
     for (const Case& c : cases) {

@@ -85,9 +85,10 @@ TEST(PickResult, LineAndJsonForEachOutcome) {
     r.hex = "#EC008C";
     EXPECT_EQ(pickResultLine(r), "cmyk 0,100,0,0 #EC008C\n");
     r.outcome = PickOutcome::Cancelled;
-    EXPECT_EQ(pickResultJson(r),
-              "{\"outcome\":\"cancelled\",\"result\":0,\"space\":\"cmyk\",\"components\":[0,100,0,0],"
-              "\"host\":[65535,0,65535,65535],\"hex\":\"#EC008C\"}\n");
+    EXPECT_EQ(
+        pickResultJson(r),
+        "{\"outcome\":\"cancelled\",\"result\":0,\"space\":\"cmyk\",\"components\":[0,100,0,0],"
+        "\"host\":[65535,0,65535,65535],\"hex\":\"#EC008C\"}\n");
     r.outcome = PickOutcome::Failed;
     r.resultCode = -108;
     EXPECT_EQ(pickResultJson(r), "{\"outcome\":\"failed\",\"result\":-108}\n");

@@ -10,8 +10,7 @@ using C = std::array<int16_t, 4>;
 
 int maxDifference(const C& a, const C& b, int channels = 3) {
     int worst = 0;
-    for (int i = 0; i < channels; ++i)
-        worst = std::max(worst, std::abs(a[i] - b[i]));
+    for (int i = 0; i < channels; ++i) worst = std::max(worst, std::abs(a[i] - b[i]));
     return worst;
 }
 

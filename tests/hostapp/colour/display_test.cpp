@@ -96,8 +96,7 @@ TEST_F(Display, InterleavedLabLayoutGivesTheSameImage) {
             const std::array<uint8_t, 3> lab{uint8_t(30 * y + x), uint8_t(100 + 9 * x),
                                              uint8_t(60 + 20 * y)};
             planar.set(y, x, lab);
-            for (int p = 0; p < 3; ++p)
-                chunky[(y * 8 + x) * 3 + p] = lab[p];
+            for (int p = 0; p < 3; ++p) chunky[(y * 8 + x) * 3 + p] = lab[p];
         }
     BrPixelMap interleaved = planar.map;
     interleaved.baseAddr = chunky.data();

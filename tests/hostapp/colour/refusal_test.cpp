@@ -45,9 +45,7 @@ TEST_F(Refusal, MalformedOrUnknownRequestsKeepTheComponents) {
     }
 }
 
-TEST_F(Refusal, NullBlock) {
-    EXPECT_EQ(engine->convert(nullptr), BR_ERR_BAD_PARAMETER);
-}
+TEST_F(Refusal, NullBlock) { EXPECT_EQ(engine->convert(nullptr), BR_ERR_BAD_PARAMETER); }
 
 // A block that says it ends before the gamut bytes may really be that short.
 TEST_F(Refusal, ShortBlockIsNotWrittenTo) {

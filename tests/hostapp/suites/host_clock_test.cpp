@@ -39,7 +39,9 @@ protected:
         useVirtualClock(false);
         EXPECT_EQ(runningUiTimers(), 0);
     }
-    std::string At(const char* name, uint32_t ms) { return std::string(name) + "@" + std::to_string(start + ms); }
+    std::string At(const char* name, uint32_t ms) {
+        return std::string(name) + "@" + std::to_string(start + ms);
+    }
     uint32_t start = 0;
 };
 
@@ -55,9 +57,9 @@ TEST_F(VirtualClock, TimersFireInOrderWithTheClockAtTheirDueMoment) {
     EXPECT_TRUE(log.lines.empty());
     advanceClock(1);
     advanceClock(600);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{At("fast", 100), At("fast", 400), At("slow", 500),
-                                                   At("same", 500), At("slow", 580), At("slow", 660),
-                                                   At("fast", 700)}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{
+                             At("fast", 100), At("fast", 400), At("slow", 500), At("same", 500),
+                             At("slow", 580), At("slow", 660), At("fast", 700)}));
     EXPECT_EQ(clockNow(), start + 700);
     for (BrTimerId id : {a, b, c}) stopUiTimer(id);
     advanceClock(5000);
@@ -67,9 +69,12 @@ TEST_F(VirtualClock, TimersFireInOrderWithTheClockAtTheirDueMoment) {
 TEST_F(VirtualClock, ATickMayStopItsOwnTimer) {
     static Log log;
     log = Log{};
-    log.stopAtThird = startUiTimer(0, 10, [](void*) {
-        if (++log.ticks == 3) stopUiTimer(log.stopAtThird);
-    }, nullptr);
+    log.stopAtThird = startUiTimer(
+        0, 10,
+        [](void*) {
+            if (++log.ticks == 3) stopUiTimer(log.stopAtThird);
+        },
+        nullptr);
     advanceClock(1000);
     EXPECT_EQ(log.ticks, 3);
 }
@@ -77,8 +82,8 @@ TEST_F(VirtualClock, ATickMayStopItsOwnTimer) {
 TEST_F(VirtualClock, TheSuitesTickCountIsTheClock) {
     static SuiteRegistry registry;
     registerPlatformSuite(registry, HostConfig{}, {});
-    const auto* suite =
-        static_cast<const BrPlatformSuite*>(registry.find(BR_PLATFORM_SUITE, BR_PLATFORM_SUITE_VERSION));
+    const auto* suite = static_cast<const BrPlatformSuite*>(
+        registry.find(BR_PLATFORM_SUITE, BR_PLATFORM_SUITE_VERSION));
     ASSERT_NE(suite, nullptr);
     ASSERT_NE(suite->getTickCount, nullptr);
     EXPECT_EQ(suite->getTickCount(), start);

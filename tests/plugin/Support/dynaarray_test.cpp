@@ -13,14 +13,12 @@ struct Record {
 };
 
 void Filled(DynaArray<int>& array, int n) {
-    for (int i = 0; i < n; ++i)
-        array.Append(i * 10);
+    for (int i = 0; i < n; ++i) array.Append(i * 10);
 }
 
 std::vector<int> Contents(DynaArray<int>& array) {
     std::vector<int> values;
-    for (int i = 0; i < array.Count(); ++i)
-        values.push_back(array.Get(i));
+    for (int i = 0; i < array.Count(); ++i) values.push_back(array.Get(i));
     return values;
 }
 
@@ -47,8 +45,7 @@ TEST(DynaArray, GrowsByItsStepKeepingOneFreeSlot) {
 
 TEST(DynaArray, KeepsInlineRecordsInOrder) {
     DynaArray<Record> array(3);
-    for (int i = 0; i < 20; ++i)
-        array.Append(Record{i, static_cast<int16_t>(-i)});
+    for (int i = 0; i < 20; ++i) array.Append(Record{i, static_cast<int16_t>(-i)});
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(array.Get(i).a, i);
         EXPECT_EQ(array.Get(i).b, -i);
@@ -156,8 +153,7 @@ TEST(DynaArray, RefusedGrowthKeepsTheElements) {
                 } catch (const SMemoryException&) {
                     failed = true;
                     EXPECT_EQ(array.Count(), i);
-                    for (int k = 0; k < i; ++k)
-                        EXPECT_EQ(array.Get(k), k);
+                    for (int k = 0; k < i; ++k) EXPECT_EQ(array.Get(k), k);
                     array.Append(i); // the heap gives again
                 }
             }

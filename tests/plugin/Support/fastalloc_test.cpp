@@ -25,8 +25,7 @@ TEST(FastAlloc, BlocksReportTheSizeAskedFor) {
 
 TEST(FastAlloc, ZeroedBlocksAreZero) {
     auto* block = static_cast<unsigned char*>(FastAlloc::AllocateZeroed(100));
-    for (int i = 0; i < 100; ++i)
-        EXPECT_EQ(block[i], 0) << i;
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(block[i], 0) << i;
     FastAlloc::Free(block);
 }
 
@@ -63,8 +62,7 @@ TEST(FastAlloc, GrowKeepsContentsAndOnlyMovesWhenNeeded) {
     void* grown = FastAlloc::Grow(block, 40);
     ASSERT_EQ(FastAlloc::Size(grown), 40u);
     const auto* bytes = static_cast<const unsigned char*>(grown);
-    for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(bytes[i], 0xAB) << i;
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(bytes[i], 0xAB) << i;
     FastAlloc::Free(grown);
 }
 

@@ -69,8 +69,7 @@ TEST(ColorRecordValue, ConstructionAndAssignmentKeepTheHoldersFlag) {
     const ColorRecord cleared;
     EXPECT_EQ(cleared.Space(), kRGBSpace);
     EXPECT_FALSE(cleared.WebOnly());
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(cleared.Component(i), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(cleared.Component(i), 0);
 
     EXPECT_EQ(ColorRecord(kWebSafeRGB, 1, 2, 3).Space(), kRGBSpace);
     ColorRecord r;
@@ -190,8 +189,7 @@ TEST_F(ColorRecordTest, WebOnlyRecordConvertsFromItsSnappedColour) {
     const ColorRecord lab = ColorRecord(kRGBSpace, 10, 200, 130).InSpace(kLabSpace);
     const ColorRecord web = lab.InSpace(kWebSafeRGB);
     EXPECT_EQ(web.Space(), kRGBSpace);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(web.Component(i) % 51, 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(web.Component(i) % 51, 0);
 }
 
 TEST_F(ColorRecordTest, RgbToHvcThroughTheModel) {
@@ -199,16 +197,19 @@ TEST_F(ColorRecordTest, RgbToHvcThroughTheModel) {
         Quad rgb;
         Quad hvc;
     };
-    const std::array<Case, 3> cases{{
-        {{0, 0, 0, 0}, {200, 0, 0, 0}},
-        {{128, 128, 128, 0}, {85, 128, 0, 0}},
-        {{255, 255, 255, 0}, {85, 255, 0, 0}},
+    // Component 3 of the result is not written: it keeps Convert's -1, and
+    // the input's own fourth component is not copied into it either.
+    const std::array<Case, 4> cases{{
+        {{0, 0, 0, 0}, {200, 0, 0, -1}},
+        {{128, 128, 128, 0}, {85, 128, 0, -1}},
+        {{255, 255, 255, 0}, {85, 255, 0, -1}},
+        {{128, 128, 128, 77}, {85, 128, 0, -1}},
     }};
     for (const Case& c : cases) {
         bool inGamut = false;
-        EXPECT_EQ(
-            Convert(ColorRecord(kRGBSpace, c.rgb[0], c.rgb[1], c.rgb[2]), kHVCSpace, &inGamut),
-            c.hvc);
+        EXPECT_EQ(Convert(ColorRecord(kRGBSpace, c.rgb[0], c.rgb[1], c.rgb[2], c.rgb[3]), kHVCSpace,
+                          &inGamut),
+                  c.hvc);
         EXPECT_TRUE(inGamut);
     }
     EXPECT_EQ(ColorRecord(kRGBSpace, 200, 100, 50).AsHvcColor() & 0xFFFF, PackColor(41, 132, 0));

@@ -141,8 +141,7 @@ bool ReferenceHvcToRgb(const HVCSpace& space, int h, int v, int c, RgbColor* out
         const int e1 = static_cast<int>(f) - 1;
         if (g > f) {
             const float w = f - b;
-            for (int k = 0; k < 3; ++k)
-                rgb[k] = near(entry(e0, k) * w + entry(e1, k) * (1.0f - w));
+            for (int k = 0; k < 3; ++k) rgb[k] = near(entry(e0, k) * w + entry(e1, k) * (1.0f - w));
         } else {
             if (c > lim) return false;
             const int a = static_cast<int>(std::floor((f - 1.0f) / cs));
@@ -177,8 +176,7 @@ TEST_F(HvcConversionTest, RunAnswersAsSingleLookups) {
     std::vector<RgbColor> out(256);
     for (int value : {0, 1, 60, 128, 231, 254, 255}) {
         for (int chroma : {0, 5, 60, 200}) {
-            for (int hue = 0; hue < 256; ++hue)
-                row[hue] = PackColor(hue, value, chroma);
+            for (int hue = 0; hue < 256; ++hue) row[hue] = PackColor(hue, value, chroma);
             bool in[256];
             const int32_t inside = HvcToRgbRun(handle, row.data(), out.data(), in, 256);
             int32_t expectedInside = 0;
@@ -226,12 +224,9 @@ TEST_F(HvcConversionTest, RgbToHvcWorkedCases) {
         EXPECT_EQ(ColorByte(hvc, 0), k.hue);
         EXPECT_EQ(ColorByte(hvc, 1), k.value);
         const int lim = Space().ChromaLimit(k.hue, k.value);
-        if (k.chroma >= 0)
-            EXPECT_EQ(ColorByte(hvc, 2), k.chroma);
-        else if (k.chroma == -1)
-            EXPECT_EQ(ColorByte(hvc, 2), std::max(0, lim - 1));
-        else
-            EXPECT_EQ(ColorByte(hvc, 2), std::min((200 - 50) * 255 / 200, lim - 1));
+        if (k.chroma >= 0) EXPECT_EQ(ColorByte(hvc, 2), k.chroma);
+        else if (k.chroma == -1) EXPECT_EQ(ColorByte(hvc, 2), std::max(0, lim - 1));
+        else EXPECT_EQ(ColorByte(hvc, 2), std::min((200 - 50) * 255 / 200, lim - 1));
         EXPECT_EQ(hvc >> 24, 0u);
     }
 }

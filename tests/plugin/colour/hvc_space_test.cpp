@@ -26,8 +26,7 @@ HVCSpace* HvcGridTest::space = nullptr;
 
 TEST(HvcReferenceTable, CountsAndNeutralsMatchTheTable) {
     std::size_t total = 0;
-    for (uint8_t n : kHvcSampleCounts)
-        total += n;
+    for (uint8_t n : kHvcSampleCounts) total += n;
     EXPECT_EQ(total, kHvcSampleTotal);
     EXPECT_EQ(kHvcSampleCounts[0 * 10 + 4], 19);
     EXPECT_EQ(kHvcSampleCounts[4 * 10 + 4], 22);
@@ -124,10 +123,8 @@ TEST_F(HvcGridTest, BlackAndWhiteCells) {
 
 TEST_F(HvcGridTest, LimitZeroCellsNearValue1AndValue254) {
     int darkZeros = 0, lightZeros = 0;
-    for (int hue = 75; hue <= 95; ++hue)
-        darkZeros += space->ChromaLimit(hue, 1) == 0;
-    for (int hue = 15; hue <= 35; ++hue)
-        lightZeros += space->ChromaLimit(hue, 254) == 0;
+    for (int hue = 75; hue <= 95; ++hue) darkZeros += space->ChromaLimit(hue, 1) == 0;
+    for (int hue = 15; hue <= 35; ++hue) lightZeros += space->ChromaLimit(hue, 254) == 0;
     EXPECT_GT(darkZeros, 1);
     EXPECT_GT(lightZeros, 1);
     // The middle band never has an empty cell.

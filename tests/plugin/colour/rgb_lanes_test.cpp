@@ -22,7 +22,8 @@ TEST(RgbLanes, ScalarAndMachineFormsGiveTheSameBytes) {
                     const LaneResult machine = MachineLanes(a, b, w, d);
                     const LaneResult scalar = ScalarLanes(a, b, w, d);
                     ASSERT_EQ(machine.nearest, scalar.nearest) << x << " " << y << " w " << w;
-                    ASSERT_EQ(machine.truncated, scalar.truncated) << x << " " << y << " w " << w << " d " << d;
+                    ASSERT_EQ(machine.truncated, scalar.truncated)
+                        << x << " " << y << " w " << w << " d " << d;
                 }
             }
         }

@@ -1,6 +1,7 @@
 #include "FakeHostTest.h"
 
 #include "host/Run_About.h"
+#include "resources/AboutItems.h"
 
 namespace {
 
@@ -11,11 +12,11 @@ protected:
 
 TEST_F(AboutBox, ClicksOpenThePagesAndLeaveTheBoxOpen) {
     H().runScripts.push_back([](fake::Dialog& dialog) {
-        fake::Notify(*dialog.Find(Run_About::kPicture));
-        fake::Notify(*dialog.Find(Run_About::kMakerButton));
-        fake::Notify(*dialog.Find(Run_About::kMakerButton), BR_ADM_INTERMEDIATE_CHANGED);
+        fake::Notify(*dialog.Find(AboutItem::kPicture));
+        fake::Notify(*dialog.Find(AboutItem::kMakerButton));
+        fake::Notify(*dialog.Find(AboutItem::kMakerButton), BR_ADM_INTERMEDIATE_CHANGED);
         EXPECT_EQ(dialog.endIds.back(), 0) << "the clicks must not end the run";
-        fake::Notify(*dialog.Find(Run_About::kOk));
+        fake::Notify(*dialog.Find(AboutItem::kOk));
     });
     Run_About* about = new Run_About(Plugin());
     fake::Dialog* dialog = fake::FindDialog("About Brindel");
@@ -35,8 +36,8 @@ TEST_F(AboutBox, ElementsEditorOpensNothing) {
     host::SetCurrentHostKind(HostKind::ElementsEditor);
     Run_About* about = new Run_About(Plugin());
     fake::Dialog* dialog = fake::FindDialog("About Brindel");
-    fake::Notify(*dialog->Find(Run_About::kPicture));
-    fake::Notify(*dialog->Find(Run_About::kMakerButton));
+    fake::Notify(*dialog->Find(AboutItem::kPicture));
+    fake::Notify(*dialog->Find(AboutItem::kMakerButton));
     EXPECT_TRUE(H().urls.empty());
     delete about;
 }
@@ -47,9 +48,9 @@ TEST_F(AboutBox, AboutSelectorRunsUntilOkOrCancel) {
         std::vector<int32_t> ends;
     };
     const Case cases[] = {
-        {"ok", {1}},
-        {"escape or the close box", {2}},
-        {"another item brings the box back", {1080, 1}},
+        {"ok", {AboutItem::kOk}},
+        {"escape or the close box", {AboutItem::kCancel}},
+        {"another item brings the box back", {AboutItem::kMakerButton, AboutItem::kOk}},
         {"a run the host could not make", {-1}},
     };
     for (const Case& c : cases) {

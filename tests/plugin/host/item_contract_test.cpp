@@ -11,7 +11,9 @@ namespace {
 TEST(FakeHostContract, NumberFieldsAnswerAsTheRealHostDoes) {
     fake::Reset();
     const void* table = nullptr;
-    ASSERT_EQ(fake::BasicSuite()->acquireSuite(BR_ADM_ITEM_SUITE, BR_ADM_ITEM_SUITE_VERSION, &table), BR_NO_ERR);
+    ASSERT_EQ(
+        fake::BasicSuite()->acquireSuite(BR_ADM_ITEM_SUITE, BR_ADM_ITEM_SUITE_VERSION, &table),
+        BR_NO_ERR);
     std::vector<std::unique_ptr<fake::Item>> fields;
     contract::ExpectNumberFieldContract(*static_cast<const BrADMItemSuite*>(table), [&] {
         fields.push_back(std::make_unique<fake::Item>());

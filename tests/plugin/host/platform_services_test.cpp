@@ -10,9 +10,7 @@
 
 namespace {
 
-int32_t IgnoreMouse(int32_t, int32_t, int32_t, BrPoint) {
-    return 0;
-}
+int32_t IgnoreMouse(int32_t, int32_t, int32_t, BrPoint) { return 0; }
 
 using PlatformServices = FakeHostTest;
 
@@ -20,8 +18,7 @@ TEST_F(PlatformServices, FindFilesMatchesTheSuffixInAnyCase) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("brindel-find-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "sub.acb");
-    for (const char* name : {"b.acb", "A.ACB", "c.aco", "acb"})
-        std::ofstream(folder / name) << "x";
+    for (const char* name : {"b.acb", "A.ACB", "c.aco", "acb"}) std::ofstream(folder / name) << "x";
     const std::vector<std::string> found = platform::FindFiles(folder.string(), ".acb");
     EXPECT_EQ(found, (std::vector<std::string>{"A.ACB", "b.acb"}));
     EXPECT_TRUE(platform::FindFiles((folder / "missing").string(), ".acb").empty());

@@ -1,4 +1,6 @@
 #include "FakeHostTest.h"
+#include "resources/LibrariesItems.h"
+#include "resources/PickerItems.h"
 
 #include <array>
 #include <string>
@@ -155,8 +157,8 @@ TEST_F(PluginMainTest, ScreenColourTakenDuringTheRunIsReturnedInItsSpace) {
 }
 
 TEST_F(PluginMainTest, ColorLibrariesSwitchReturnsToThePicker) {
-    H().runScripts.push_back(EndWith(1000));
-    H().runScripts.push_back(EndWith(1000)); // "Picker" in the libraries window
+    H().runScripts.push_back(EndWith(PickerItem::kColorLibraries));
+    H().runScripts.push_back(EndWith(LibrariesItem::kPicker));
     H().runScripts.push_back(EndWith(1));
     BrPickerParams params = fake::PickerParams(BR_SPACE_RGB, 0x8000, 0, 0);
     EXPECT_EQ(fake::CallPluginMain(BR_SELECTOR_PICK, &params), 0);
@@ -174,6 +176,17 @@ TEST_F(PluginMainTest, FailuresInThePickLoopAlertAndReportSuccess) {
     // The block still answers a valid colour: the incoming one.
     EXPECT_EQ(params.resultSpace, BR_SPACE_RGB);
     EXPECT_EQ(params.colour[0], 0x1212);
+    ExpectNothingLeft();
+}
+
+TEST_F(PluginMainTest, AHostWithoutTheBasicSuiteStillEndsThePickNormally) {
+    // Neither the pending-error query nor the alert can be made: the second
+    // failure stays inside the pick.
+    H().missingSuites.insert(BR_ADM_BASIC_SUITE);
+    BrPickerParams params = fake::PickerParams(BR_SPACE_RGB, 0x1234, 0, 0);
+    EXPECT_EQ(fake::CallPluginMain(BR_SELECTOR_PICK, &params), 0);
+    EXPECT_TRUE(H().alerts.empty());
+    EXPECT_EQ(params.resultSpace, BR_SPACE_RGB);
     ExpectNothingLeft();
 }
 

@@ -1,4 +1,5 @@
 #include "FakeHostTest.h"
+#include "resources/PickerItems.h"
 
 #include "host/PrefsBlock.h"
 #include "host/QbPrefs.h"
@@ -7,19 +8,15 @@
 
 namespace {
 
-int32_t ReadI32(const uint8_t* p) {
-    return p[0] | p[1] << 8 | p[2] << 16 | p[3] << 24;
-}
-int16_t ReadI16(const uint8_t* p) {
-    return static_cast<int16_t>(p[0] | p[1] << 8);
-}
+int32_t ReadI32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | p[3] << 24; }
+int16_t ReadI16(const uint8_t* p) { return static_cast<int16_t>(p[0] | p[1] << 8); }
 
 TEST(PrefsBlock, DefaultsAtTheirOffsets) {
     const auto bytes = PrefsBlock{}.Pack();
     EXPECT_EQ(ReadI32(&bytes[0]), 2);
     EXPECT_EQ(bytes[4], 0);
     EXPECT_EQ(bytes[6], 1);
-    EXPECT_EQ(ReadI16(&bytes[10]), 1020);
+    EXPECT_EQ(ReadI16(&bytes[10]), PickerItem::kHsbHueRadio);
     float accuracy, proportion;
     std::memcpy(&accuracy, &bytes[16], 4);
     std::memcpy(&proportion, &bytes[20], 4);
@@ -33,14 +30,13 @@ TEST(PrefsBlock, DefaultsAtTheirOffsets) {
     EXPECT_EQ(ReadI16(last + 2), 64);
     EXPECT_EQ(ReadI16(last + 4), 192);
     EXPECT_EQ(ReadI16(&bytes[90 + 4 * 10 + 6]), 255) << "swatch 4 is white";
-    for (std::size_t pad : {14u, 15u, 38u, 39u, 210u, 211u})
-        EXPECT_EQ(bytes[pad], 0) << pad;
+    for (std::size_t pad : {14u, 15u, 38u, 39u, 210u, 211u}) EXPECT_EQ(bytes[pad], 0) << pad;
 }
 
 TEST(PrefsBlock, RoundTripsAndRefusesOtherSizes) {
     PrefsBlock block;
     block.munsell = 1;
-    block.channel = 1031;
+    block.channel = PickerItem::kHvcChromaRadio;
     block.reserved = 77;
     block.contrast = 35;
     block.sortOrder = 5;
@@ -103,8 +99,9 @@ TEST_F(Prefs, StoredStateIsAppliedAtTheNextRun) {
     H().descriptorRegistry[QbPrefs::kRegistryKey][QbPrefs::kDataKey].assign(bytes.begin(),
                                                                             bytes.end());
     H().runScripts.push_back([](fake::Dialog& d) {
-        EXPECT_FALSE(d.Find(1079)->visible) << "the palette section opens closed";
-        EXPECT_EQ(d.Find(1095)->text, "Palette sort order: CHV");
+        EXPECT_FALSE(d.Find(PickerItem::kCreatePalette)->visible)
+            << "the palette section opens closed";
+        EXPECT_EQ(d.Find(PickerItem::kSortOrderTitle)->text, "Palette sort order: CHV");
         d.endIds.back() = 1;
     });
     BrPickerParams params = fake::PickerParams(BR_SPACE_RGB, 0, 0, 0);
@@ -127,7 +124,7 @@ TEST_F(Prefs, WronglySizedOrMissingBlocksMeanDefaults) {
         data.resize(size);
         H().descriptorRegistry[QbPrefs::kRegistryKey][QbPrefs::kDataKey] = data;
         H().runScripts.push_back([](fake::Dialog& d) {
-            EXPECT_TRUE(d.Find(1079)->visible);
+            EXPECT_TRUE(d.Find(PickerItem::kCreatePalette)->visible);
             d.endIds.back() = 1;
         });
         BrPickerParams params = fake::PickerParams(BR_SPACE_RGB, 0, 0, 0);

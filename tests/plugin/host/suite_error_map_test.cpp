@@ -1,6 +1,7 @@
 #include "host/SuiteErrorMap.h"
 
 #include "brindel/types.h"
+#include "host/HostErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST(SuiteErrorMap, MapsEveryListedCode) {
         {BR_FOURCC('C', 'A', 'N', 'T'), -30901},
         {BR_FOURCC('S', 'T', 'O', 'P'), -128},
         // Not listed: the lower-case 'Parm' of a missing basic suite, and 0.
-        {BR_FOURCC('P', 'a', 'r', 'm'), -50},
+        {kNoBasicSuiteError, -50},
     }};
     for (const Entry& e : entries) {
         SCOPED_TRACE(testing::Message() << std::hex << e.key);

@@ -14,13 +14,16 @@ acb::Book LabBook(int colours, uint16_t pageSize) {
         // falsely (-Wrestrict) on the prepending form.
         c.name = acb::Utf8ToUtf16(std::string("C").append(std::to_string(i)));
         c.code = std::string("K").append(std::to_string(i));
-        c.components = {static_cast<uint8_t>(i), static_cast<uint8_t>(128 + i), static_cast<uint8_t>(128 - i), 0};
+        c.components = {static_cast<uint8_t>(i), static_cast<uint8_t>(128 + i),
+                        static_cast<uint8_t>(128 - i), 0};
         book.colors.push_back(c);
     }
     return book;
 }
 
-std::vector<uint8_t> Bytes(const acb::Book& book, acb::Layout* layout) { return acb::Serialize(book, layout); }
+std::vector<uint8_t> Bytes(const acb::Book& book, acb::Layout* layout) {
+    return acb::Serialize(book, layout);
+}
 
 bool Load(QbColorbook& book, const std::vector<uint8_t>& bytes, bool headerOnly) {
     return book.LoadFromBytes(bytes.data(), bytes.size(), headerOnly);

@@ -26,14 +26,16 @@ std::filesystem::path InstallFolder::Write(const std::string& file, const acb::B
     return path;
 }
 
-std::filesystem::path InstallFolder::WriteBytes(const std::string& file, const std::string& bytes) const {
+std::filesystem::path InstallFolder::WriteBytes(const std::string& file,
+                                                const std::string& bytes) const {
     const std::filesystem::path path = fBooks / file;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
 
 acb::Book CodedBook(const std::string& title, int colours, uint16_t pageSize, uint16_t colorType) {
-    acb::Book book = acb::MakeBook("coded", acb::Utf8ToUtf16(title), u"", u"", u"Coded colours for tests");
+    acb::Book book =
+        acb::MakeBook("coded", acb::Utf8ToUtf16(title), u"", u"", u"Coded colours for tests");
     book.pageSize = pageSize;
     book.colorType = colorType;
     for (int i = 0; i < colours; ++i) {
@@ -45,8 +47,7 @@ acb::Book CodedBook(const std::string& title, int colours, uint16_t pageSize, ui
         const auto low = static_cast<uint8_t>(i % 256);
         if (colorType == acb::kCmyk)
             c.components = {low, 255, 255, static_cast<uint8_t>(255 - low)};
-        else
-            c.components = {low, 128, static_cast<uint8_t>(128 - i % 64), 0};
+        else c.components = {low, 128, static_cast<uint8_t>(128 - i % 64), 0};
         book.colors.push_back(c);
     }
     return book;

@@ -30,6 +30,7 @@ private:
 // A book titled title of `colours` colours in pages of pageSize, named
 // "Colour <i>" and coded with i in five digits ("00042"). Lab books hold
 // (i % 256, 128, 128 - i % 64); CMYK books (i % 256, 255, 255, 255 - i % 256).
-acb::Book CodedBook(const std::string& title, int colours, uint16_t pageSize, uint16_t colorType = acb::kLab);
+acb::Book CodedBook(const std::string& title, int colours, uint16_t pageSize,
+                    uint16_t colorType = acb::kLab);
 
 } // namespace fixtures

@@ -1,7 +1,7 @@
 // The catalogue of colour books: where the books folder lies under the
 // host's answer, which files it lists, and when books are read in full.
-#include "books_folder_fixture.h"
 #include "FakeHostTest.h"
+#include "books_folder_fixture.h"
 
 #include "libraries/BooksFolder.h"
 #include "libraries/QbColorLibraries.h"
@@ -33,8 +33,10 @@ TEST(BooksFolder, KeepsTheFormOfTheHostsAnswer) {
         const char* pattern;
     };
     const std::array<Case, 5> cases{{
-        {"/opt/editor/", "/opt/editor/Presets/Color Books/", "/opt/editor/Presets/Color Books/*.acb"},
-        {"C:\\Program Files\\Adobe\\Photoshop CS2\\", "C:\\Program Files\\Adobe\\Photoshop CS2\\Presets\\Color Books\\",
+        {"/opt/editor/", "/opt/editor/Presets/Color Books/",
+         "/opt/editor/Presets/Color Books/*.acb"},
+        {"C:\\Program Files\\Adobe\\Photoshop CS2\\",
+         "C:\\Program Files\\Adobe\\Photoshop CS2\\Presets\\Color Books\\",
          "C:\\Program Files\\Adobe\\Photoshop CS2\\Presets\\Color Books\\*.acb"},
         {"/opt/editor", "", ""}, // an answer without its separator names no folder
         {"", "", ""},
@@ -88,8 +90,8 @@ TEST_F(Catalogue, AWindowsAnswerFindsTheSameFolder) {
 
 TEST_F(Catalogue, FindsTheFolderThroughTheHostsRegistryAnswer) {
     install.Write("a.acb", CodedBook("First", 5, 4));
-    H().registry[std::to_string(BR_REGISTRY_LOCAL_MACHINE) + "|SOFTWARE\\Adobe\\Photoshop\\9.0\\|ApplicationPath"] =
-        install.Answer();
+    H().registry[std::to_string(BR_REGISTRY_LOCAL_MACHINE) +
+                 "|SOFTWARE\\Adobe\\Photoshop\\9.0\\|ApplicationPath"] = install.Answer();
     QbColorLibraries found;
     EXPECT_EQ(found.Count(), 1);
     H().registry.clear();
@@ -140,7 +142,8 @@ TEST_F(Catalogue, AFailedFullReadIsTriedAgain) {
     const std::vector<uint8_t> bytes = acb::Serialize(whole, &layout);
     // Cut in the middle of the sixth colour: the second page loses two entries,
     // and the third page has none, which fails the read.
-    install.WriteBytes("a.acb", std::string(bytes.begin(), bytes.begin() + layout.colorStarts[5] + 3));
+    install.WriteBytes("a.acb",
+                       std::string(bytes.begin(), bytes.begin() + layout.colorStarts[5] + 3));
     QbColorLibraries catalogue(install.Answer().c_str());
     ASSERT_EQ(catalogue.Count(), 1);
     QbColorbook* book = catalogue.CurrentBook();

@@ -80,7 +80,8 @@ TEST(ColorbookLoad, EachColourTypeGivesItsSpaceAndComponents) {
         const Book_Entry e = EntryAt(book, 1, 0);
         EXPECT_EQ(Text(e.name), u"C3") << "records were sized wrongly";
         EXPECT_EQ(e.space, c.space);
-        EXPECT_EQ((std::array<int16_t, 4>{e.components[0], e.components[1], e.components[2], e.components[3]}),
+        EXPECT_EQ((std::array<int16_t, 4>{e.components[0], e.components[1], e.components[2],
+                                          e.components[3]}),
                   c.components);
     }
 }
@@ -104,6 +105,29 @@ TEST(ColorbookLoad, KeyedValuesReplaceTheFirstRegisteredAndCopyrightMarks) {
     ASSERT_TRUE(fixtures::Load(book, Bytes(source), true));
     EXPECT_EQ(Text(book.Title()), u"A\u00AEb\u00A9c^R");
     EXPECT_EQ(Text(book.Prefix()), u"y");
+}
+
+TEST(ColorbookLoad, KeyedValuesAreCutBeforeTheMarksAreReplaced) {
+    const std::u16string filler(61, u'x');
+    struct Case {
+        const char* label;
+        std::u16string value;
+        std::u16string title;
+    };
+    const std::array cases = {
+        // The sign takes one unit less than its mark, but the cut came first.
+        Case{"mark first", u"^R" + filler + u"yz", u"\u00AE" + filler},
+        // A mark split by the cut stays a caret.
+        Case{"mark at the cut", u"a" + filler + u"^R", u"a" + filler + u"^"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        acb::Book source = LabBook(1);
+        source.title = acb::KeyedString("b", "title", c.value);
+        QbColorbook book;
+        ASSERT_TRUE(fixtures::Load(book, Bytes(source), true));
+        EXPECT_EQ(Text(book.Title()), c.title);
+    }
 }
 
 TEST(ColorbookLoad, MalformedKeyedStringsFailTheBook) {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "book_fixtures.h"
 #include "Support/SException.h"
+#include "book_fixtures.h"
 #include "libraries/QbColorbook.h"
 
 using fixtures::Text;
@@ -12,7 +12,9 @@ namespace {
 
 class ColorbookQuery : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(fixtures::Load(book, fixtures::Bytes(fixtures::LabBook(8)))); }
+    void SetUp() override {
+        ASSERT_TRUE(fixtures::Load(book, fixtures::Bytes(fixtures::LabBook(8))));
+    }
     QbColorbook book; // pages of 3, 3 and 2 entries
 };
 

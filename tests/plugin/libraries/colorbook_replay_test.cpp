@@ -25,15 +25,19 @@ std::vector<std::vector<uint8_t>> SeedBooks() {
         for (const auto& file : std::filesystem::directory_iterator(dir)) {
             if (file.path().extension() != ".acb") continue;
             std::ifstream in(file.path(), std::ios::binary);
-            seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            seeds.emplace_back(std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>());
         }
     }
     return seeds;
 }
 
 void Mutate(std::vector<uint8_t>& bytes, std::mt19937& rng) {
-    static constexpr uint16_t kBoundaries[] = {0, 1, 2, 3, 7, 0x3FF, 0x400, 0x401, 0x7FFF, 0x8000, 0xFFFE, 0xFFFF};
-    auto at = [&](size_t room) { return std::uniform_int_distribution<size_t>(0, bytes.size() - room)(rng); };
+    static constexpr uint16_t kBoundaries[] = {0,     1,     2,      3,      7,      0x3FF,
+                                               0x400, 0x401, 0x7FFF, 0x8000, 0xFFFE, 0xFFFF};
+    auto at = [&](size_t room) {
+        return std::uniform_int_distribution<size_t>(0, bytes.size() - room)(rng);
+    };
     switch (rng() % 6) {
     case 0: // flip a byte
         if (!bytes.empty()) bytes[at(1)] ^= static_cast<uint8_t>(1 + rng() % 255);
@@ -47,13 +51,15 @@ void Mutate(std::vector<uint8_t>& bytes, std::mt19937& rng) {
         }
         break;
     case 2: // insert bytes
-        bytes.insert(bytes.begin() + static_cast<long>(at(0)), 1 + rng() % 8, static_cast<uint8_t>(rng()));
+        bytes.insert(bytes.begin() + static_cast<long>(at(0)), 1 + rng() % 8,
+                     static_cast<uint8_t>(rng()));
         break;
     case 3: // delete bytes
         if (!bytes.empty()) {
             const size_t i = at(1);
             bytes.erase(bytes.begin() + static_cast<long>(i),
-                        bytes.begin() + static_cast<long>(std::min(bytes.size(), i + 1 + rng() % 8)));
+                        bytes.begin() +
+                            static_cast<long>(std::min(bytes.size(), i + 1 + rng() % 8)));
         }
         break;
     case 4: // truncate
@@ -62,7 +68,8 @@ void Mutate(std::vector<uint8_t>& bytes, std::mt19937& rng) {
     default: // duplicate a stretch, as a repeated record would
         if (bytes.size() >= 16) {
             const size_t i = at(16);
-            std::vector<uint8_t> stretch(bytes.begin() + static_cast<long>(i), bytes.begin() + static_cast<long>(i + 16));
+            std::vector<uint8_t> stretch(bytes.begin() + static_cast<long>(i),
+                                         bytes.begin() + static_cast<long>(i + 16));
             bytes.insert(bytes.begin() + static_cast<long>(at(0)), stretch.begin(), stretch.end());
         }
         break;

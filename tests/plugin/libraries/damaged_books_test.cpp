@@ -47,7 +47,8 @@ TEST(DamagedBooks, CutShortAtEveryOffset) {
         // Every colour whose record arrived whole is kept, in full pages of 3.
         int wholeRecords = 0;
         for (size_t i = 0; i < layout.colorStarts.size(); ++i) {
-            const size_t end = i + 1 < layout.colorStarts.size() ? layout.colorStarts[i + 1] : whole.size();
+            const size_t end =
+                i + 1 < layout.colorStarts.size() ? layout.colorStarts[i + 1] : whole.size();
             if (end <= size) ++wholeRecords;
         }
         EXPECT_EQ(TotalEntries(book), wholeRecords);
@@ -65,7 +66,8 @@ TEST(DamagedBooks, TableOfDamage) {
         {"wrong signature, right version", [](auto& b, auto&) { b[3] = 'X'; }, false, 0},
         {"right signature, wrong version", [](auto& b, auto&) { PutU16(b, 4, 2); }, false, 0},
         {"title length beyond the file", [](auto& b, auto&) { PutU32(b, 8, 0xFFFF); }, false, 0},
-        {"title length with the high half set", [](auto& b, auto&) { PutU32(b, 8, 0x10024); }, false, 0},
+        {"title length with the high half set", [](auto& b, auto&) { PutU32(b, 8, 0x10024); },
+         false, 0},
         {"zero-length title", [](auto& b, auto&) { PutU32(b, 8, 0); }, false, 0},
         {"colour count 0x7FFF in a small file",
          [](auto& b, auto& l) { PutU16(b, l.colorCount, 0x7FFF); }, false, 7},

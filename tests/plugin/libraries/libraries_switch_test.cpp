@@ -1,8 +1,8 @@
 // The pick's switch to the libraries window and back: the colour is written
 // to the host before and after, and each way out of the window ends the
 // pick as it should.
-#include "books_folder_fixture.h"
 #include "FakeHostTest.h"
+#include "books_folder_fixture.h"
 
 #include "colour/ColorRecord.h"
 #include "host/HostColourCodec.h"
@@ -35,7 +35,8 @@ protected:
     // The host's form of a record in its own space.
     static std::array<uint16_t, 4> Host(const ColorRecord& colour) {
         std::array<uint16_t, 4> out{};
-        host::EncodeHostColour(static_cast<int16_t>(colour.Space()), colour.Components(), out.data());
+        host::EncodeHostColour(static_cast<int16_t>(colour.Space()), colour.Components(),
+                               out.data());
         return out;
     }
     static std::array<uint16_t, 4> Written(const BrPickerParams& params) {
@@ -60,7 +61,11 @@ TEST_F(LibrariesSwitch, EachWayOutOfTheWindowEndsThePickAsItShould) {
     const std::array<Case, 3> cases{{
         {"Picker, then OK in the picker", LibrariesItem::kPicker, 2, BR_SPACE_LAB, Host(twelve)},
         {"OK in the libraries window", LibrariesItem::kOk, 1, BR_SPACE_LAB, Host(twelve)},
-        {"Cancel in the libraries window", LibrariesItem::kCancel, 1, BR_SPACE_RGB, {0x1212, 0x5656, 0x9A9A, 0}},
+        {"Cancel in the libraries window",
+         LibrariesItem::kCancel,
+         1,
+         BR_SPACE_RGB,
+         {0x1212, 0x5656, 0x9A9A, 0}},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,7 +96,8 @@ TEST_F(LibrariesSwitch, AnHvcColourIsWrittenInTheSourceSpaceThenAsRgb) {
     const ColorRecord hvc(PackColor(100, 128, 20));
     std::array<uint16_t, 4> rgb{};
     H().runScripts.push_back([&](fake::Dialog& d) {
-        dynamic_cast<BrindelUI*>(Dialog_Runner::FromDialog(d.Ref()))->SetCurrentColor(hvc, ColorChangeFlags::None());
+        dynamic_cast<BrindelUI*>(Dialog_Runner::FromDialog(d.Ref()))
+            ->SetCurrentColor(hvc, ColorChangeFlags::None());
         rgb = Host(hvc.InSpace(kRGBSpace));
         fake::Notify(*d.Find(PickerItem::kColorLibraries));
     });

@@ -1,5 +1,7 @@
 #include "libraries_window_fixture.h"
 
+#include "resources/ResourceIds.h"
+
 void LibrariesWindowTest::SetUp() {
     FakeHostTest::SetUp();
     params = fake::PickerParams(BR_SPACE_LAB, 5000, 0, 0);
@@ -16,9 +18,9 @@ void LibrariesWindowTest::TearDown() {
 }
 
 void LibrariesWindowTest::Open() {
-    H().registry[std::to_string(BR_REGISTRY_LOCAL_MACHINE) + "|SOFTWARE\\Adobe\\Photoshop\\9.0\\|ApplicationPath"] =
-        install.Answer();
-    window = new CustomUI(state, "Libraries", CustomUI::kResourceId);
+    H().registry[std::to_string(BR_REGISTRY_LOCAL_MACHINE) +
+                 "|SOFTWARE\\Adobe\\Photoshop\\9.0\\|ApplicationPath"] = install.Answer();
+    window = new CustomUI(state, "Libraries", resources::kLibrariesDialogId);
     dialog = fake::FindDialog("Libraries");
     ASSERT_NE(dialog, nullptr);
 }

@@ -2,8 +2,8 @@
 // test's own books.
 #pragma once
 
-#include "books_folder_fixture.h"
 #include "FakeHostTest.h"
+#include "books_folder_fixture.h"
 
 #include "host/PickerParams.h"
 #include "libraries/CustomUI.h"

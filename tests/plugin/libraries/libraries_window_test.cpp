@@ -50,7 +50,8 @@ TEST_F(LibrariesWindow, OpensOnTheNearestColourOfTheCurrentBook) {
         state->color = c.colour;
         EXPECT_EQ(RunWith([](fake::Dialog& d) { fake::Notify(*d.Find(kPicker)); }), kPicker);
         EXPECT_EQ(Selection(), c.expected);
-        EXPECT_EQ(Book().CurrentPage(), BookIndexPage(c.expected)) << "the list shows the selection's page";
+        EXPECT_EQ(Book().CurrentPage(), BookIndexPage(c.expected))
+            << "the list shows the selection's page";
         ColorRecord entry;
         ASSERT_TRUE(Book().GetEntryColor(c.expected, entry));
         EXPECT_TRUE(SameColor(state->color, entry, false));
@@ -78,7 +79,8 @@ TEST_F(LibrariesWindow, ChoosingABookTakesItsNearestColourAtOnce) {
         EXPECT_EQ(ItemOf(kBookPopup).entries[1]->text, "Inks");
         fake::ChooseEntry(*d.Find(kBookPopup), 2);
         EXPECT_EQ(window->Catalogue()->CurrentIndex(), 2);
-        EXPECT_EQ(Selection(), MakeBookIndex(1, 5)) << "entry 13 of the coded book is the same colour";
+        EXPECT_EQ(Selection(), MakeBookIndex(1, 5))
+            << "entry 13 of the coded book is the same colour";
         fake::ChooseEntry(*d.Find(kBookPopup), 1);
         EXPECT_EQ(state->color.Space(), kCMYKSpace);
         EXPECT_NE(BookIndexEntry(Selection()), -1);
@@ -119,7 +121,8 @@ TEST_F(LibrariesWindow, ArrowKeysCrossPagesAndStopAtTheEnds) {
             {MakeBookIndex(2, 7), 31, MakeBookIndex(2, 7)},
         }};
         for (const Step& step : steps) {
-            SCOPED_TRACE(testing::Message() << std::hex << step.from << " key " << std::dec << step.key);
+            SCOPED_TRACE(testing::Message()
+                         << std::hex << step.from << " key " << std::dec << step.key);
             window->List()->SelectEntry(step.from);
             EXPECT_TRUE(fake::Key(d, step.key));
             EXPECT_EQ(Selection(), step.to);
@@ -219,7 +222,8 @@ TEST_F(LibrariesWindow, WithoutBooksTheListSaysSoAndTheColourStays) {
                   EXPECT_EQ(window->CurrentBook(), nullptr);
                   bool said = false;
                   for (const fake::DrawOp& op : DrawingOf(kColorList))
-                      said = said || (op.what == "drawTextInRect" && op.text == "No Color Books found.");
+                      said = said ||
+                             (op.what == "drawTextInRect" && op.text == "No Color Books found.");
                   EXPECT_TRUE(said);
                   EXPECT_TRUE(Press(kColorList, 10, 40));
                   EXPECT_TRUE(Press(kPageSlider, 10, 250));

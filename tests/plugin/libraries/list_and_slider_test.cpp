@@ -39,8 +39,12 @@ protected:
             fake::Notify(*d.Find(kOk));
         });
     }
-    int32_t SliderHeight() { return ItemOf(kPageSlider).bounds.bottom - ItemOf(kPageSlider).bounds.top; }
-    int32_t SliderWidth() { return ItemOf(kPageSlider).bounds.right - ItemOf(kPageSlider).bounds.left; }
+    int32_t SliderHeight() {
+        return ItemOf(kPageSlider).bounds.bottom - ItemOf(kPageSlider).bounds.top;
+    }
+    int32_t SliderWidth() {
+        return ItemOf(kPageSlider).bounds.right - ItemOf(kPageSlider).bounds.left;
+    }
 };
 
 TEST(ListGeometry, RowsAndHitsFollowTheListHeight) {
@@ -130,7 +134,8 @@ TEST_F(ListAndSlider, BandsShowOnePagePerBandAndTheMarker) {
         ASSERT_EQ(bands.size(), 10u);
         EXPECT_EQ(bands.front().top, 16);
         EXPECT_EQ(bands.back().bottom, h - 16);
-        for (std::size_t i = 1; i < bands.size(); ++i) EXPECT_EQ(bands[i].top, bands[i - 1].bottom) << i;
+        for (std::size_t i = 1; i < bands.size(); ++i)
+            EXPECT_EQ(bands[i].top, bands[i - 1].bottom) << i;
         // Page 2 of 10 in a slider 260 high: bands of 23 pixels, marker at 69.
         const std::vector<BrRect> right = RectsOf(ops, "drawRightArrow");
         const std::vector<BrRect> left = RectsOf(ops, "drawLeftArrow");

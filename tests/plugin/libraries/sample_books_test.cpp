@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string BookPath(const char* file) { return std::string(BRINDEL_SAMPLE_BOOKS_DIR) + "/" + file; }
+std::string BookPath(const char* file) {
+    return std::string(BRINDEL_SAMPLE_BOOKS_DIR) + "/" + file;
+}
 
 int TotalEntries(QbColorbook& book) {
     int n = 0;
@@ -67,7 +69,8 @@ TEST(SampleBooks, HvcAtlasPagedByHue) {
         ASSERT_LE(book.EntryCount(p), 10);
         // Rows run from dark to light.
         for (int e = 1; e < book.EntryCount(p); ++e)
-            EXPECT_LT(Components(book, MakeBookIndex(p, e - 1))[0], Components(book, MakeBookIndex(p, e))[0]);
+            EXPECT_LT(Components(book, MakeBookIndex(p, e - 1))[0],
+                      Components(book, MakeBookIndex(p, e))[0]);
     }
 }
 
@@ -91,7 +94,8 @@ TEST(SampleBooks, HvcSwatchesLargeAndCoded) {
     EXPECT_EQ(book.FindByCode("0556"), MakeBookIndex(BookIndexPage(book.FindByCode("0551")), 5));
     // Stronger chroma moves away from the grey axis (a, b of 128).
     const auto chroma = [](const Book_Entry& e) {
-        return (e.components[1] - 128) * (e.components[1] - 128) + (e.components[2] - 128) * (e.components[2] - 128);
+        return (e.components[1] - 128) * (e.components[1] - 128) +
+               (e.components[2] - 128) * (e.components[2] - 128);
     };
     EXPECT_LT(chroma(weak), chroma(strong));
 }

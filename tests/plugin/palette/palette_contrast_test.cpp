@@ -68,5 +68,6 @@ TEST(MatchesProportion, ComparesTheTwoContrasts) {
     EXPECT_TRUE(MatchesProportion(grey, 0.5, 1e-9, black, white));  // twice as far from white
     EXPECT_FALSE(MatchesProportion(grey, 1.0, 28.6, black, white)); // |57.33 - 28.67| = 28.67
     EXPECT_TRUE(MatchesProportion(grey, 1.0, 28.7, black, white));
-    EXPECT_TRUE(MatchesProportion(grey, 2.0, 1e-9, white, black));  // the roles swap with the colours
+    EXPECT_TRUE(
+        MatchesProportion(grey, 2.0, 1e-9, white, black)); // the roles swap with the colours
 }

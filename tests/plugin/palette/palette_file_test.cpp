@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "colour/HvcConversions.h"
 #include "colour/HvcRegistry.h"
 #include "palette/PaletteFile.h"
 
@@ -42,15 +43,29 @@ TEST_F(PaletteFile, AnEmptyPaletteIsTheFourByteHeader) {
 
 TEST_F(PaletteFile, RecordsAreBigEndianRgbTimes257) {
     // Mid grey, black, and a chroma no hue reaches (written as white).
-    const std::vector<HvcColor> palette = {PackColor(0, 128, 0), PackColor(0, 0, 0), PackColor(0, 128, 255)};
+    const std::vector<HvcColor> palette = {PackColor(0, 128, 0), PackColor(0, 0, 0),
+                                           PackColor(0, 128, 255)};
     const std::string path = (dir / "three.aco").string();
     ASSERT_EQ(WritePaletteFile(path.c_str(), palette, space), kPaletteFileOk);
     const std::vector<uint8_t> expected = {
-        0x00, 0x01, 0x00, 0x03,
-        0x00, 0x00, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x00, 0x00,
-        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+        0x00, 0x01, 0x00, 0x03, 0x00, 0x00, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80,
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
         0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00,
     };
+    EXPECT_EQ(ReadAll(path), expected);
+}
+
+TEST_F(PaletteFile, AHandleWithoutAModelWritesWhatTheRecordConvertsTo) {
+    const std::vector<HvcColor> palette = {PackColor(0, 128, 0), PackColor(0, 128, 255)};
+    const int32_t unknown = space + 1000;
+    for (HvcColor c : palette) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(HvcRecordToRgb(unknown, c), PackColor(0, 0, 0));
+    }
+    const std::string path = (dir / "unknown.aco").string();
+    ASSERT_EQ(WritePaletteFile(path.c_str(), palette, unknown), kPaletteFileOk);
+    std::vector<uint8_t> expected = {0x00, 0x01, 0x00, 0x02};
+    expected.resize(4 + 10 * palette.size(), 0x00); // RGB records of black
     EXPECT_EQ(ReadAll(path), expected);
 }
 

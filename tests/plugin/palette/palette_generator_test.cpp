@@ -38,7 +38,8 @@ protected:
     static void TearDownTestSuite() { ReleaseHvcSpace(space); }
     void SetUp() override { ASSERT_GE(space, 0); }
 
-    Palette_Spec MakeTestSpec(double target, double tolerance, int divisions = 40, Palette_Test test = MatchesContrast) {
+    Palette_Spec MakeTestSpec(double target, double tolerance, int divisions = 40,
+                              Palette_Test test = MatchesContrast) {
         Palette_Spec paletteSpec;
         paletteSpec.divisions = divisions;
         paletteSpec.target = target;
@@ -72,7 +73,8 @@ TEST_F(PaletteGenerator, NeutralsLeadInAscendingValue) {
         SCOPED_TRACE(order);
         const auto palette = GeneratePalette(MakeTestSpec(0, 0, 20, AcceptAll), space, order);
         ASSERT_GT(palette.size(), 22u);
-        for (int i = 0; i < 22; ++i) EXPECT_EQ(palette[i], PackColor(0, 12 * i, 0)) << i; // 0, 12, .. 252
+        for (int i = 0; i < 22; ++i)
+            EXPECT_EQ(palette[i], PackColor(0, 12 * i, 0)) << i; // 0, 12, .. 252
         EXPECT_NE(Chroma(palette[22]), 0);
     }
 }
@@ -81,7 +83,8 @@ TEST_F(PaletteGenerator, EveryOrderIsSortedByItsAxesAndInGamut) {
     for (int order = 0; order < 6; ++order) {
         SCOPED_TRACE(order);
         const auto palette = GeneratePalette(MakeTestSpec(0, 0, 40, AcceptAll), space, order);
-        const auto chromatic = std::find_if(palette.begin(), palette.end(), [](HvcColor c) { return Chroma(c) != 0; });
+        const auto chromatic =
+            std::find_if(palette.begin(), palette.end(), [](HvcColor c) { return Chroma(c) != 0; });
         for (auto it = chromatic; it != palette.end(); ++it) {
             ASSERT_NE(Chroma(*it), 0);
             ASSERT_LE(Chroma(*it), MaxChroma(space, Hue(*it), Value(*it)));
@@ -189,8 +192,10 @@ TEST_F(PaletteGenerator, EmptyResults) {
     Palette_Spec paletteSpec = MakeTestSpec(0, 0);
     paletteSpec.first = paletteSpec.second = &offLattice;
     EXPECT_TRUE(GeneratePalette(paletteSpec, space, HVC).empty());
-    for (int order : {-1, 6, 1000}) EXPECT_TRUE(GeneratePalette(MakeTestSpec(20, 0.5), space, order).empty());
-    for (int divisions : {0, -5, 256}) EXPECT_TRUE(GeneratePalette(MakeTestSpec(20, 0.5, divisions), space, HVC).empty());
+    for (int order : {-1, 6, 1000})
+        EXPECT_TRUE(GeneratePalette(MakeTestSpec(20, 0.5), space, order).empty());
+    for (int divisions : {0, -5, 256})
+        EXPECT_TRUE(GeneratePalette(MakeTestSpec(20, 0.5, divisions), space, HVC).empty());
 }
 
 TEST_F(PaletteGenerator, AnUnknownSpaceGivesOnlyNeutrals) {

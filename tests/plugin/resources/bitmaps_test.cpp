@@ -22,18 +22,10 @@ const BitmapCase kBitmaps[] = {
     {109, 16, 16, false},  {110, 16, 16, false}, {111, 16, 16, false}, {112, 25, 25, false},
 };
 
-uint32_t Alpha(uint32_t pixel) {
-    return pixel >> 24;
-}
-int Red(uint32_t pixel) {
-    return pixel >> 16 & 0xFF;
-}
-int Green(uint32_t pixel) {
-    return pixel >> 8 & 0xFF;
-}
-int Blue(uint32_t pixel) {
-    return pixel & 0xFF;
-}
+uint32_t Alpha(uint32_t pixel) { return pixel >> 24; }
+int Red(uint32_t pixel) { return pixel >> 16 & 0xFF; }
+int Green(uint32_t pixel) { return pixel >> 8 & 0xFF; }
+int Blue(uint32_t pixel) { return pixel & 0xFF; }
 
 TEST(Bitmaps, HaveTheirSizesAndArePaintedOnce) {
     for (const BitmapCase& c : kBitmaps) {
@@ -48,8 +40,7 @@ TEST(Bitmaps, HaveTheirSizesAndArePaintedOnce) {
         ASSERT_NE(bitmap->pixels, nullptr);
         EXPECT_EQ(resources::FindBitmap(c.id), bitmap);
     }
-    for (int32_t id : {0, 99, 101, 113, 16100, -100})
-        EXPECT_EQ(resources::FindBitmap(id), nullptr);
+    for (int32_t id : {0, 99, 101, 113, 16100, -100}) EXPECT_EQ(resources::FindBitmap(id), nullptr);
 }
 
 // Solid pixels only (the pictures are 24-bit); icons show something on a
@@ -106,8 +97,7 @@ TEST(Bitmaps, SortIconsShowTheirOrdersAxesTopToBottom) {
         const BrBitmap* icon = resources::FindBitmap(106 + order);
         ASSERT_NE(icon, nullptr);
         std::string shown;
-        for (int bar = 0; bar < 3; ++bar)
-            shown += AxisOfBar(*icon, bar);
+        for (int bar = 0; bar < 3; ++bar) shown += AxisOfBar(*icon, bar);
         EXPECT_EQ(shown, name->strings[0]);
     }
 }
@@ -125,8 +115,7 @@ TEST(EyedropperCursor, Is32By32WithItsTipAtTheHotSpot) {
     const uint32_t* pixels = cursor->image.pixels;
     ASSERT_NE(pixels, nullptr);
     EXPECT_EQ(Alpha(pixels[15 * 32 + 2]), 0xFFu) << "the hot spot is drawn";
-    for (int x = 0; x < 2; ++x)
-        EXPECT_EQ(Alpha(pixels[15 * 32 + x]), 0u) << "nothing left of it";
+    for (int x = 0; x < 2; ++x) EXPECT_EQ(Alpha(pixels[15 * 32 + x]), 0u) << "nothing left of it";
     EXPECT_EQ(Alpha(pixels[0]), 0u);
     EXPECT_EQ(Alpha(pixels[32 * 32 - 1]), 0u);
     EXPECT_EQ(resources::FindCursor(16101), nullptr);

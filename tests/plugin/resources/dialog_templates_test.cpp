@@ -89,6 +89,8 @@ TEST(PickerDialog, EverySliderButtonSitsOnItsField) {
 }
 
 TEST(LibrariesDialog, HasTheWindowsItems) {
+    // Numbers on purpose: they hold the item enum the template is built from
+    // to the ids the host knows.
     struct Expected {
         int32_t id;
         int32_t kind;
@@ -138,6 +140,7 @@ TEST(AboutDialog, ShowsThePictureAcrossTheTopAndTheButtons) {
     EXPECT_STREQ(dialog.title, "About Brindel - Professional Edition");
     ASSERT_EQ(dialog.itemCount, 4);
 
+    // Looked up by number on purpose, as the host does.
     const BrDialogItemTemplate* picture = ItemOf(dialog, 1081);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->kind, BR_ITEM_PICTURE);

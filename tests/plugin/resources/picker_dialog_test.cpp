@@ -17,7 +17,9 @@ struct ExpectedItem {
     bool rightAligned;
 };
 
-// The picker window's item table, in resource order.
+// The picker window's item table, in resource order. The ids are written
+// as numbers on purpose: the template is built from the item enum, and this
+// table holds the enum to the numbers the host and the stored settings know.
 constexpr ExpectedItem kExpectedItems[] = {
     {1, BR_ITEM_DEFAULT_BUTTON, "OK", 359, 17, 61, 14, 0, false},
     {2, BR_ITEM_PUSH_BUTTON, "Cancel", 359, 34, 61, 14, 0, false},
@@ -138,9 +140,7 @@ constexpr ExpectedItem kExpectedItems[] = {
     {1104, BR_ITEM_USER, nullptr, 0, 331, 427, 19, 0, false},
 };
 
-std::string_view TextOf(const char* text) {
-    return text ? text : "<none>";
-}
+std::string_view TextOf(const char* text) { return text ? text : "<none>"; }
 
 TEST(PickerDialog, HasTheWindowsTitleFontAndPlacement) {
     const BrDialogTemplate& dialog = resources::PickerDialog();

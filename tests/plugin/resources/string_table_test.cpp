@@ -58,8 +58,7 @@ TEST(StringTable, ListsEndWithTheirGroup) {
         const BrStringList* list = resources::FindStringList(end.id);
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->count, end.count);
-        for (int32_t i = 0; i < list->count; ++i)
-            EXPECT_NE(list->strings[i], nullptr);
+        for (int32_t i = 0; i < list->count; ++i) EXPECT_NE(list->strings[i], nullptr);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "FakeHostTest.h"
+#include "resources/PickerItems.h"
 
 #include "ui/Check_Box_Handler.h"
 #include "ui/Copy_Bit_Map.h"
@@ -67,9 +68,9 @@ protected:
 };
 
 TEST_F(Controls, BindingTwiceOrToNoItemThrowsParm) {
-    new Probe(window, 1037);
+    new Probe(window, PickerItem::kColorField);
     try {
-        new Probe(window, 1037);
+        new Probe(window, PickerItem::kColorField);
         FAIL();
     } catch (uint32_t code) {
         EXPECT_EQ(code, 0x5041524Du);
@@ -79,13 +80,14 @@ TEST_F(Controls, BindingTwiceOrToNoItemThrowsParm) {
 }
 
 TEST_F(Controls, DestroyingTheDialogDeletesBoundControlsOnce) {
-    new Probe(window, 1037);
-    new Probe(window, 1038);
-    Probe* detached = new Probe(window, 1039);
+    new Probe(window, PickerItem::kColorField);
+    new Probe(window, PickerItem::kChannelSlider);
+    Probe* detached = new Probe(window, PickerItem::kSelectedColor);
     detached->Detach();
-    EXPECT_EQ(ItemOf(1039).userData, nullptr);
-    EXPECT_EQ(ItemOf(1039).track, nullptr);
-    EXPECT_EQ(ItemOf(1039).draw, nullptr) << "drawn items lose their draw procedure first";
+    EXPECT_EQ(ItemOf(PickerItem::kSelectedColor).userData, nullptr);
+    EXPECT_EQ(ItemOf(PickerItem::kSelectedColor).track, nullptr);
+    EXPECT_EQ(ItemOf(PickerItem::kSelectedColor).draw, nullptr)
+        << "drawn items lose their draw procedure first";
     delete window;
     window = nullptr;
     EXPECT_EQ(gDeleted, 2);
@@ -94,19 +96,20 @@ TEST_F(Controls, DestroyingTheDialogDeletesBoundControlsOnce) {
 }
 
 TEST_F(Controls, ProceduresNeverLetExceptionsReachTheHost) {
-    Probe* probe = new Probe(window, 1037);
+    Probe* probe = new Probe(window, PickerItem::kColorField);
     probe->fail = true;
-    EXPECT_FALSE(fake::Track(ItemOf(1037), BR_ADM_ACTION_BUTTON_PRESSED, {0, 0}));
-    fake::Notify(ItemOf(1037));
+    EXPECT_FALSE(
+        fake::Track(ItemOf(PickerItem::kColorField), BR_ADM_ACTION_BUTTON_PRESSED, {0, 0}));
+    fake::Notify(ItemOf(PickerItem::kColorField));
     EXPECT_EQ(probe->notifies, 1);
-    fake::Draw(ItemOf(1037));
+    fake::Draw(ItemOf(PickerItem::kColorField));
     ASSERT_EQ(H().debugLines.size(), 1u);
     EXPECT_EQ(H().debugLines[0], "runaway exception caught!\n");
     // Text selection changes never reach the control; hidden items are not drawn.
-    fake::Notify(ItemOf(1037), BR_ADM_TEXT_SELECTION_CHANGED);
+    fake::Notify(ItemOf(PickerItem::kColorField), BR_ADM_TEXT_SELECTION_CHANGED);
     EXPECT_EQ(probe->notifies, 1);
-    ItemOf(1037).visible = false;
-    fake::Draw(ItemOf(1037));
+    ItemOf(PickerItem::kColorField).visible = false;
+    fake::Draw(ItemOf(PickerItem::kColorField));
     EXPECT_EQ(probe->draws, 1);
 }
 
@@ -123,11 +126,11 @@ TEST_F(Controls, HexFieldReadsWhatWasTyped) {
         {"ZZ", 0, 0, 0},
         {"ff7f00", 255, 127, 0},
     }};
-    auto* hex = new Raw_Text_Display(window, 1119, 1, 2, 3);
+    auto* hex = new Raw_Text_Display(window, PickerItem::kHexField, 1, 2, 3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        ItemOf(1119).text = c.typed;
-        fake::Notify(ItemOf(1119));
+        ItemOf(PickerItem::kHexField).text = c.typed;
+        fake::Notify(ItemOf(PickerItem::kHexField));
         EXPECT_EQ(hex->Values().red, c.red);
         EXPECT_EQ(hex->Values().green, c.green);
         EXPECT_EQ(hex->Values().blue, c.blue);
@@ -135,29 +138,29 @@ TEST_F(Controls, HexFieldReadsWhatWasTyped) {
 }
 
 TEST_F(Controls, HexFieldShowsSixDigitsAndKeepsChanges) {
-    auto* hex = new Raw_Text_Display(window, 1119, 255, 0, 16);
-    EXPECT_EQ(ItemOf(1119).text, "FF0010");
-    EXPECT_EQ(ItemOf(1119).maxTextLength, 6);
-    ItemOf(1119).text = "FF0010";
-    fake::Notify(ItemOf(1119));
+    auto* hex = new Raw_Text_Display(window, PickerItem::kHexField, 255, 0, 16);
+    EXPECT_EQ(ItemOf(PickerItem::kHexField).text, "FF0010");
+    EXPECT_EQ(ItemOf(PickerItem::kHexField).maxTextLength, 6);
+    ItemOf(PickerItem::kHexField).text = "FF0010";
+    fake::Notify(ItemOf(PickerItem::kHexField));
     EXPECT_EQ(hex->Values().red, 255);
-    ItemOf(1119).text = "";
-    fake::Notify(ItemOf(1119), BR_ADM_INTERMEDIATE_CHANGED);
+    ItemOf(PickerItem::kHexField).text = "";
+    fake::Notify(ItemOf(PickerItem::kHexField), BR_ADM_INTERMEDIATE_CHANGED);
     EXPECT_EQ(hex->Values().red, 255) << "only user changes are read";
-    fake::Notify(ItemOf(1119));
+    fake::Notify(ItemOf(PickerItem::kHexField));
     EXPECT_EQ(hex->Values().red, 0);
-    EXPECT_EQ(ItemOf(1119).text, "") << "the text stays as typed";
-    ItemOf(1119).text = "00ff7f";
-    EXPECT_TRUE(fake::Track(ItemOf(1119), BR_ADM_ACTION_KEY_STROKE, {0, 0}));
-    EXPECT_EQ(ItemOf(1119).defaultTracks, 1);
+    EXPECT_EQ(ItemOf(PickerItem::kHexField).text, "") << "the text stays as typed";
+    ItemOf(PickerItem::kHexField).text = "00ff7f";
+    EXPECT_TRUE(fake::Track(ItemOf(PickerItem::kHexField), BR_ADM_ACTION_KEY_STROKE, {0, 0}));
+    EXPECT_EQ(ItemOf(PickerItem::kHexField).defaultTracks, 1);
     EXPECT_EQ(hex->Values().green, 255);
     EXPECT_EQ(hex->Values().blue, 127);
     hex->Update();
-    EXPECT_EQ(ItemOf(1119).text, "00FF7F");
+    EXPECT_EQ(ItemOf(PickerItem::kHexField).text, "00FF7F");
 }
 
 TEST_F(Controls, DisclosureTriangleDrawsItsStateInItsColour) {
-    auto* triangle = new Disclosure_Triangle(window, 1066, nullptr);
+    auto* triangle = new Disclosure_Triangle(window, PickerItem::kPaletteSectionBar, nullptr);
     struct Case {
         bool enabled, open;
         const char* colour;
@@ -173,13 +176,15 @@ TEST_F(Controls, DisclosureTriangleDrawsItsStateInItsColour) {
         H().drawing.clear();
         triangle->Enable(c.enabled);
         triangle->SetOpen(c.open);
-        fake::Draw(ItemOf(1066));
+        fake::Draw(ItemOf(PickerItem::kPaletteSectionBar));
         EXPECT_EQ(H().drawing, (std::vector<std::string>{"clear", c.colour, c.arrow}));
     }
     // Releases outside the item and presses never call the handler (none
     // here: it would need the picker window); they are always handled.
-    EXPECT_TRUE(fake::Track(ItemOf(1066), BR_ADM_ACTION_BUTTON_RELEASED, {-1, 2}));
-    EXPECT_TRUE(fake::Track(ItemOf(1066), BR_ADM_ACTION_BUTTON_PRESSED, {2, 2}));
+    EXPECT_TRUE(fake::Track(ItemOf(PickerItem::kPaletteSectionBar), BR_ADM_ACTION_BUTTON_RELEASED,
+                            {-1, 2}));
+    EXPECT_TRUE(
+        fake::Track(ItemOf(PickerItem::kPaletteSectionBar), BR_ADM_ACTION_BUTTON_PRESSED, {2, 2}));
 }
 
 TEST_F(Controls, ReleaseInsideIncludesTheEdges) {
@@ -191,61 +196,65 @@ TEST_F(Controls, ReleaseInsideIncludesTheEdges) {
 }
 
 TEST_F(Controls, IconDrawsItsPicture) {
-    new QbIcon(window, 1096);
-    fake::Draw(ItemOf(1096));
-    EXPECT_EQ(ItemOf(1096).defaultDraws, 1);
+    new QbIcon(window, PickerItem::kFirstSortIcon);
+    fake::Draw(ItemOf(PickerItem::kFirstSortIcon));
+    EXPECT_EQ(ItemOf(PickerItem::kFirstSortIcon).defaultDraws, 1);
 }
 
 TEST_F(Controls, CheckBoxCallsItsHandlerOnUserChanges) {
     static int calls = 0;
     calls = 0;
-    auto* box = new Check_Box_Handler(window, 1036,
+    auto* box = new Check_Box_Handler(window, PickerItem::kOnlyWebColors,
                                       [](ColorPlaneSelector*, Check_Box_Handler*) { ++calls; });
     box->SetChecked(true);
-    EXPECT_TRUE(ItemOf(1036).booleanValue);
-    fake::Notify(ItemOf(1036));
-    fake::Notify(ItemOf(1036), BR_ADM_INTERMEDIATE_CHANGED);
+    EXPECT_TRUE(ItemOf(PickerItem::kOnlyWebColors).booleanValue);
+    fake::Notify(ItemOf(PickerItem::kOnlyWebColors));
+    fake::Notify(ItemOf(PickerItem::kOnlyWebColors), BR_ADM_INTERMEDIATE_CHANGED);
     EXPECT_EQ(calls, 1);
 }
 
 TEST_F(Controls, RadioGroupSelection) {
-    auto* group = new Channels(window, 1020, 1031);
+    auto* group = new Channels(window, PickerItem::kHsbHueRadio, PickerItem::kHvcChromaRadio);
     EXPECT_EQ(group->BoundCount(), 12);
-    EXPECT_EQ(group->Selected(), 1020);
-    EXPECT_TRUE(ItemOf(1020).booleanValue);
-    EXPECT_EQ(window->GetControl(1020), nullptr) << "a radio item is no control";
-    window->UpdateControls(1020, 1031);
+    EXPECT_EQ(group->Selected(), PickerItem::kHsbHueRadio);
+    EXPECT_TRUE(ItemOf(PickerItem::kHsbHueRadio).booleanValue);
+    EXPECT_EQ(window->GetControl(PickerItem::kHsbHueRadio), nullptr)
+        << "a radio item is no control";
+    window->UpdateControls(PickerItem::kHsbHueRadio, PickerItem::kHvcChromaRadio);
 
-    fake::Notify(ItemOf(1023));
-    EXPECT_EQ(group->Selected(), 1023);
-    EXPECT_FALSE(ItemOf(1020).booleanValue);
-    EXPECT_TRUE(ItemOf(1023).booleanValue);
+    fake::Notify(ItemOf(PickerItem::kRedRadio));
+    EXPECT_EQ(group->Selected(), PickerItem::kRedRadio);
+    EXPECT_FALSE(ItemOf(PickerItem::kHsbHueRadio).booleanValue);
+    EXPECT_TRUE(ItemOf(PickerItem::kRedRadio).booleanValue);
 
-    group->refused = 1024;
-    ItemOf(1024).booleanValue = true; // the host moved the dot already
-    fake::Notify(ItemOf(1024));
-    EXPECT_EQ(group->Selected(), 1023);
-    EXPECT_FALSE(ItemOf(1024).booleanValue);
-    EXPECT_TRUE(ItemOf(1023).booleanValue);
+    group->refused = PickerItem::kGreenRadio;
+    ItemOf(PickerItem::kGreenRadio).booleanValue = true; // the host moved the dot already
+    fake::Notify(ItemOf(PickerItem::kGreenRadio));
+    EXPECT_EQ(group->Selected(), PickerItem::kRedRadio);
+    EXPECT_FALSE(ItemOf(PickerItem::kGreenRadio).booleanValue);
+    EXPECT_TRUE(ItemOf(PickerItem::kRedRadio).booleanValue);
 
-    fake::Notify(ItemOf(1023));
-    EXPECT_EQ(group->Selected(), 1023);
-    group->Select(1031);
-    EXPECT_TRUE(ItemOf(1031).booleanValue);
-    EXPECT_FALSE(ItemOf(1023).booleanValue);
+    fake::Notify(ItemOf(PickerItem::kRedRadio));
+    EXPECT_EQ(group->Selected(), PickerItem::kRedRadio);
+    group->Select(PickerItem::kHvcChromaRadio);
+    EXPECT_TRUE(ItemOf(PickerItem::kHvcChromaRadio).booleanValue);
+    EXPECT_FALSE(ItemOf(PickerItem::kRedRadio).booleanValue);
 
     delete group;
-    EXPECT_EQ(ItemOf(1020).userData, nullptr);
-    EXPECT_EQ(ItemOf(1031).notify, nullptr);
+    EXPECT_EQ(ItemOf(PickerItem::kHsbHueRadio).userData, nullptr);
+    EXPECT_EQ(ItemOf(PickerItem::kHvcChromaRadio).notify, nullptr);
 }
 
 TEST_F(Controls, RadioGroupRefusesBadRanges) {
     EXPECT_THROW(new Channels(window, -1, 3), int32_t);
-    EXPECT_THROW(new Channels(window, 1031, 1020), int32_t);
-    new Probe(window, 1025);
-    EXPECT_THROW(new Channels(window, 1020, 1031), uint32_t);
-    EXPECT_EQ(ItemOf(1020).userData, nullptr) << "a failed group leaves no item bound to it";
-    EXPECT_NE(ItemOf(1025).userData, nullptr);
+    EXPECT_THROW(new Channels(window, PickerItem::kHvcChromaRadio, PickerItem::kHsbHueRadio),
+                 int32_t);
+    new Probe(window, PickerItem::kBlueRadio);
+    EXPECT_THROW(new Channels(window, PickerItem::kHsbHueRadio, PickerItem::kHvcChromaRadio),
+                 uint32_t);
+    EXPECT_EQ(ItemOf(PickerItem::kHsbHueRadio).userData, nullptr)
+        << "a failed group leaves no item bound to it";
+    EXPECT_NE(ItemOf(PickerItem::kBlueRadio).userData, nullptr);
 }
 
 BrErr RecordDisplay(const BrPixelMap* map, const BrRect* rect, int32_t row, int32_t column,
@@ -262,10 +271,10 @@ TEST_F(Controls, BitMapDrawsThroughTheHostAtRowAndColumnThree) {
     EXPECT_EQ(image.PixelMap().colBytes, 1);
     EXPECT_EQ(image.PixelMap().imageMode, 0);
     image.PixelMap().bounds.right = 256;
-    EXPECT_EQ(image.DrawImage(ItemOf(1037).Ref()), BR_NO_ERR);
+    EXPECT_EQ(image.DrawImage(ItemOf(PickerItem::kColorField).Ref()), BR_NO_ERR);
     EXPECT_EQ(H().drawing, (std::vector<std::string>{"display 3,3 1 256"}));
     H().windowContexts = false;
-    EXPECT_NE(image.DrawImage(ItemOf(1037).Ref()), BR_NO_ERR);
+    EXPECT_NE(image.DrawImage(ItemOf(PickerItem::kColorField).Ref()), BR_NO_ERR);
     EXPECT_EQ(H().drawing.size(), 1u);
 }
 

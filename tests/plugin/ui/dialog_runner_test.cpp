@@ -1,4 +1,5 @@
 #include "FakeHostTest.h"
+#include "resources/AboutItems.h"
 
 #include "ui/Custom_Draw_Control.h"
 #include "ui/Dialog_Runner.h"
@@ -46,7 +47,7 @@ TEST_F(DialogRunner, CreateBindsDialogAndRunnerBothWays) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(window->GetDialog(), dialog->Ref());
     EXPECT_EQ(Dialog_Runner::FromDialog(dialog->Ref()), window);
-    EXPECT_EQ(Dialog_Runner::FromItem(dialog->Find(1)->Ref()), window);
+    EXPECT_EQ(Dialog_Runner::FromItem(dialog->Find(AboutItem::kOk)->Ref()), window);
     BrRect rect{};
     window->GetRect(&rect, true);
     EXPECT_EQ(rect.right, 234 * 3 / 2);
@@ -62,7 +63,7 @@ TEST_F(DialogRunner, MissingTemplateLeavesTheRunnerWithoutADialog) {
     EXPECT_FALSE(window->Create(Plugin(), "Nothing", 4242));
     EXPECT_EQ(window->GetDialog(), nullptr);
     EXPECT_EQ(window->Run(), 0);
-    EXPECT_EQ(window->GetItem(1), nullptr);
+    EXPECT_EQ(window->GetItem(AboutItem::kOk), nullptr);
     delete window;
 }
 
@@ -138,27 +139,27 @@ TEST_F(DialogRunner, MouseWatchHandsPressesAndDragsToTheTarget) {
 TEST_F(DialogRunner, EndModalNotifierEndsWithTheItemAndHides) {
     RecordingWindow* window = MakeWindow();
     fake::Dialog* dialog = fake::FindDialog("Test");
-    dialog->Find(1080)->notify = &Dialog_Runner::EndModalNotifier;
+    dialog->Find(AboutItem::kMakerButton)->notify = &Dialog_Runner::EndModalNotifier;
     H().runScripts.push_back([](fake::Dialog& d) {
         EXPECT_TRUE(d.shown);
-        fake::Notify(*d.Find(1080));
+        fake::Notify(*d.Find(AboutItem::kMakerButton));
     });
-    EXPECT_EQ(window->Run(), 1080);
+    EXPECT_EQ(window->Run(), AboutItem::kMakerButton);
     EXPECT_FALSE(dialog->shown);
     delete window;
 }
 
 TEST_F(DialogRunner, UpdateControlsSkipsItemsWithoutControls) {
     RecordingWindow* window = MakeWindow();
-    auto* ok = new CountingControl(window, 1);
-    auto* button = new CountingControl(window, 1080);
+    auto* ok = new CountingControl(window, AboutItem::kOk);
+    auto* button = new CountingControl(window, AboutItem::kMakerButton);
     window->UpdateControls(0, 2000);
     EXPECT_EQ(ok->updates, 1);
     EXPECT_EQ(button->updates, 1);
-    window->UpdateControls(2, 1079);
+    window->UpdateControls(AboutItem::kCancel, AboutItem::kMakerButton - 1);
     EXPECT_EQ(ok->updates, 1);
-    EXPECT_EQ(window->GetControl(1081), nullptr);
-    EXPECT_EQ(window->GetControl(1), ok);
+    EXPECT_EQ(window->GetControl(AboutItem::kPicture), nullptr);
+    EXPECT_EQ(window->GetControl(AboutItem::kOk), ok);
     delete window;
     EXPECT_TRUE(H().liveBlocks.empty()) << "the dialog's destruction deletes bound controls";
 }

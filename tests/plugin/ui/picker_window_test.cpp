@@ -1,4 +1,6 @@
 #include "FakeHostTest.h"
+#include "resources/PickerItems.h"
+#include "resources/ResourceIds.h"
 
 #include "picker/BrindelUI.h"
 
@@ -10,7 +12,7 @@ protected:
         FakeHostTest::SetUp();
         params = fake::PickerParams(BR_SPACE_RGB, 0x8000, 0x4000, 0x2000);
         state = new PickerColorState(&params);
-        window = new BrindelUI(state, "Brindel", BrindelUI::kResourceId);
+        window = new BrindelUI(state, "Brindel", resources::kPickerDialogId);
         dialog = fake::FindDialog("Brindel");
         ASSERT_NE(dialog, nullptr);
     }
@@ -34,23 +36,26 @@ TEST_F(PickerWindow, BuiltFromItsResourceWithSectionsSetUp) {
     EXPECT_EQ(dialog->resourceId, 16001);
     EXPECT_TRUE(window->IsSectionOpen(0));
     EXPECT_FALSE(window->IsSectionOpen(1));
-    EXPECT_FALSE(ItemOf(1092).enabled) << "results stay disabled until a palette exists";
-    EXPECT_EQ(window->SectionHeight(), Top(1092) - ItemOf(1066).bounds.bottom);
+    EXPECT_FALSE(ItemOf(PickerItem::kResultsSectionBar).enabled)
+        << "results stay disabled until a palette exists";
+    EXPECT_EQ(window->SectionHeight(), Top(PickerItem::kResultsSectionBar) -
+                                           ItemOf(PickerItem::kPaletteSectionBar).bounds.bottom);
     EXPECT_GT(window->SectionHeight(), 0);
-    for (int32_t id : {1073, 1094, 1112, 1113, 1117})
+    for (int32_t id :
+         {PickerItem::kContrastValue, PickerItem::kResultsTitle, PickerItem::kFirstResultContrast,
+          PickerItem::kSecondResultContrast, PickerItem::kResultContrastLabel})
         EXPECT_EQ(ItemOf(id).font, BR_ADM_FONT_BOLD_DIALOG) << id;
-    EXPECT_NE(ItemOf(1000).notify, nullptr);
+    EXPECT_NE(ItemOf(PickerItem::kColorLibraries).notify, nullptr);
 }
 
 TEST_F(PickerWindow, RunEndsWithTheButtonThatClosedIt) {
-    for (int32_t id : {1, 2, 1000}) {
+    for (int32_t id : {PickerItem::kOk, PickerItem::kCancel, PickerItem::kColorLibraries}) {
         SCOPED_TRACE(id);
         H().runScripts.push_back([id](fake::Dialog& d) {
             EXPECT_EQ(Dialog_Runner::HookTarget(), Dialog_Runner::FromDialog(d.Ref()));
-            if (id == 1000)
-                fake::Notify(*d.Find(1000));
-            else
-                d.endIds.back() = id;
+            if (id == PickerItem::kColorLibraries)
+                fake::Notify(*d.Find(PickerItem::kColorLibraries));
+            else d.endIds.back() = id;
         });
         EXPECT_EQ(window->Run(), id);
         EXPECT_EQ(Dialog_Runner::HookTarget(), nullptr);
@@ -60,56 +65,62 @@ TEST_F(PickerWindow, RunEndsWithTheButtonThatClosedIt) {
 TEST_F(PickerWindow, ClosingThePaletteSectionShrinksAndMovesTheResults) {
     const int32_t height = dialog->height;
     const int32_t d = window->SectionHeight();
-    const int32_t resultsTop = Top(1092), gridTop = Top(1102), labelTop = Top(1117);
-    fake::Track(ItemOf(1066), BR_ADM_ACTION_BUTTON_RELEASED, {1, 1});
+    const int32_t resultsTop = Top(PickerItem::kResultsSectionBar),
+                  gridTop = Top(PickerItem::kPaletteGrid),
+                  labelTop = Top(PickerItem::kResultContrastLabel);
+    fake::Track(ItemOf(PickerItem::kPaletteSectionBar), BR_ADM_ACTION_BUTTON_RELEASED, {1, 1});
     EXPECT_FALSE(window->IsSectionOpen(0));
     EXPECT_EQ(dialog->height, height - d);
-    EXPECT_EQ(Top(1092), resultsTop - d);
-    EXPECT_EQ(Top(1102), gridTop - d);
-    EXPECT_EQ(Top(1117), labelTop - d);
-    for (int32_t id : {1068, 1079, 1085, 1091, 11077, 11078, 11085})
+    EXPECT_EQ(Top(PickerItem::kResultsSectionBar), resultsTop - d);
+    EXPECT_EQ(Top(PickerItem::kPaletteGrid), gridTop - d);
+    EXPECT_EQ(Top(PickerItem::kResultContrastLabel), labelTop - d);
+    for (int32_t id :
+         {PickerItem::kProportionLabel, PickerItem::kCreatePalette, PickerItem::kProportionField,
+          PickerItem::kContrastFrame, PickerItem::kAccuracyPopup, PickerItem::kDepthPopup,
+          PickerItem::kProportionPopup})
         EXPECT_FALSE(ItemOf(id).visible) << id;
-    EXPECT_TRUE(ItemOf(1066).visible);
+    EXPECT_TRUE(ItemOf(PickerItem::kPaletteSectionBar).visible);
 
     window->SetSectionOpen(0, true);
     EXPECT_EQ(dialog->height, height);
-    EXPECT_EQ(Top(1092), resultsTop);
-    EXPECT_TRUE(ItemOf(1079).visible);
+    EXPECT_EQ(Top(PickerItem::kResultsSectionBar), resultsTop);
+    EXPECT_TRUE(ItemOf(PickerItem::kCreatePalette).visible);
     window->SetSectionOpen(0, true);
     EXPECT_EQ(dialog->height, height) << "setting the state it has changes nothing";
 }
 
 TEST_F(PickerWindow, CreatePaletteOpensTheResultsOnce) {
     const int32_t height = dialog->height;
-    const int32_t grow = ItemOf(1104).bounds.bottom - ItemOf(1092).bounds.bottom;
-    fake::Notify(ItemOf(1079));
+    const int32_t grow = ItemOf(PickerItem::kResultsBottom).bounds.bottom -
+                         ItemOf(PickerItem::kResultsSectionBar).bounds.bottom;
+    fake::Notify(ItemOf(PickerItem::kCreatePalette));
     EXPECT_TRUE(window->PaletteCreated());
-    EXPECT_TRUE(ItemOf(1092).enabled);
+    EXPECT_TRUE(ItemOf(PickerItem::kResultsSectionBar).enabled);
     EXPECT_TRUE(window->IsSectionOpen(1));
     EXPECT_EQ(dialog->height, height + grow);
-    fake::Notify(ItemOf(1079));
+    fake::Notify(ItemOf(PickerItem::kCreatePalette));
     EXPECT_EQ(dialog->height, height + grow) << "a second palette does not resize";
-    fake::Track(ItemOf(1092), BR_ADM_ACTION_BUTTON_RELEASED, {0, 0});
+    fake::Track(ItemOf(PickerItem::kResultsSectionBar), BR_ADM_ACTION_BUTTON_RELEASED, {0, 0});
     EXPECT_EQ(dialog->height, height);
 }
 
 TEST_F(PickerWindow, SortIconsNameTheOrder) {
-    fake::Notify(ItemOf(1097));
+    fake::Notify(ItemOf(PickerItem::kFirstSortIcon + 1));
     EXPECT_EQ(window->PaletteOrder(), 1);
-    EXPECT_EQ(ItemOf(1095).text, "Palette sort order: HCV");
-    fake::Notify(ItemOf(1101));
-    EXPECT_EQ(ItemOf(1095).text, "Palette sort order: VHC");
+    EXPECT_EQ(ItemOf(PickerItem::kSortOrderTitle).text, "Palette sort order: HCV");
+    fake::Notify(ItemOf(PickerItem::kLastSortIcon));
+    EXPECT_EQ(ItemOf(PickerItem::kSortOrderTitle).text, "Palette sort order: VHC");
 }
 
 TEST_F(PickerWindow, LogoAndHelpOpenThePagesExceptInElements) {
-    fake::Notify(ItemOf(1048));
-    fake::Notify(ItemOf(1049));
+    fake::Notify(ItemOf(PickerItem::kHelpIcon));
+    fake::Notify(ItemOf(PickerItem::kLogo));
     ASSERT_EQ(H().urls.size(), 2u);
     EXPECT_EQ(H().urls[0], "https://quenby.example/brindel/support");
     EXPECT_EQ(H().urls[1], "https://quenby.example/");
     host::SetCurrentHostKind(HostKind::ElementsEditor);
-    fake::Notify(ItemOf(1048));
-    fake::Notify(ItemOf(1049));
+    fake::Notify(ItemOf(PickerItem::kHelpIcon));
+    fake::Notify(ItemOf(PickerItem::kLogo));
     EXPECT_EQ(H().urls.size(), 2u);
 }
 

@@ -22,15 +22,11 @@ TEST(AcbWriter, SerializesATinyBookByteForByte) {
     acb::Layout layout;
     const std::vector<uint8_t> bytes = acb::Serialize(book, &layout);
     const std::vector<uint8_t> expected = {
-        '8', 'B', 'C', 'B', 0, 1, 0x0B, 0xB9,
-        0, 0, 0, 3, 0, 't', 0, '=', 0, 'A',
-        0, 0, 0, 0,
-        0, 0, 0, 2, 0, 'p', 0, '=',
-        0, 0, 0, 4, 0, '/', 0, 'd', 0, '=', 0x00, 0xE9,
-        0, 2, 0, 7, 0, 3, 0, 2,
-        0, 0, 0, 1, 0, 'N', 'A', 'B', ' ', ' ', ' ', ' ', 1, 2, 3, 4,
-        0, 0, 0, 0, ' ', ' ', ' ', ' ', ' ', ' ', 0, 0, 0, 0,
-        'x', 'y',
+        '8', 'B', 'C', 'B', 0,   1,   0x0B, 0xB9, 0,   0,   0,   3, 0,   't', 0, '=', 0,
+        'A', 0,   0,   0,   0,   0,   0,    0,    2,   0,   'p', 0, '=', 0,   0, 0,   4,
+        0,   '/', 0,   'd', 0,   '=', 0x00, 0xE9, 0,   2,   0,   7, 0,   3,   0, 2,   0,
+        0,   0,   1,   0,   'N', 'A', 'B',  ' ',  ' ', ' ', ' ', 1, 2,   3,   4, 0,   0,
+        0,   0,   ' ', ' ', ' ', ' ', ' ',  ' ',  0,   0,   0,   0, 'x', 'y',
     };
     EXPECT_EQ(bytes, expected);
     EXPECT_EQ(layout.colorCount, 42u);
@@ -40,7 +36,8 @@ TEST(AcbWriter, SerializesATinyBookByteForByte) {
 
 TEST(AcbWriter, KeyedStringsAndUtf8) {
     EXPECT_EQ(acb::KeyedString("b", "title", u"X"), u"$$$/colorbook/b/title=X");
-    EXPECT_EQ(acb::Utf8ToUtf16("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"), u"a\u00E9\u20AC\U0001F600");
+    EXPECT_EQ(acb::Utf8ToUtf16("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"),
+              u"a\u00E9\u20AC\U0001F600");
 }
 
 TEST(LabBytes, KnownColours) {
@@ -76,25 +73,30 @@ TEST(AcbWriter, RefusesBooksItsReaderCannotReadBack) {
         const char* error;
     };
     const std::array<Case, 10> cases{{
-        {"a title with a slash", [](acb::Book& b) { b.title = acb::KeyedString("k", "title", u"A/B"); },
+        {"a title with a slash",
+         [](acb::Book& b) { b.title = acb::KeyedString("k", "title", u"A/B"); },
          "the title cannot hold \"/\" or \"=\""},
         {"a description with an equals sign",
          [](acb::Book& b) { b.description = acb::KeyedString("k", "description", u"x=y"); },
          "the description cannot hold \"/\" or \"=\""},
-        {"a prefix without its key", [](acb::Book& b) { b.prefix = u"Pre"; }, "the prefix cannot hold \"/\" or \"=\""},
+        {"a prefix without its key", [](acb::Book& b) { b.prefix = u"Pre"; },
+         "the prefix cannot hold \"/\" or \"=\""},
         {"a title too long to keep",
          [](acb::Book& b) { b.title = acb::KeyedString("k", "title", std::u16string(64, u'T')); },
          "the title is longer than 63 characters"},
         {"a name with an equals sign", [](acb::Book& b) { b.colors[0].name = u"A=B"; },
          "colour 1: a name cannot hold \"=\""},
-        {"a name too long to keep", [](acb::Book& b) { b.colors[0].name = std::u16string(64, u'n'); },
+        {"a name too long to keep",
+         [](acb::Book& b) { b.colors[0].name = std::u16string(64, u'n'); },
          "colour 1: the name is longer than 63 characters"},
         {"a code too long", [](acb::Book& b) { b.colors[0].code = "1234567"; },
          "colour 1: the code is longer than 6 characters"},
-        {"a page size of 0", [](acb::Book& b) { b.pageSize = 0; }, "the page size must be at least 1"},
+        {"a page size of 0", [](acb::Book& b) { b.pageSize = 0; },
+         "the page size must be at least 1"},
         {"32,768 colours", [](acb::Book& b) { b.colors.resize(32768, b.colors[0]); },
          "a book holds at most 32767 colours"},
-        {"an unknown colour type", [](acb::Book& b) { b.colorType = 5; }, "the colour type must be rgb, cmyk or lab"},
+        {"an unknown colour type", [](acb::Book& b) { b.colorType = 5; },
+         "the colour type must be rgb, cmyk or lab"},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,14 +6,13 @@
 #include "BookTable.h"
 
 TEST(BookTable, ReadsHeaderColoursAndPlaceholders) {
-    const std::string text =
-        "# comment\n"
-        "book\tk\ntitle\tT\nprefix\tP \npostfix\t\ndescription\tD\n"
-        "identifier\t42\ntype\tcmyk\npage-size\t2\npage-key\t1\n"
-        "cmyk\tHalf cyan\tC50\t50\t0\t0\t0\r\n"
-        "blank\n"
-        "\n"
-        "cmyk\tRich black\t-\t60\t40\t40\t100\n";
+    const std::string text = "# comment\n"
+                             "book\tk\ntitle\tT\nprefix\tP \npostfix\t\ndescription\tD\n"
+                             "identifier\t42\ntype\tcmyk\npage-size\t2\npage-key\t1\n"
+                             "cmyk\tHalf cyan\tC50\t50\t0\t0\t0\r\n"
+                             "blank\n"
+                             "\n"
+                             "cmyk\tRich black\t-\t60\t40\t40\t100\n";
     acb::Book book;
     std::string error;
     ASSERT_TRUE(acb::ParseBookTable(text, book, error)) << error;
