@@ -9,6 +9,8 @@
 #include "libraries/QbColorbook.h"
 #include "platform/WindowServices.h"
 #include "ui/Hook_Target_Scope.h"
+#include "ui/Selected_Color_Display.h"
+#include "ui/Warning_Color_Display.h"
 
 #include <cstdio>
 
@@ -29,6 +31,9 @@ CustomUI::CustomUI(PickerColorState* state, const char* name, int32_t resourceId
         if (BrADMItemRef item = GetItem(id))
             items.setNotifyProc(item, &Dialog_Runner::EndModalNotifier);
     }
+    fSelected = new Selected_Color_Display(this, LibrariesItem::kSelectedColor, state);
+    fGamutWarning = new Warning_Color_Display(this, LibrariesItem::kGamutWarningIcon, &fGamutColor);
+    fWebWarning = new Warning_Color_Display(this, LibrariesItem::kWebWarningIcon, &fWebColor);
     fList = new QbColorList(this, LibrariesItem::kColorList);
     fSlider = new QbColorSlider(this, LibrariesItem::kPageSlider);
     fCatalogue.reset(new QbColorLibraries());
@@ -42,6 +47,9 @@ CustomUI::CustomUI(PickerColorState* state, const char* name, int32_t resourceId
 CustomUI::~CustomUI() {
     // Controls go before the dialog, so its destruction does not see them;
     // the popup stores the book choice as it goes.
+    delete fSelected;
+    delete fGamutWarning;
+    delete fWebWarning;
     delete fList;
     delete fSlider;
     delete fPopup;
@@ -116,7 +124,7 @@ void CustomUI::UpdateWarnings() {
     const bool notWebSafe = !SameColor(*fColor, snapped, true);
     const bool webChanged = !SameColor(fWebColor, snapped, false);
     if (webChanged) fWebColor = snapped;
-    ShowWarning(LibrariesItem::kWebWarningIcon, fWebShown, notWebSafe, webChanged);
+    ShowWarning(fWebWarning, fWebShown, notWebSafe, webChanged);
 
     // CMYK gamut: left as it is when the host cannot tell.
     int16_t cmyk[4] = {};
@@ -128,18 +136,17 @@ void CustomUI::UpdateWarnings() {
         gamutChanged = !SameColor(fGamutColor, converted, false);
         if (gamutChanged) fGamutColor = converted;
     }
-    ShowWarning(LibrariesItem::kGamutWarningIcon, fGamutShown, !inGamut, gamutChanged);
+    ShowWarning(fGamutWarning, fGamutShown, !inGamut, gamutChanged);
 }
 
-void CustomUI::ShowWarning(int32_t iconId, bool& shown, bool show, bool colourChanged) {
-    const BrADMItemSuite& items = adm::Item();
+void CustomUI::ShowWarning(Warning_Color_Display* warning, bool& shown, bool show,
+                           bool colourChanged) {
+    if (warning == nullptr) return;
     if (show != shown) {
         shown = show;
-        for (int32_t id : {iconId, iconId + 1}) {
-            if (BrADMItemRef item = GetItem(id)) items.show(item, show ? 1 : 0);
-        }
+        warning->Show(show);
     } else if (shown && colourChanged) {
-        RedrawItem(iconId + 1);
+        warning->Redraw();
     }
 }
 

@@ -17,6 +17,8 @@ class QbBookPopup;
 class QbColorLibraries;
 class QbColorList;
 class QbColorSlider;
+class Selected_Color_Display;
+class Warning_Color_Display;
 
 class CustomUI : public Dialog_Runner, public Libraries_Window_Link {
 public:
@@ -48,7 +50,7 @@ private:
     void TakeColorWith(const ColorRecord& colour, bool exactly);
     void Refresh();
     void UpdateWarnings();
-    void ShowWarning(int32_t iconId, bool& shown, bool show, bool colourChanged);
+    void ShowWarning(Warning_Color_Display* warning, bool& shown, bool show, bool colourChanged);
     void UpdateReadout();
     // The catalogue's current book, read in full when it is not yet.
     void FetchCurrentBook();
@@ -61,6 +63,9 @@ private:
     bool fWebShown = true;
     ColorRecord fGamutColor;
     ColorRecord fWebColor;
+    Selected_Color_Display* fSelected = nullptr;
+    Warning_Color_Display* fGamutWarning = nullptr;
+    Warning_Color_Display* fWebWarning = nullptr;
     QbColorList* fList = nullptr;
     QbColorSlider* fSlider = nullptr;
     QbBookPopup* fPopup = nullptr;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -29,13 +30,16 @@ void CopyOut(const std::string& text, char* buffer, int32_t maxLength) {
     buffer[n] = '\0';
 }
 
-BrRGBColor gDrawColour{};
-int32_t gInterfaceColour = -1;
-
 void Record(const char* what, const BrRect* rect = nullptr, const char* text = nullptr) {
     gHost.drawing.emplace_back(what);
-    gHost.drawOps.push_back(DrawOp{what, rect != nullptr ? *rect : BrRect{}, gDrawColour,
-                                   gInterfaceColour, text != nullptr ? text : ""});
+    DrawOp op{what, rect != nullptr ? *rect : BrRect{}, gHost.penColour, gHost.penInterfaceColour,
+              text != nullptr ? text : ""};
+    gHost.drawOps.push_back(op);
+}
+
+void SetPen(const BrRGBColor& colour, int32_t interfaceColour) {
+    gHost.penColour = colour;
+    gHost.penInterfaceColour = interfaceColour;
 }
 
 Entry* EntryOf(BrADMEntryRef ref) { return reinterpret_cast<Entry*>(ref); }
@@ -276,12 +280,15 @@ const BrADMNotifierSuite kAdmNotifier = {
 const BrADMTrackerSuite kAdmTracker = {
     .getAction = [](BrADMTrackerRef t) { return TrackerOf(t)->action; },
     .getPoint = [](BrADMTrackerRef t, BrPoint* p) { *p = TrackerOf(t)->point; },
-    .testModifier = [](BrADMTrackerRef, int32_t) -> BrBool { return 0; },
+    .testModifier = [](BrADMTrackerRef t, int32_t modifier) -> BrBool {
+        return modifier != 0 && (TrackerOf(t)->modifiers & modifier) == modifier;
+    },
     .getCharacter = [](BrADMTrackerRef t) -> int32_t { return TrackerOf(t)->character; },
     .abort = [](BrADMTrackerRef) {},
 };
 
 const BrADMDrawerSuite kAdmDrawer = {
+    // The drawer of fake::Draw is the item: its bounds are the item's local rectangle.
     .getBoundsRect =
         [](BrADMDrawerRef d, BrRect* r) {
             const BrRect& b = reinterpret_cast<Item*>(d)->bounds;
@@ -291,15 +298,17 @@ const BrADMDrawerSuite kAdmDrawer = {
     .clearRect = [](BrADMDrawerRef, const BrRect* r) { Record("clearRect", r); },
     .setRGBColor =
         [](BrADMDrawerRef, const BrRGBColor* c) {
-            gDrawColour = *c;
-            gInterfaceColour = -1;
+            SetPen(*c, -1);
             Record("setRGBColor");
         },
     .setColor =
         [](BrADMDrawerRef, int32_t colour) {
-            gInterfaceColour = colour;
+            if (colour == BR_ADM_COLOUR_BLACK) SetPen(BrRGBColor{0, 0, 0}, colour);
+            else if (colour == BR_ADM_COLOUR_WHITE) SetPen(BrRGBColor{65535, 65535, 65535}, colour);
+            else SetPen(BrRGBColor{}, colour);
             gHost.drawing.push_back("setColor " + std::to_string(colour));
-            gHost.drawOps.push_back(DrawOp{"setColor", BrRect{}, gDrawColour, colour, ""});
+            gHost.drawOps.push_back(
+                DrawOp{gHost.drawing.back(), BrRect{}, gHost.penColour, colour});
         },
     .drawRect = [](BrADMDrawerRef, const BrRect* r) { Record("drawRect", r); },
     .fillRect = [](BrADMDrawerRef, const BrRect* r) { Record("fillRect", r); },
@@ -554,8 +563,6 @@ Item* Dialog::Find(int32_t id) {
 Host& host() { return gHost; }
 
 void Reset() {
-    gDrawColour = BrRGBColor{};
-    gInterfaceColour = -1;
     for (void* block : gHost.liveBlocks) std::free(block);
     for (Host::DescriptorData* data : gHost.liveDescriptors) delete data;
     gHost.~Host();
@@ -585,8 +592,8 @@ void Notify(Item& item, const char* type) {
         dialog.endIds.back() = item.id;
 }
 
-bool Track(Item& item, int32_t action, BrPoint point) {
-    Tracker tracker{action, point};
+bool Track(Item& item, int32_t action, BrPoint point, int32_t modifiers) {
+    Tracker tracker{action, point, 0, modifiers};
     if (item.track == nullptr) return false;
     return item.track(item.Ref(), reinterpret_cast<BrADMTrackerRef>(&tracker)) != 0;
 }
@@ -622,6 +629,36 @@ void ChooseEntry(Item& item, int32_t index) {
 
 void Draw(Item& item) {
     if (item.draw != nullptr) item.draw(item.Ref(), reinterpret_cast<BrADMDrawerRef>(&item));
+}
+
+std::vector<std::string> Shapes() {
+    auto colourText = [](const DrawOp& op) {
+        const int32_t ui = op.interfaceColour;
+        if (ui >= 0 && ui != BR_ADM_COLOUR_BLACK && ui != BR_ADM_COLOUR_WHITE)
+            return "ui" + std::to_string(ui);
+        const BrRGBColor& c = op.colour;
+        char text[16];
+        if (c.red % 257 == 0 && c.green % 257 == 0 && c.blue % 257 == 0)
+            std::snprintf(text, sizeof text, "#%02X%02X%02X", c.red / 257, c.green / 257,
+                          c.blue / 257);
+        else std::snprintf(text, sizeof text, "#%04X%04X%04X", c.red, c.green, c.blue);
+        return std::string(text);
+    };
+    auto rectText = [](const BrRect& r) {
+        return " " + std::to_string(r.left) + " " + std::to_string(r.top) + " " +
+               std::to_string(r.right) + " " + std::to_string(r.bottom);
+    };
+    std::vector<std::string> shapes;
+    for (const DrawOp& op : gHost.drawOps) {
+        if (op.op == "setRGBColor" || op.op.rfind("setColor", 0) == 0) continue;
+        if (op.op == "clear" || op.op == "saveClip" || op.op == "restoreClip" ||
+            op.op == "drawLine")
+            shapes.push_back(op.op);
+        else if (op.op == "clearRect" || op.op == "subtractClipRect")
+            shapes.push_back(op.op + rectText(op.rect));
+        else shapes.push_back(op.op + rectText(op.rect) + " " + colourText(op));
+    }
+    return shapes;
 }
 
 int32_t Mouse(int32_t message, int32_t hitTest, BrPoint point, int32_t code) {

@@ -92,15 +92,17 @@ struct Tracker {
     int32_t action;
     BrPoint point;
     int32_t character = 0;
+    int32_t modifiers = 0; // BR_ADM_MODIFIER_ bits held
 };
 
-// One drawer call with its rectangle (empty for calls without one), the
-// colour set at that moment and any text.
+// One drawer call with what it drew: the rectangle (empty for calls without
+// one), the drawer's colour at the time (interface colours black and white
+// as RGB, others as -1 in interfaceColour) and the text it drew.
 struct DrawOp {
-    std::string what;
+    std::string op;
     BrRect rect{};
     BrRGBColor colour{};
-    int32_t interfaceColour = -1; // -1: an RGB colour is set
+    int32_t interfaceColour = -1;
     std::string text;
 };
 
@@ -146,7 +148,9 @@ struct Host {
     std::vector<std::string> alerts, urls, messageBoxes, debugLines;
     std::vector<int32_t> cursors;
     std::vector<std::string> drawing; // drawer calls, one word each
-    std::vector<DrawOp> drawOps;      // the same calls with their geometry
+    std::vector<DrawOp> drawOps;      // the same calls with their rectangles and colours
+    BrRGBColor penColour{};           // the drawer's colour
+    int32_t penInterfaceColour = BR_ADM_COLOUR_BLACK;
     // The clock of the tick count and the timers: it moves only by AdvanceClock.
     uint64_t clock = 1000000;
     std::map<BrTimerId, Timer> timers;
@@ -169,7 +173,7 @@ Dialog* FindDialog(const std::string& name);
 // Host-side events on an item, as the host delivers them (OK and Cancel
 // without a notify procedure end the run, as the host's default does).
 void Notify(Item& item, const char* type = BR_ADM_USER_CHANGED);
-bool Track(Item& item, int32_t action, BrPoint point);
+bool Track(Item& item, int32_t action, BrPoint point, int32_t modifiers = 0);
 // A key stroke at the dialog's tracker (when it asked for key strokes);
 // answers whether the tracker took it.
 bool Key(Dialog& dialog, int32_t character);
@@ -179,6 +183,13 @@ void AdvanceClock(uint32_t ms);
 // The entry index selected in a pop-up list item, as the user would.
 void ChooseEntry(Item& item, int32_t index);
 void Draw(Item& item);
+// What the drawer drew since drawOps was last cleared, one line per shape,
+// state changes left out: "fillRect L T R B #RRGGBB" (the colour for
+// outlines and fills; 16-bit values that are no 8-bit value x 257 show as
+// #RRRRGGGGBBBB, interface colours other than black and white as ui<N>),
+// "clearRect L T R B", "clear", "saveClip", "subtractClipRect L T R B",
+// "restoreClip".
+std::vector<std::string> Shapes();
 // The mouse watch sees an event on another window; answers its result.
 int32_t Mouse(int32_t message, int32_t hitTest, BrPoint point, int32_t code = BR_WATCH_ACTION);
 

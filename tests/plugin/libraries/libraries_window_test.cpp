@@ -222,8 +222,8 @@ TEST_F(LibrariesWindow, WithoutBooksTheListSaysSoAndTheColourStays) {
                   EXPECT_EQ(window->CurrentBook(), nullptr);
                   bool said = false;
                   for (const fake::DrawOp& op : DrawingOf(kColorList))
-                      said = said ||
-                             (op.what == "drawTextInRect" && op.text == "No Color Books found.");
+                      said =
+                          said || (op.op == "drawTextInRect" && op.text == "No Color Books found.");
                   EXPECT_TRUE(said);
                   EXPECT_TRUE(Press(kColorList, 10, 40));
                   EXPECT_TRUE(Press(kPageSlider, 10, 250));

@@ -20,7 +20,7 @@ bool SameRect(const BrRect& a, const BrRect& b) {
 std::vector<BrRect> RectsOf(const std::vector<fake::DrawOp>& ops, const std::string& what) {
     std::vector<BrRect> rects;
     for (const fake::DrawOp& op : ops)
-        if (op.what == what) rects.push_back(op.rect);
+        if (op.op == what) rects.push_back(op.rect);
     return rects;
 }
 
@@ -112,7 +112,7 @@ TEST_F(ListAndSlider, AListOfEightRowsDrawsAndHitsRowsOf32) {
             EXPECT_TRUE(SameRect(frames[i], BrRect{32 + i, i, 68 - i, w - i})) << i;
         std::vector<std::string> names;
         for (const fake::DrawOp& op : ops)
-            if (op.what == "drawTextInRect") names.push_back(op.text);
+            if (op.op == "drawTextInRect") names.push_back(op.text);
         EXPECT_EQ(names.front(), "Colour 0");
         EXPECT_EQ(names.back(), "Colour 7");
 
