@@ -308,7 +308,7 @@ const BrADMDrawerSuite kAdmDrawer = {
             else SetPen(BrRGBColor{}, colour);
             gHost.drawing.push_back("setColor " + std::to_string(colour));
             gHost.drawOps.push_back(
-                DrawOp{gHost.drawing.back(), BrRect{}, gHost.penColour, colour});
+                DrawOp{gHost.drawing.back(), BrRect{}, gHost.penColour, colour, ""});
         },
     .drawRect = [](BrADMDrawerRef, const BrRect* r) { Record("drawRect", r); },
     .fillRect = [](BrADMDrawerRef, const BrRect* r) { Record("fillRect", r); },
