@@ -8,7 +8,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <vector>
 
 namespace brindel {
 
@@ -104,16 +103,25 @@ std::string NumberText(double x) {
     return ec == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
-// Splits "a, b c" on commas and blanks; empty pieces between commas count.
-std::vector<std::string_view> SplitComponents(std::string_view text) {
-    std::vector<std::string_view> parts;
+// The pieces of "a, b c" split on commas and blanks (empty pieces between
+// commas count); the first four are kept, all are counted.
+struct Parts {
+    std::array<std::string_view, 4> piece;
+    std::size_t count = 0;
+};
+
+Parts SplitComponents(std::string_view text) {
+    Parts parts;
     const bool commas = text.find(',') != std::string_view::npos;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         const bool end = i == text.size();
         if (end || (commas ? text[i] == ',' : IsBlank(text[i]))) {
             const std::string_view part = Trimmed(text.substr(start, i - start));
-            if (commas || !part.empty()) parts.push_back(part);
+            if (commas || !part.empty()) {
+                if (parts.count < parts.piece.size()) parts.piece[parts.count] = part;
+                ++parts.count;
+            }
             start = i + 1;
         }
     }
@@ -138,20 +146,24 @@ std::optional<int16_t> StoreComponent(const Component& c, std::string_view token
         *error = std::string(c.name) + " " + NumberText(*x) + " is outside " + RangeText(c);
         return std::nullopt;
     }
+    // An RGB field keeps the whole part of the number (in range by now), all
+    // its rule does; this is the line a batch reads a million times.
+    if (c.kind == FieldKind::RgbComponent) return static_cast<int16_t>(std::trunc(*x));
     return static_cast<int16_t>(TextToStored(c.kind, NumberText(*x), c.kindMaximum).stored);
 }
 
 std::optional<ColorRecord> ParseFunction(const Form& form, std::string_view inside,
                                          std::string* error) {
-    const std::vector<std::string_view> parts = SplitComponents(inside);
-    if (static_cast<int>(parts.size()) != form.count) {
+    const Parts parts = SplitComponents(inside);
+    if (static_cast<int>(parts.count) != form.count) {
         *error = std::string(form.function) + "() takes " + std::to_string(form.count) +
-                 " components, not " + std::to_string(parts.size());
+                 " components, not " + std::to_string(parts.count);
         return std::nullopt;
     }
     int16_t c[4] = {0, 0, 0, 0};
     for (int i = 0; i < form.count; ++i) {
-        const std::optional<int16_t> stored = StoreComponent(form.components[i], parts[i], error);
+        const std::optional<int16_t> stored =
+            StoreComponent(form.components[i], parts.piece[i], error);
         if (!stored) return std::nullopt;
         c[i] = *stored;
     }
