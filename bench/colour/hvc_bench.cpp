@@ -8,6 +8,7 @@
 #include <lcms2.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -23,6 +24,14 @@ void BM_BuildRamps(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildRamps)->Unit(benchmark::kMillisecond);
+
+void BM_BuildHvcSpace(benchmark::State& state) {
+    for (auto _ : state) {
+        auto space = std::make_unique<HVCSpace>();
+        benchmark::DoNotOptimize(space.get());
+    }
+}
+BENCHMARK(BM_BuildHvcSpace)->Unit(benchmark::kMillisecond);
 
 // The HVC hue plane a selector paints: value down, chroma across, one hue.
 void BM_HvcToRgbPlane(benchmark::State& state) {
