@@ -1,4 +1,4 @@
-// Budgets: BuildRamps <= 5 ms; a 256 x 256 plane of HvcToRgb <= 0.25 ms and at
+// Budgets: building the model <= 5 ms; a 256 x 256 plane of HvcToRgb <= 0.25 ms and at
 // least 5x faster than LittleCMS converting 65,536 Lab pixels to sRGB.
 #include "colour/HVCSpace.h"
 #include "colour/HvcConversions.h"
@@ -16,15 +16,8 @@ namespace {
 constexpr int kSide = 256;
 constexpr int kPixels = kSide * kSide;
 
-void BM_BuildRamps(benchmark::State& state) {
-    HVCSpace space;
-    for (auto _ : state) {
-        space.BuildRamps();
-        benchmark::DoNotOptimize(space.RampEntries());
-    }
-}
-BENCHMARK(BM_BuildRamps)->Unit(benchmark::kMillisecond);
-
+// The whole build from the built-in table, storage included: the model is
+// immutable, so this is what opening the picker pays.
 void BM_BuildHvcSpace(benchmark::State& state) {
     for (auto _ : state) {
         auto space = std::make_unique<HVCSpace>();
