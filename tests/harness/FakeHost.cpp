@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -29,7 +30,16 @@ void CopyOut(const std::string& text, char* buffer, int32_t maxLength) {
     buffer[n] = '\0';
 }
 
-void Record(const char* what) { gHost.drawing.emplace_back(what); }
+void Record(const char* what, const BrRect* rect = nullptr) {
+    gHost.drawing.emplace_back(what);
+    DrawOp op{what, rect != nullptr ? *rect : BrRect{}, gHost.penColour, gHost.penInterfaceColour};
+    gHost.drawOps.push_back(op);
+}
+
+void SetPen(const BrRGBColor& colour, int32_t interfaceColour) {
+    gHost.penColour = colour;
+    gHost.penInterfaceColour = interfaceColour;
+}
 
 // ---- ADM suites -------------------------------------------------------------
 
@@ -264,36 +274,52 @@ const BrADMNotifierSuite kAdmNotifier = {
 const BrADMTrackerSuite kAdmTracker = {
     .getAction = [](BrADMTrackerRef t) { return TrackerOf(t)->action; },
     .getPoint = [](BrADMTrackerRef t, BrPoint* p) { *p = TrackerOf(t)->point; },
-    .testModifier = [](BrADMTrackerRef, int32_t) -> BrBool { return 0; },
+    .testModifier = [](BrADMTrackerRef t, int32_t modifier) -> BrBool {
+        return modifier != 0 && (TrackerOf(t)->modifiers & modifier) == modifier;
+    },
     .getCharacter = [](BrADMTrackerRef) -> int32_t { return 0; },
     .abort = [](BrADMTrackerRef) {},
 };
 
 const BrADMDrawerSuite kAdmDrawer = {
-    .getBoundsRect = [](BrADMDrawerRef, BrRect* r) { *r = BrRect{}; },
+    // The drawer of fake::Draw is the item: its bounds are the item's local rectangle.
+    .getBoundsRect =
+        [](BrADMDrawerRef d, BrRect* r) {
+            const BrRect& b = reinterpret_cast<Item*>(d)->bounds;
+            *r = BrRect{0, 0, b.bottom - b.top, b.right - b.left};
+        },
     .clear = [](BrADMDrawerRef) { Record("clear"); },
-    .clearRect = [](BrADMDrawerRef, const BrRect*) { Record("clearRect"); },
-    .setRGBColor = [](BrADMDrawerRef, const BrRGBColor*) { Record("setRGBColor"); },
+    .clearRect = [](BrADMDrawerRef, const BrRect* r) { Record("clearRect", r); },
+    .setRGBColor =
+        [](BrADMDrawerRef, const BrRGBColor* c) {
+            SetPen(*c, -1);
+            Record("setRGBColor");
+        },
     .setColor =
         [](BrADMDrawerRef, int32_t colour) {
+            if (colour == BR_ADM_COLOUR_BLACK) SetPen(BrRGBColor{0, 0, 0}, colour);
+            else if (colour == BR_ADM_COLOUR_WHITE) SetPen(BrRGBColor{65535, 65535, 65535}, colour);
+            else SetPen(BrRGBColor{}, colour);
             gHost.drawing.push_back("setColor " + std::to_string(colour));
+            gHost.drawOps.push_back(
+                DrawOp{gHost.drawing.back(), BrRect{}, gHost.penColour, colour});
         },
-    .drawRect = [](BrADMDrawerRef, const BrRect*) { Record("drawRect"); },
-    .fillRect = [](BrADMDrawerRef, const BrRect*) { Record("fillRect"); },
-    .drawOval = [](BrADMDrawerRef, const BrRect*) { Record("drawOval"); },
+    .drawRect = [](BrADMDrawerRef, const BrRect* r) { Record("drawRect", r); },
+    .fillRect = [](BrADMDrawerRef, const BrRect* r) { Record("fillRect", r); },
+    .drawOval = [](BrADMDrawerRef, const BrRect* r) { Record("drawOval", r); },
     .drawLine = [](BrADMDrawerRef, const BrPoint*, const BrPoint*) { Record("drawLine"); },
-    .drawUpArrow = [](BrADMDrawerRef, const BrRect*) { Record("drawUpArrow"); },
-    .drawDownArrow = [](BrADMDrawerRef, const BrRect*) { Record("drawDownArrow"); },
-    .drawLeftArrow = [](BrADMDrawerRef, const BrRect*) { Record("drawLeftArrow"); },
-    .drawRightArrow = [](BrADMDrawerRef, const BrRect*) { Record("drawRightArrow"); },
-    .drawOpenArrow = [](BrADMDrawerRef, const BrRect*) { Record("drawOpenArrow"); },
-    .drawClosedArrow = [](BrADMDrawerRef, const BrRect*) { Record("drawClosedArrow"); },
-    .drawRaisedRect = [](BrADMDrawerRef, const BrRect*) { Record("drawRaisedRect"); },
-    .drawSunkenRect = [](BrADMDrawerRef, const BrRect*) { Record("drawSunkenRect"); },
-    .drawTextInRect = [](BrADMDrawerRef, const BrRect*, const char*,
-                         int32_t) { Record("drawTextInRect"); },
+    .drawUpArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawUpArrow", r); },
+    .drawDownArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawDownArrow", r); },
+    .drawLeftArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawLeftArrow", r); },
+    .drawRightArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawRightArrow", r); },
+    .drawOpenArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawOpenArrow", r); },
+    .drawClosedArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawClosedArrow", r); },
+    .drawRaisedRect = [](BrADMDrawerRef, const BrRect* r) { Record("drawRaisedRect", r); },
+    .drawSunkenRect = [](BrADMDrawerRef, const BrRect* r) { Record("drawSunkenRect", r); },
+    .drawTextInRect = [](BrADMDrawerRef, const BrRect* r, const char*,
+                         int32_t) { Record("drawTextInRect", r); },
     .saveClip = [](BrADMDrawerRef) { Record("saveClip"); },
-    .subtractClipRect = [](BrADMDrawerRef, const BrRect*) { Record("subtractClipRect"); },
+    .subtractClipRect = [](BrADMDrawerRef, const BrRect* r) { Record("subtractClipRect", r); },
     .restoreClip = [](BrADMDrawerRef) { Record("restoreClip"); },
 };
 
@@ -525,14 +551,44 @@ void Notify(Item& item, const char* type) {
         dialog.endIds.back() = item.id;
 }
 
-bool Track(Item& item, int32_t action, BrPoint point) {
-    Tracker tracker{action, point};
+bool Track(Item& item, int32_t action, BrPoint point, int32_t modifiers) {
+    Tracker tracker{action, point, modifiers};
     if (item.track == nullptr) return false;
     return item.track(item.Ref(), reinterpret_cast<BrADMTrackerRef>(&tracker)) != 0;
 }
 
 void Draw(Item& item) {
     if (item.draw != nullptr) item.draw(item.Ref(), reinterpret_cast<BrADMDrawerRef>(&item));
+}
+
+std::vector<std::string> Shapes() {
+    auto colourText = [](const DrawOp& op) {
+        const int32_t ui = op.interfaceColour;
+        if (ui >= 0 && ui != BR_ADM_COLOUR_BLACK && ui != BR_ADM_COLOUR_WHITE)
+            return "ui" + std::to_string(ui);
+        const BrRGBColor& c = op.colour;
+        char text[16];
+        if (c.red % 257 == 0 && c.green % 257 == 0 && c.blue % 257 == 0)
+            std::snprintf(text, sizeof text, "#%02X%02X%02X", c.red / 257, c.green / 257,
+                          c.blue / 257);
+        else std::snprintf(text, sizeof text, "#%04X%04X%04X", c.red, c.green, c.blue);
+        return std::string(text);
+    };
+    auto rectText = [](const BrRect& r) {
+        return " " + std::to_string(r.left) + " " + std::to_string(r.top) + " " +
+               std::to_string(r.right) + " " + std::to_string(r.bottom);
+    };
+    std::vector<std::string> shapes;
+    for (const DrawOp& op : gHost.drawOps) {
+        if (op.op == "setRGBColor" || op.op.rfind("setColor", 0) == 0) continue;
+        if (op.op == "clear" || op.op == "saveClip" || op.op == "restoreClip" ||
+            op.op == "drawLine")
+            shapes.push_back(op.op);
+        else if (op.op == "clearRect" || op.op == "subtractClipRect")
+            shapes.push_back(op.op + rectText(op.rect));
+        else shapes.push_back(op.op + rectText(op.rect) + " " + colourText(op));
+    }
+    return shapes;
 }
 
 int32_t Mouse(int32_t message, int32_t hitTest, BrPoint point, int32_t code) {
