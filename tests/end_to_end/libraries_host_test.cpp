@@ -72,7 +72,9 @@ TEST_F(LibrariesHost, ABookColourTypedInReturnsThroughThePickerInItsSpace) {
     const BookColour hundred = FindCode("Brindel-HVC-Swatches.acb", "100");
     ASSERT_NE(BookIndexEntry(hundred.index), -1);
     const std::array<long, 3> expected = HostLab(hundred.colour);
-    const std::string readout = ReadoutChecks(hundred.colour);
+    // A dark swatch is no web colour: that warning shows with its swatch.
+    const std::string readout =
+        ReadoutChecks(hundred.colour) + "expect 1044 visible 1\nexpect 1045 visible 1\n";
     struct Ending {
         const char* name;
         std::string steps;
@@ -132,7 +134,9 @@ TEST_F(LibrariesHost, TheChosenBookIsRememberedByTheNextHostProcess) {
                       open + "choose 1002 " + std::to_string(kTintsBook) + "\nclick 2\n");
     EXPECT_EQ(run.exitCode, 1) << run.err;
     run = Run("pick", {"--rgb", "10,20,30"},
-              open + "expect 1057 text C:\nexpect 1060 text K:\nexpect 1006 visible 1\nclick 2\n");
+              open + "expect 1057 text C:\nexpect 1060 text K:\nexpect 1006 visible 1\n"
+                     // A colour of a CMYK book lies in the CMYK gamut.
+                     "expect 1042 visible 0\nexpect 1043 visible 0\nclick 2\n");
     EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
 }
 
