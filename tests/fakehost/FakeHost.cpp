@@ -35,8 +35,17 @@ void CopyOut(const std::string& text, char* buffer, int32_t maxLength) {
     buffer[n] = '\0';
 }
 
-void Record(const char* what) {
+BrRGBColor gDrawColour{};
+int32_t gInterfaceColour = 0;
+
+void Record(const char* what, const BrRect* rect = nullptr) {
     gHost.drawing.emplace_back(what);
+    DrawOp op;
+    op.what = what;
+    if (rect != nullptr) op.rect = *rect;
+    op.colour = gDrawColour;
+    op.interfaceColour = gInterfaceColour;
+    gHost.drawOps.push_back(op);
 }
 
 // ---- ADM suites -------------------------------------------------------------
@@ -63,7 +72,22 @@ const BrADMBasicSuite kAdmBasic = {
     [](double value, int32_t, int32_t, char* buffer, int32_t maxLength) {
         CopyOut(std::to_string(value), buffer, maxLength);
     },
-    [](const char*, const char*, const char*, const char*, char*, int32_t) -> BrBool { return 0; },
+    [](const char* prompt, const char* filter, const char*, const char*, char* path,
+       int32_t maxLength) -> BrBool {
+        gHost.savePrompts.emplace_back(prompt != nullptr ? prompt : "");
+        gHost.saveFilters.emplace_back(filter != nullptr ? filter : "");
+        gHost.savePathLength = maxLength;
+        if (gHost.saveAnswers.empty()) return 0;
+        const std::string answer = gHost.saveAnswers.front();
+        gHost.saveAnswers.pop_front();
+        // Answers longer than the buffer fill it unterminated, as a careless
+        // host would.
+        if (path != nullptr && maxLength > 0) {
+            const std::size_t n = std::min<std::size_t>(answer.size() + 1, static_cast<std::size_t>(maxLength));
+            std::memcpy(path, answer.c_str(), n);
+        }
+        return 1;
+    },
 };
 
 void DestroyDialog(Dialog* dialog) {
@@ -187,12 +211,12 @@ const BrADMItemSuite kAdmItem = {
     [](BrADMItemRef i) { return ItemOf(i)->intValue; },
     [](BrADMItemRef i, float v) { ItemOf(i)->floatValue = v; },
     [](BrADMItemRef i) { return ItemOf(i)->floatValue; },
-    [](BrADMItemRef, int32_t) {},
-    [](BrADMItemRef, int32_t) {},
+    [](BrADMItemRef i, int32_t v) { ItemOf(i)->minIntValue = v; },
+    [](BrADMItemRef i, int32_t v) { ItemOf(i)->maxIntValue = v; },
     [](BrADMItemRef, float) {},
     [](BrADMItemRef, float) {},
-    [](BrADMItemRef, int32_t) {},
-    [](BrADMItemRef, int32_t) {},
+    [](BrADMItemRef i, int32_t v) { ItemOf(i)->smallIncrement = v; },
+    [](BrADMItemRef i, int32_t v) { ItemOf(i)->largeIncrement = v; },
     [](BrADMItemRef, BrADMItemFloatToTextProc) {},
     [](BrADMItemRef, BrADMItemTextToFloatProc) {},
     [](BrADMItemRef i, int32_t font) { ItemOf(i)->font = font; },
@@ -209,7 +233,7 @@ const BrADMNotifierSuite kAdmNotifier = {
 const BrADMTrackerSuite kAdmTracker = {
     [](BrADMTrackerRef t) { return TrackerOf(t)->action; },
     [](BrADMTrackerRef t, BrPoint* p) { *p = TrackerOf(t)->point; },
-    [](BrADMTrackerRef, int32_t) -> BrBool { return 0; },
+    [](BrADMTrackerRef t, int32_t modifier) -> BrBool { return (TrackerOf(t)->modifiers & modifier) != 0; },
     [](BrADMTrackerRef) -> int32_t { return 0; },
     [](BrADMTrackerRef) {},
 };
@@ -217,15 +241,23 @@ const BrADMTrackerSuite kAdmTracker = {
 const BrADMDrawerSuite kAdmDrawer = {
     [](BrADMDrawerRef, BrRect* r) { *r = BrRect{}; },
     [](BrADMDrawerRef) { Record("clear"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("clearRect"); },
-    [](BrADMDrawerRef, const BrRGBColor*) { Record("setRGBColor"); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("clearRect", r); },
+    [](BrADMDrawerRef, const BrRGBColor* c) {
+        gDrawColour = *c;
+        gInterfaceColour = -1;
+        Record("setRGBColor");
+    },
     [](BrADMDrawerRef, int32_t colour) {
+        gInterfaceColour = colour;
         gHost.drawing.push_back("setColor " + std::to_string(colour));
     },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawRect"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("fillRect"); },
-    [](BrADMDrawerRef, const BrRect*) { Record("drawOval"); },
-    [](BrADMDrawerRef, const BrPoint*, const BrPoint*) { Record("drawLine"); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawRect", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("fillRect", r); },
+    [](BrADMDrawerRef, const BrRect* r) { Record("drawOval", r); },
+    [](BrADMDrawerRef, const BrPoint* from, const BrPoint* to) {
+        const BrRect ends{from->v, from->h, to->v, to->h};
+        Record("drawLine", &ends);
+    },
     [](BrADMDrawerRef, const BrRect*) { Record("drawUpArrow"); },
     [](BrADMDrawerRef, const BrRect*) { Record("drawDownArrow"); },
     [](BrADMDrawerRef, const BrRect*) { Record("drawLeftArrow"); },
@@ -445,6 +477,8 @@ void Reset() {
         delete data;
     gHost.~Host();
     new (&gHost) Host();
+    gDrawColour = BrRGBColor{};
+    gInterfaceColour = 0;
 }
 
 const BrBasicSuite* BasicSuite() {
@@ -472,8 +506,8 @@ void Notify(Item& item, const char* type) {
         dialog.endIds.back() = item.id;
 }
 
-bool Track(Item& item, int32_t action, BrPoint point) {
-    Tracker tracker{action, point};
+bool Track(Item& item, int32_t action, BrPoint point, int32_t modifiers) {
+    Tracker tracker{action, point, modifiers};
     if (item.track == nullptr) return false;
     return item.track(item.Ref(), reinterpret_cast<BrADMTrackerRef>(&tracker)) != 0;
 }

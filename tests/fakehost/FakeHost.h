@@ -31,6 +31,8 @@ struct Item {
     bool enabled = true;
     bool booleanValue = false;
     int32_t intValue = 0;
+    int32_t minIntValue = 0, maxIntValue = 0;
+    int32_t smallIncrement = 0, largeIncrement = 0;
     float floatValue = 0;
     void* userData = nullptr;
     BrADMItemTrackProc track = nullptr;
@@ -68,6 +70,16 @@ struct Notifier {
 struct Tracker {
     int32_t action;
     BrPoint point;
+    int32_t modifiers = 0; // BR_ADM_MODIFIER_ bits held
+};
+
+// One drawer call with its rectangle (or line ends as top-left and
+// bottom-right) and the colour current when it was made.
+struct DrawOp {
+    std::string what;
+    BrRect rect{};
+    BrRGBColor colour{};
+    int32_t interfaceColour = -1; // -1: an RGB colour is current
 };
 
 // Everything the fake host knows and records. Reset between tests.
@@ -104,6 +116,12 @@ struct Host {
     std::vector<std::string> alerts, urls, messageBoxes, debugLines;
     std::vector<int32_t> cursors;
     std::vector<std::string> drawing; // drawer calls, one word each
+    std::vector<DrawOp> drawOps;      // the same calls with their geometry
+    // The save-file dialog: each call takes the next answer (absent: the
+    // user cancels); what it was asked is kept.
+    std::deque<std::string> saveAnswers;
+    std::vector<std::string> savePrompts, saveFilters;
+    int32_t savePathLength = 0; // the buffer length the last call offered
     std::vector<std::unique_ptr<Dialog>> dialogs;
     int32_t liveDialogs = 0;
     BrMouseWatchProc watch = nullptr;
@@ -122,7 +140,7 @@ Dialog* FindDialog(const std::string& name);
 // Host-side events on an item, as the host delivers them (OK and Cancel
 // without a notify procedure end the run, as the host's default does).
 void Notify(Item& item, const char* type = BR_ADM_USER_CHANGED);
-bool Track(Item& item, int32_t action, BrPoint point);
+bool Track(Item& item, int32_t action, BrPoint point, int32_t modifiers = 0);
 void Draw(Item& item);
 // The mouse watch sees an event on another window; answers its result.
 int32_t Mouse(int32_t message, int32_t hitTest, BrPoint point, int32_t code = BR_WATCH_ACTION);

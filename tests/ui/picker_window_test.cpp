@@ -94,10 +94,10 @@ TEST_F(PickerWindow, CreatePaletteOpensTheResultsOnce) {
 }
 
 TEST_F(PickerWindow, SortIconsNameTheOrder) {
-    fake::Notify(ItemOf(1097));
+    fake::Track(ItemOf(1097), BR_ADM_ACTION_BUTTON_RELEASED, {5, 5});
     EXPECT_EQ(window->PaletteOrder(), 1);
     EXPECT_EQ(ItemOf(1095).text, "Palette sort order: HCV");
-    fake::Notify(ItemOf(1101));
+    fake::Track(ItemOf(1101), BR_ADM_ACTION_BUTTON_RELEASED, {5, 5});
     EXPECT_EQ(ItemOf(1095).text, "Palette sort order: VHC");
 }
 
