@@ -73,8 +73,12 @@ BrBool standardSaveDialog(const char* prompt, const char* filter, const char* st
     if (!extension.isEmpty() && !chosen.endsWith(extension, Qt::CaseInsensitive))
         chosen += extension;
     const std::string utf8 = chosen.toStdString();
-    // A path cut short would name another file: refuse instead.
-    if (utf8.size() + 1 > size_t(maxLength)) return false;
+    // A path cut short would name another file. The user did choose one, so
+    // this is no cancel: the answer is an empty path, which names no file.
+    if (utf8.size() + 1 > size_t(maxLength)) {
+        path[0] = '\0';
+        return true;
+    }
     copyOut(utf8, path, maxLength);
     return true;
 }

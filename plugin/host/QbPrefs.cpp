@@ -1,6 +1,7 @@
 #include "host/QbPrefs.h"
 
 #include "brindel/host_suites.h"
+#include "palette/PalettePrefs.h"
 #include "picker/BrindelUI.h"
 
 QbPrefs::QbPrefs(BrindelUI* window)
@@ -72,7 +73,9 @@ void QbPrefs::Apply() {
     if (fWindow == nullptr) return;
     fWindow->SetSectionOpen(0, fBlock.paletteOpen == 1);
     fWindow->SetSectionOpen(1, fBlock.resultsOpen == 1);
-    fWindow->SetPaletteOrder(fBlock.sortOrder);
+    if (QbRangeSelector* panel = fWindow->Panel()) ApplyPaletteFields(fBlock, *panel);
+    // The order is read back as its low byte.
+    fWindow->SetPaletteOrder(fBlock.sortOrder & 0xFF);
     if (fBlock.paletteShown != 0) fWindow->RecreatePalette();
 }
 
@@ -83,4 +86,5 @@ void QbPrefs::Collect() {
     fBlock.paletteOpen = fWindow->IsSectionOpen(0) ? 1 : 0;
     fBlock.resultsOpen = fWindow->IsSectionOpen(1) ? 1 : 0;
     fBlock.sortOrder = static_cast<int16_t>(fWindow->PaletteOrder());
+    if (const QbRangeSelector* panel = fWindow->Panel()) CollectPaletteFields(fBlock, *panel);
 }
