@@ -93,12 +93,17 @@ void Palette_Display_Base::Draw(BrADMDrawerRef drawer) {
     const int32_t rows = VisibleRows(local.bottom);
     const int64_t first = int64_t{kColumns} * FirstVisibleRow();
     const int64_t length = static_cast<int64_t>(fPalette.size());
+    RowCells cells{};
+    for (int32_t row = 0; row < rows; ++row)
+        cells[row] = static_cast<int32_t>(
+            std::clamp<int64_t>(length - first - int64_t{kColumns} * row, 0, kColumns));
+    DrawCellBorders(drawer, cells, rows);
     for (int32_t row = 0; row < rows; ++row) {
         for (int32_t column = 0; column < kColumns; ++column) {
-            const int64_t entry = first + int64_t{kColumns} * row + column;
             const BrRect cell = CellRect(column, row);
-            if (entry < length) {
-                const BrRect inside = FrameRectInset(drawer, cell);
+            const int64_t entry = first + int64_t{kColumns} * row + column;
+            if (column < cells[row]) {
+                const BrRect inside{cell.top + 1, cell.left + 1, cell.bottom - 1, cell.right - 1};
                 FillRect(drawer, inside, ColorRecord(fPalette[static_cast<std::size_t>(entry)]).AsRgb16());
                 continue;
             }
@@ -111,5 +116,28 @@ void Palette_Display_Base::Draw(BrADMDrawerRef drawer) {
             }
             draw.clearRect(drawer, &blank);
         }
+    }
+}
+
+void Palette_Display_Base::DrawCellBorders(BrADMDrawerRef drawer, const RowCells& cells, int32_t rows) {
+    // Every colour cell is framed in black; neighbours share their frame
+    // lines, so the frames go on as whole lines: two along each row of cells
+    // and one at each column boundary, down to the last row with a cell on
+    // either side of it.
+    using namespace palette_grid;
+    const BrRGBColor black{0, 0, 0};
+    for (int32_t row = 0; row < rows && cells[row] > 0; ++row) {
+        const BrRect firstCell = CellRect(0, row), lastCell = CellRect(cells[row] - 1, row);
+        FillRect(drawer, BrRect{firstCell.top, firstCell.left, firstCell.top + 1, lastCell.right}, black);
+        FillRect(drawer, BrRect{firstCell.bottom - 1, firstCell.left, firstCell.bottom, lastCell.right}, black);
+    }
+    for (int32_t boundary = 0; boundary <= kColumns; ++boundary) {
+        int32_t lastRow = -1;
+        while (lastRow + 1 < rows && cells[lastRow + 1] >= std::max(boundary, 1))
+            ++lastRow;
+        if (lastRow < 0) break;
+        const int32_t x =
+            boundary < kColumns ? CellRect(boundary, 0).left : CellRect(kColumns - 1, 0).right - 1;
+        FillRect(drawer, BrRect{CellRect(0, 0).top, x, CellRect(0, lastRow).bottom, x + 1}, black);
     }
 }

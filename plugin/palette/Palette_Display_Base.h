@@ -6,6 +6,7 @@
 #include "colour/PackedColor.h"
 #include "ui/Custom_Draw_Control.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -50,5 +51,9 @@ protected:
     std::vector<HvcColor> fPalette;
 
 private:
+    // The colour cells of each row shown.
+    using RowCells = std::array<int32_t, palette_grid::kMaxRows>;
+    void DrawCellBorders(BrADMDrawerRef drawer, const RowCells& cells, int32_t rows);
+
     BrRect fLastPicked{0, 0, 0, 0};
 };

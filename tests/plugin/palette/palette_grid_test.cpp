@@ -1,5 +1,6 @@
 #include "PaletteWindowTest.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -41,30 +42,71 @@ TEST(PaletteGridGeometry, CellsShareTheirBorders) {
     EXPECT_EQ(palette_grid::VisibleRows(5), 1);
 }
 
+// The item's pixels as the drawer calls leave them: fills in their colour,
+// clears as the background (-1), untouched pixels -2.
+class Raster {
+public:
+    Raster(int32_t width, int32_t height) : fWidth(width), fHeight(height), fPixels(width * height, -2) {}
+    void Apply(const std::vector<fake::DrawOp>& ops) {
+        for (const fake::DrawOp& op : ops) {
+            if (op.what == "fillRect") Paint(op.rect, Packed(op.colour));
+            if (op.what == "clearRect") Paint(op.rect, -1);
+            if (op.what == "clear") Paint(BrRect{0, 0, fHeight, fWidth}, -1);
+        }
+    }
+    int64_t At(int32_t x, int32_t y) const { return fPixels[static_cast<std::size_t>(y * fWidth + x)]; }
+    static int64_t Packed(const BrRGBColor& c) { return int64_t{c.red} << 32 | int64_t{c.green} << 16 | c.blue; }
+
+private:
+    void Paint(const BrRect& r, int64_t value) {
+        for (int32_t y = std::max(r.top, 0); y < std::min(r.bottom, fHeight); ++y)
+            for (int32_t x = std::max(r.left, 0); x < std::min(r.right, fWidth); ++x)
+                fPixels[static_cast<std::size_t>(y * fWidth + x)] = value;
+    }
+    int32_t fWidth, fHeight;
+    std::vector<int64_t> fPixels;
+};
+
 TEST_F(PaletteGrid, FiftyThreeEntriesLeaveOneCellInTheSecondRow) {
-    Grid().ReplacePalette(Entries(53));
+    const std::vector<HvcColor> list = Entries(53);
+    Grid().ReplacePalette(list);
     H().drawOps.clear();
     fake::Draw(ItemOf(PickerItem::kPaletteGrid));
-    const std::vector<fake::DrawOp> fills = OpsNamed(H().drawOps, "fillRect");
-    ASSERT_EQ(fills.size(), 53u);
-    EXPECT_EQ(OpsNamed(H().drawOps, "drawRect").size(), 53u);
-    // Cell 52 is the first of the second row: framed at (0, 1), filled inside.
-    EXPECT_TRUE(SameRect(fills[52].rect, BrRect{12, 2, 23, 12}));
-    const BrRGBColor expected = ColorRecord(Entries(53)[52]).AsRgb16();
-    EXPECT_EQ(fills[52].colour.red, expected.red);
-    EXPECT_EQ(fills[52].colour.blue, expected.blue);
-
-    const std::vector<fake::DrawOp> clears = OpsNamed(H().drawOps, "clearRect");
-    ASSERT_FALSE(clears.empty());
-    // The cell after the last colour clears one pixel in from both sides, so
-    // the last cell's right border stays; the next ones clear to the border.
-    EXPECT_TRUE(SameRect(clears[0].rect, BrRect{12, 13, 23, 24}));
-    EXPECT_TRUE(SameRect(clears[1].rect, BrRect{12, 24, 23, 37}));
+    const fake::Item& grid = ItemOf(PickerItem::kPaletteGrid);
+    Raster pixels(grid.bounds.right - grid.bounds.left, grid.bounds.bottom - grid.bounds.top);
+    pixels.Apply(H().drawOps);
+    const int64_t black = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        SCOPED_TRACE(i);
+        const BrRect cell = palette_grid::CellRect(static_cast<int32_t>(i % 52), static_cast<int32_t>(i / 52));
+        const int64_t colour = Raster::Packed(ColorRecord(list[i]).AsRgb16());
+        // Framed in black on all four sides, filled inside.
+        for (int32_t x = cell.left; x < cell.right; ++x) {
+            ASSERT_EQ(pixels.At(x, cell.top), black) << x;
+            ASSERT_EQ(pixels.At(x, cell.bottom - 1), black) << x;
+        }
+        for (int32_t y = cell.top; y < cell.bottom; ++y) {
+            ASSERT_EQ(pixels.At(cell.left, y), black) << y;
+            ASSERT_EQ(pixels.At(cell.right - 1, y), black) << y;
+        }
+        for (int32_t y = cell.top + 1; y < cell.bottom - 1; ++y)
+            for (int32_t x = cell.left + 1; x < cell.right - 1; ++x)
+                ASSERT_EQ(pixels.At(x, y), colour) << x << "," << y;
+    }
+    // The rest of the second row is blank, and the cell after the last
+    // colour keeps the left border it shares with it.
+    const BrRect next = palette_grid::CellRect(1, 1);
+    for (int32_t y = next.top + 1; y < next.bottom - 1; ++y) {
+        EXPECT_EQ(pixels.At(next.left, y), black) << y;
+        EXPECT_EQ(pixels.At(next.left + 1, y), -1) << y;
+        EXPECT_EQ(pixels.At(400, y), -1) << y;
+    }
+    EXPECT_EQ(pixels.At(400, 30), -1) << "rows below are blank";
     // The lines along the item's top and bottom come first, in black.
     const std::vector<fake::DrawOp> lines = OpsNamed(H().drawOps, "drawLine");
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1].rect.top, ItemOf(PickerItem::kPaletteGrid).bounds.bottom -
-                                     ItemOf(PickerItem::kPaletteGrid).bounds.top);
+    EXPECT_EQ(lines[0].interfaceColour, BR_ADM_COLOUR_BLACK);
+    EXPECT_EQ(lines[1].rect.top, grid.bounds.bottom - grid.bounds.top);
 }
 
 TEST_F(PaletteGrid, ScrollBarReachesTheRowsThatDoNotFit) {
