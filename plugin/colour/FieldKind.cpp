@@ -12,18 +12,6 @@ namespace {
 constexpr float kAccuracyMin = 0.5f, kAccuracyMax = 5.0f;
 constexpr float kProportionMin = 1.0f, kProportionMax = 5.0f;
 
-// The typed number truncated toward zero, 0 for text that is no number;
-// held far enough inside int32 that the kinds' arithmetic cannot overflow.
-int32_t TypedInteger(std::string_view text) {
-    double x = 0.0;
-    ReadDecimal(text, &x);
-    return static_cast<int32_t>(std::clamp(std::trunc(x), -1.0e6, 1.0e6));
-}
-
-int32_t IntegerText(int32_t min, int32_t max, std::string_view text) {
-    return std::clamp(TypedInteger(text), min, max);
-}
-
 } // namespace
 
 FieldLimits LimitsOfField(FieldKind kind, float maximum) {
@@ -55,29 +43,39 @@ FieldLimits LimitsOfField(FieldKind kind, float maximum) {
     }
 }
 
-std::optional<std::string> StoredToText(FieldKind kind, int32_t stored, float maximum) {
+double StoredToNumber(FieldKind kind, int32_t stored, float maximum) {
     switch (kind) {
     case FieldKind::HsbHue:
-        return std::to_string(stored == 360 ? 0 : stored);
+        return stored == 360 ? 0 : stored;
     case FieldKind::HvcHue:
-        return std::to_string(ByteToDegrees(stored));
+    case FieldKind::MunsellHue:
+        return ByteToDegrees(stored);
     case FieldKind::RgbComponent:
     case FieldKind::PaletteDepth:
     case FieldKind::PaletteContrast:
-        return std::to_string(stored);
+        return stored;
     case FieldKind::Percent:
-        return std::to_string(ByteToPercent(stored));
+        return ByteToPercent(stored);
     case FieldKind::LabAxis:
-        return std::to_string(stored - 128);
+        return stored - 128;
     case FieldKind::CmykPercent:
-        return std::to_string(ByteToPercent(255 - stored));
+        return ByteToPercent(255 - stored);
+    case FieldKind::MunsellUnits:
+        return static_cast<float>(stored) * maximum / 255.0f;
+    case FieldKind::Unset:
+    default:
+        return 0;
+    }
+}
+
+std::optional<std::string> StoredToText(FieldKind kind, int32_t stored, float maximum) {
+    switch (kind) {
     case FieldKind::MunsellHue:
         return MunsellHueText(ByteToDegrees(stored));
     case FieldKind::MunsellUnits:
-        return FixedText(static_cast<float>(stored) * maximum / 255.0f, 2);
-    case FieldKind::Unset:
+        return FixedText(StoredToNumber(kind, stored, maximum), 2);
     default:
-        return std::string("0");
+        return std::to_string(static_cast<int32_t>(StoredToNumber(kind, stored, maximum)));
     }
 }
 
@@ -90,34 +88,34 @@ std::string FloatToText(FieldKind kind, float value) {
     return FixedText(value, 2);
 }
 
-TypedComponent TextToStored(FieldKind kind, std::string_view text, float maximum) {
+TypedComponent NumberToStored(FieldKind kind, double number, float maximum) {
+    if (!std::isfinite(number)) number = 0.0;
+    // Held far enough inside int32 that the kinds' arithmetic cannot overflow.
+    const auto typed = static_cast<int32_t>(std::clamp(std::trunc(number), -1.0e6, 1.0e6));
     switch (kind) {
     case FieldKind::HsbHue:
-    case FieldKind::HvcHue: {
-        const int32_t degrees = IntegerText(0, 360, text);
+    case FieldKind::HvcHue:
+    case FieldKind::MunsellHue: {
+        const int32_t degrees = std::clamp(typed, 0, 360);
         const bool reset = degrees == 360;
         if (kind == FieldKind::HsbHue) return {reset ? 0 : degrees, reset};
         return {DegreesToByte(reset ? 0 : degrees), reset};
     }
     case FieldKind::RgbComponent:
-        return {IntegerText(0, 255, text), false};
+        return {std::clamp(typed, 0, 255), false};
     case FieldKind::PaletteDepth:
-        return {IntegerText(0, 100, text), false};
+        return {std::clamp(typed, 0, 100), false};
     case FieldKind::PaletteContrast:
-        return {IntegerText(0, 86, text), false};
+        return {std::clamp(typed, 0, 86), false};
     case FieldKind::Percent:
-        return {PercentToByte(IntegerText(0, 100, text)), false};
+        return {PercentToByte(std::clamp(typed, 0, 100)), false};
     case FieldKind::LabAxis:
-        return {std::clamp(TypedInteger(text) + 128, 0, 255), false};
+        return {std::clamp(typed + 128, 0, 255), false};
     case FieldKind::CmykPercent:
-        return {255 - PercentToByte(IntegerText(0, 100, text)), false};
-    case FieldKind::MunsellHue:
-        return {DegreesToByte(MunsellHueTextToDegrees(text)), false};
+        return {255 - PercentToByte(std::clamp(typed, 0, 100)), false};
     case FieldKind::MunsellUnits: {
-        double x = 0.0;
-        ReadDecimal(text, &x);
         if (!(maximum > 0.0f)) return {0, false};
-        const double held = std::clamp(x, 0.0, static_cast<double>(maximum));
+        const double held = std::clamp(number, 0.0, static_cast<double>(maximum));
         return {std::clamp(static_cast<int32_t>(static_cast<float>(held) * 255.0f / maximum + 0.5f),
                            0, 255),
                 false};
@@ -128,6 +126,22 @@ TypedComponent TextToStored(FieldKind kind, std::string_view text, float maximum
     }
 }
 
+TypedComponent TextToStored(FieldKind kind, std::string_view text, float maximum) {
+    if (kind == FieldKind::MunsellHue)
+        return {DegreesToByte(MunsellHueTextToDegrees(text)), false};
+    double x = 0.0;
+    ReadDecimal(text, &x);
+    return NumberToStored(kind, x, maximum);
+}
+
+float FloatInLimits(FieldKind kind, double number) {
+    const bool proportion = kind == FieldKind::PaletteProportion;
+    const float low = proportion ? kProportionMin : kAccuracyMin;
+    const float high = proportion ? kProportionMax : kAccuracyMax;
+    if (!std::isfinite(number)) return low;
+    return std::clamp(static_cast<float>(std::clamp(number, -1.0e6, 1.0e6)), low, high);
+}
+
 float TextToFloat(FieldKind kind, std::string_view text) {
     if (kind == FieldKind::PaletteProportion) {
         // The value starts at the minimum; the number follows the first ':'.
@@ -136,9 +150,9 @@ float TextToFloat(FieldKind kind, std::string_view text) {
             colon == std::string_view::npos ? text : text.substr(colon + 1);
         double x = kProportionMin;
         if (!ReadDecimal(number, &x)) x = kProportionMin;
-        return std::clamp(static_cast<float>(x), kProportionMin, kProportionMax);
+        return FloatInLimits(kind, x);
     }
     double x = 0.0;
     ReadDecimal(text, &x);
-    return std::clamp(static_cast<float>(std::clamp(x, -1.0e6, 1.0e6)), kAccuracyMin, kAccuracyMax);
+    return FloatInLimits(kind, x);
 }

@@ -75,5 +75,19 @@ struct TypedComponent {
 // The stored component for typed text (kinds 0 to 8, 11 and 12).
 TypedComponent TextToStored(FieldKind kind, std::string_view text, float maximum = 0.0f);
 
+// The number a field shows for a stored component (kinds 0 to 6, 8, 11 and
+// 12; kind 7 shows text, see StoredToText): what the host's number item is
+// given.
+double StoredToNumber(FieldKind kind, int32_t stored, float maximum = 0.0f);
+
+// The stored component for a number already read from the field (kinds 0 to
+// 6, 8, 11 and 12). Integer kinds truncate toward zero; kind 8 rounds. A
+// number that is not finite reads as 0.
+TypedComponent NumberToStored(FieldKind kind, double number, float maximum = 0.0f);
+
+// A float field's number held to the kind's limits (kinds 9 and 10); a
+// number that is not finite gives the lower limit.
+float FloatInLimits(FieldKind kind, double number);
+
 // A float field's value for typed text (kinds 9 and 10), held to its limits.
 float TextToFloat(FieldKind kind, std::string_view text);

@@ -207,21 +207,44 @@ const BrADMItemSuite kAdmItem = {
     },
     [](BrADMItemRef i, BrBool v) { ItemOf(i)->booleanValue = v != 0; },
     [](BrADMItemRef i) -> BrBool { return ItemOf(i)->booleanValue; },
-    [](BrADMItemRef i, int32_t v) { ItemOf(i)->intValue = v; },
+    // A number field shows its integer value as its text, as the host does.
+    [](BrADMItemRef i, int32_t v) {
+        ItemOf(i)->intValue = v;
+        if (ItemOf(i)->kind == BR_ITEM_NUMBER_EDIT) ItemOf(i)->text = std::to_string(v);
+    },
     [](BrADMItemRef i) { return ItemOf(i)->intValue; },
     [](BrADMItemRef i, float v) { ItemOf(i)->floatValue = v; },
-    [](BrADMItemRef i) { return ItemOf(i)->floatValue; },
-    [](BrADMItemRef i, int32_t v) { ItemOf(i)->minIntValue = v; },
-    [](BrADMItemRef i, int32_t v) { ItemOf(i)->maxIntValue = v; },
-    [](BrADMItemRef, float) {},
-    [](BrADMItemRef, float) {},
+    // A field with a text-to-float procedure reads its value through it.
+    [](BrADMItemRef i) {
+        Item* item = ItemOf(i);
+        float value = item->floatValue;
+        if (item->textToFloat != nullptr && !item->textToFloat(i, item->text.c_str(), &value))
+            value = item->floatValue;
+        return value;
+    },
+    [](BrADMItemRef i, int32_t v) {
+        ItemOf(i)->hasIntRange = true;
+        ItemOf(i)->minInt = v;
+    },
+    [](BrADMItemRef i, int32_t v) {
+        ItemOf(i)->hasIntRange = true;
+        ItemOf(i)->maxInt = v;
+    },
+    [](BrADMItemRef i, float v) {
+        ItemOf(i)->hasFloatRange = true;
+        ItemOf(i)->minFloat = v;
+    },
+    [](BrADMItemRef i, float v) {
+        ItemOf(i)->hasFloatRange = true;
+        ItemOf(i)->maxFloat = v;
+    },
     [](BrADMItemRef i, int32_t v) { ItemOf(i)->smallIncrement = v; },
     [](BrADMItemRef i, int32_t v) { ItemOf(i)->largeIncrement = v; },
-    [](BrADMItemRef, BrADMItemFloatToTextProc) {},
-    [](BrADMItemRef, BrADMItemTextToFloatProc) {},
+    [](BrADMItemRef i, BrADMItemFloatToTextProc p) { ItemOf(i)->floatToText = p; },
+    [](BrADMItemRef i, BrADMItemTextToFloatProc p) { ItemOf(i)->textToFloat = p; },
     [](BrADMItemRef i, int32_t font) { ItemOf(i)->font = font; },
     [](BrADMItemRef i) { return ItemOf(i)->font; },
-    [](BrADMItemRef, BrBool) {},
+    [](BrADMItemRef i, BrBool live) { ItemOf(i)->popupSliderLive = live != 0; },
     [](BrADMItemRef) -> BrADMListRef { return nullptr; },
 };
 

@@ -31,9 +31,15 @@ struct Item {
     bool enabled = true;
     bool booleanValue = false;
     int32_t intValue = 0;
-    int32_t minIntValue = 0, maxIntValue = 0;
     int32_t smallIncrement = 0, largeIncrement = 0;
     float floatValue = 0;
+    // Ranges given to number fields and sliders (set when given).
+    bool hasIntRange = false, hasFloatRange = false;
+    int32_t minInt = 0, maxInt = 0;
+    float minFloat = 0, maxFloat = 0;
+    bool popupSliderLive = false;
+    BrADMItemFloatToTextProc floatToText = nullptr;
+    BrADMItemTextToFloatProc textToFloat = nullptr;
     void* userData = nullptr;
     BrADMItemTrackProc track = nullptr;
     BrADMItemNotifyProc notify = nullptr;

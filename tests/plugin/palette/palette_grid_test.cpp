@@ -140,8 +140,8 @@ TEST_F(PaletteGrid, ScrollBarReachesTheRowsThatDoNotFit) {
         Grid().ReplacePalette(Entries(c.length));
         window->UpdatePaletteScroll();
         EXPECT_EQ(bar.enabled, c.enabled);
-        EXPECT_EQ(bar.maxIntValue, c.maximum);
-        EXPECT_EQ(bar.minIntValue, 0);
+        EXPECT_EQ(bar.maxInt, c.maximum);
+        EXPECT_EQ(bar.minInt, 0);
         EXPECT_EQ(bar.smallIncrement, 1);
         EXPECT_EQ(bar.largeIncrement, c.largeStep);
         EXPECT_EQ(bar.intValue, 0) << "the view goes back to the top";
