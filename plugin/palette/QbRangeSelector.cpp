@@ -9,6 +9,7 @@
 #include "ui/Dialog_Runner.h"
 #include "ui/QbColorSwatch.h"
 #include "ui/QbDualColorSwatch.h"
+#include "ui/QbEditText.h"
 #include "ui/QbIcon.h"
 #include "ui/Split_Color_Display_Handler.h"
 
@@ -54,6 +55,18 @@ QbRangeSelector::QbRangeSelector(Dialog_Runner* window, int32_t firstId, int32_t
         fSortFrame = new QbSortFrame(window, PickerItem::kSortFrame);
         for (std::size_t i = 0; i < fIcons.size(); ++i)
             fIcons[i] = new QbIcon(window, PickerItem::kFirstSortIcon + static_cast<int32_t>(i));
+        fDepthField = new QbEditText(window, FieldKind::PaletteDepth, PickerItem::kDepthField, &fDepth,
+                                     nullptr, this, &FieldChanged);
+        fDepthField->AttachSlider(true);
+        fContrastField = new QbEditText(window, FieldKind::PaletteContrast, PickerItem::kContrastField,
+                                        &fContrast, nullptr, this, &FieldChanged);
+        fAccuracyField = new QbEditText(window, FieldKind::PaletteAccuracy, PickerItem::kAccuracyField,
+                                        &fAccuracy, nullptr, this, &FieldChanged);
+        fAccuracyField->AttachSlider(true);
+        fProportionField = new QbEditText(window, FieldKind::PaletteProportion,
+                                          PickerItem::kProportionField, &fProportion, nullptr, this,
+                                          &FieldChanged);
+        fProportionField->AttachSlider(true);
     } catch (...) {
         DeleteControls();
         throw;
@@ -76,6 +89,10 @@ void QbRangeSelector::DeleteControls() noexcept {
     for (QbIcon*& icon : fIcons) {
         delete icon;
         icon = nullptr;
+    }
+    for (QbEditText** field : {&fDepthField, &fContrastField, &fAccuracyField, &fProportionField}) {
+        delete *field;
+        *field = nullptr;
     }
     fMeter = nullptr;
     fFirstBaseSwatch = fSecondBaseSwatch = nullptr;
@@ -139,14 +156,15 @@ void QbRangeSelector::UpdateModeLabels() {
     Show(PickerItem::kAndLabel, proportional);
     Show(PickerItem::kProportionLabel, fModeSelected != AutoRange);
     Show(PickerItem::kAccuracyLabel, fModeSelected != AutoRange);
-    Show(PickerItem::kContrastField, range);
-    Show(PickerItem::kAccuracyField, fModeSelected != AutoRange);
-    Show(PickerItem::kAccuracyPopup, fModeSelected != AutoRange);
-    Show(PickerItem::kProportionField, proportional);
-    Show(PickerItem::kProportionPopup, proportional);
+    // The fields show and hide with their pop-up sliders.
+    auto show = [](QbEditText* field, bool visible) {
+        if (field != nullptr) field->SetVisible(visible);
+    };
+    show(fContrastField, range);
+    show(fAccuracyField, fModeSelected != AutoRange);
+    show(fProportionField, proportional);
     Show(PickerItem::kDepthLabel, true);
-    Show(PickerItem::kDepthField, true);
-    Show(PickerItem::kDepthPopup, true);
+    show(fDepthField, true);
 }
 
 void QbRangeSelector::TakeColor(const ColorRecord& colour, ColorChangeFlags flags) {
@@ -187,8 +205,7 @@ void QbRangeSelector::CreatePalette(Palette_Display_Handler* grid, bool fresh) {
         fComparison = fBaseFirst;
     }
     fModeInEffect = fModeSelected;
-    fUsed = fLive;
-    fUsed.mode = fModeInEffect;
+    fUsed = LiveSettings();
     fComparisonValid = false;
 
     char text[kTextLength] = {};
@@ -237,20 +254,44 @@ void QbRangeSelector::SetPanelWebOnly(bool webOnly) {
     RefreshPanel(ColorChangeFlags::None());
 }
 
+Palette_Settings QbRangeSelector::LiveSettings() const {
+    Palette_Settings live;
+    live.mode = fModeSelected;
+    live.contrast = fContrast;
+    live.depth = fDepth;
+    live.accuracy = fAccuracy;
+    live.proportion = fProportion;
+    return live;
+}
+
 void QbRangeSelector::SetContrast(double contrast) {
-    fLive.contrast = Clamped(std::trunc(contrast), fLive.contrast, 0, 86);
+    fContrast = Clamped(std::trunc(contrast), fContrast, 0, 86);
+    if (fContrastField != nullptr) fContrastField->Update();
 }
 
 void QbRangeSelector::SetDepth(double depth) {
-    fLive.depth = Clamped(std::trunc(depth), fLive.depth, 0, 100);
+    fDepth = Clamped(std::trunc(depth), fDepth, 0, 100);
+    if (fDepthField != nullptr) fDepthField->Update();
 }
 
 void QbRangeSelector::SetAccuracy(double accuracy) {
-    fLive.accuracy = Clamped(accuracy, fLive.accuracy, 0.5, 5.0);
+    fAccuracy = Clamped(accuracy, fAccuracy, 0.5, 5.0);
+    if (fAccuracyField != nullptr) fAccuracyField->Update();
 }
 
 void QbRangeSelector::SetProportion(double proportion) {
-    fLive.proportion = Clamped(proportion, fLive.proportion, 1.0, 5.0);
+    fProportion = Clamped(proportion, fProportion, 1.0, 5.0);
+    if (fProportionField != nullptr) fProportionField->Update();
+}
+
+void QbRangeSelector::FieldChanged(QbEditText* field, void* owner) {
+    // The field stored what was typed; it is held to its range again here,
+    // so no text of any kind gets a setting out of it.
+    auto* panel = static_cast<QbRangeSelector*>(owner);
+    if (field == panel->fContrastField) panel->SetContrast(panel->fContrast);
+    if (field == panel->fDepthField) panel->SetDepth(panel->fDepth);
+    if (field == panel->fAccuracyField) panel->SetAccuracy(panel->fAccuracy);
+    if (field == panel->fProportionField) panel->SetProportion(panel->fProportion);
 }
 
 void QbRangeSelector::RestoreSettings(const Palette_Settings& settings) {
@@ -259,7 +300,7 @@ void QbRangeSelector::RestoreSettings(const Palette_Settings& settings) {
     SetAccuracy(settings.accuracy);
     SetProportion(settings.proportion);
     const Palette_Mode mode = fUsed.mode;
-    fUsed = fLive;
+    fUsed = LiveSettings();
     fUsed.mode = mode;
 }
 

@@ -17,6 +17,7 @@ class Dialog_Runner;
 class Palette_Display_Handler;
 class QbColorSwatch;
 class QbDualColorSwatch;
+class QbEditText;
 class QbIcon;
 class QbSortFrame;
 class Split_Color_Display_Handler;
@@ -58,12 +59,13 @@ public:
     // other numbers change nothing.
     void SelectMode(int32_t mode);
 
-    // The live settings follow the fields; each is kept inside its range.
+    // The live settings follow the fields; each is kept inside its range
+    // (a value that is no number changes nothing) and shown in its field.
     void SetContrast(double contrast);
     void SetDepth(double depth);
     void SetAccuracy(double accuracy);
     void SetProportion(double proportion);
-    const Palette_Settings& LiveSettings() const { return fLive; }
+    Palette_Settings LiveSettings() const;
     // The settings of the last "Create Palette" (defaults before it).
     const Palette_Settings& UsedSettings() const { return fUsed; }
     // Restored settings: both the live and the used value.
@@ -102,6 +104,8 @@ private:
     // leaves the text.
     void SetLabel(int32_t itemId, int32_t index);
     void DeleteControls() noexcept;
+    // A settings field's change: the typed value, held to its range.
+    static void FieldChanged(QbEditText* field, void* panel);
 
     Dialog_Runner* fWindow;
     Palette_Mode fModeSelected = Range;
@@ -116,11 +120,20 @@ private:
     Split_Color_Display_Handler* fSecondResultSwatch = nullptr;
     QbSortFrame* fSortFrame = nullptr;
     std::array<QbIcon*, 6> fIcons{};
+    QbEditText* fDepthField = nullptr;
+    QbEditText* fContrastField = nullptr;
+    QbEditText* fAccuracyField = nullptr;
+    QbEditText* fProportionField = nullptr;
 
     ColorRecord fBaseFirst, fBaseSecond, fMeterLeft, fMeterRight;
     ColorRecord fResultFirst, fResultSecond, fComparison;
     HvcColor fFirstEntry = 0, fSecondEntry = 0;
 
     bool fComparisonValid = false;
-    Palette_Settings fLive, fUsed;
+    // The live settings, as the fields hold them.
+    int16_t fContrast = 20;
+    int16_t fDepth = 100;
+    float fAccuracy = 0.5f;
+    float fProportion = 1.0f;
+    Palette_Settings fUsed;
 };
