@@ -19,7 +19,12 @@ BrColourServicesProc CurrentColourServices() {
 }
 
 int32_t CurrentHvcHandle() {
-    return gHvcHandle != nullptr ? *gHvcHandle : -1;
+    return CurrentHvcHandleRef();
+}
+
+const int32_t& CurrentHvcHandleRef() {
+    static const int32_t kNoModel = -1;
+    return gHvcHandle != nullptr ? *gHvcHandle : kNoModel;
 }
 
 ScopedConversionContext::ScopedConversionContext(BrColourServicesProc colourServices,

@@ -17,6 +17,9 @@ void ClearConversionContext();
 BrColourServicesProc CurrentColourServices();
 // -1 when no model is installed.
 int32_t CurrentHvcHandle();
+// The handle the context refers to, for holders that must always see the
+// live handle (a constant -1 when no model is installed).
+const int32_t& CurrentHvcHandleRef();
 
 // Installs a context for a scope and restores the previous one after it.
 class ScopedConversionContext {

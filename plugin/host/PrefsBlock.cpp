@@ -1,5 +1,9 @@
 #include "host/PrefsBlock.h"
 
+#include "colour/FieldKind.h"
+#include "resources/PickerItems.h"
+
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -124,5 +128,60 @@ std::optional<PrefsBlock> PrefsBlock::Unpack(std::span<const uint8_t> bytes) {
         b.colours[i] = r.Colour(kColoursAt + i * kColourBytes);
     for (std::size_t i = 0; i < b.swatches.size(); ++i)
         b.swatches[i] = r.Colour(kSwatchesAt + i * kColourBytes);
+    return b;
+}
+
+namespace {
+
+uint8_t FlagOr(uint8_t value, uint8_t fallback) {
+    return value <= 1 ? value : fallback;
+}
+
+template <typename T> T InRangeOr(T value, T low, T high, T fallback) {
+    return value >= low && value <= high ? value : fallback;
+}
+
+// A float setting inside its field's limits, or the default.
+float SettingOr(FieldKind kind, float value, float fallback) {
+    if (!std::isfinite(value)) return fallback;
+    return FloatInLimits(kind, value) == value ? value : fallback;
+}
+
+} // namespace
+
+bool IsStorableColour(const ColorRecord& colour) {
+    const int32_t space = colour.Space();
+    if (space != kRGBSpace && space != kHSBSpace && space != kCMYKSpace && space != kLabSpace &&
+        space != kHVCSpace)
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        // HSB keeps its hue in degrees; every other component is a byte.
+        const int16_t high = space == kHSBSpace && i == 0 ? 360 : 255;
+        if (colour.Component(i) < 0 || colour.Component(i) > high) return false;
+    }
+    return true;
+}
+
+PrefsBlock PrefsBlock::Usable() const {
+    const PrefsBlock defaults;
+    PrefsBlock b = *this;
+    b.munsell = FlagOr(munsell, defaults.munsell);
+    b.webOnly = FlagOr(webOnly, defaults.webOnly);
+    b.paletteOpen = FlagOr(paletteOpen, defaults.paletteOpen);
+    b.resultsOpen = FlagOr(resultsOpen, defaults.resultsOpen);
+    b.channel = InRangeOr<int16_t>(channel, PickerItem::kFirstChannelRadio,
+                                  PickerItem::kLastChannelRadio, defaults.channel);
+    b.accuracy = SettingOr(FieldKind::PaletteAccuracy, accuracy, defaults.accuracy);
+    b.proportion = SettingOr(FieldKind::PaletteProportion, proportion, defaults.proportion);
+    b.contrast = InRangeOr(contrast, 0, 86, defaults.contrast);
+    b.depth = InRangeOr(depth, 0, 100, defaults.depth);
+    b.sortOrder = InRangeOr<int16_t>(sortOrder, 0, 5, defaults.sortOrder);
+    b.mode = InRangeOr<int16_t>(mode, 0, 2, defaults.mode);
+    b.paletteShown = FlagOr(paletteShown, defaults.paletteShown);
+    b.selectedHalf = FlagOr(selectedHalf, defaults.selectedHalf);
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        if (!IsStorableColour(colours[i])) b.colours[i] = defaults.colours[i];
+    for (std::size_t i = 0; i < swatches.size(); ++i)
+        if (!IsStorableColour(swatches[i])) b.swatches[i] = defaults.swatches[i];
     return b;
 }

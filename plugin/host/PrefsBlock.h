@@ -49,4 +49,17 @@ struct PrefsBlock {
     std::array<uint8_t, kSize> Pack() const;
     // The block in bytes; none unless there are exactly kSize of them.
     static std::optional<PrefsBlock> Unpack(std::span<const uint8_t> bytes);
+
+    // The block with every value the window cannot use replaced by its
+    // default, one value at a time: flags other than 0 and 1, a channel
+    // that is no channel button, a float that is not finite or outside its
+    // field's range, contrast, depth, sort order or mode outside theirs, a
+    // colour of an unknown space or with components off their scales. The
+    // format, the reserved field and the current swatch stay as read (a
+    // swatch index outside 0..11 is ignored when applied).
+    PrefsBlock Usable() const;
 };
+
+// Whether a stored colour is one the picker can hold: a space of its own
+// (RGB, HSB, CMYK, Lab, HVC) with every component on that space's scale.
+bool IsStorableColour(const ColorRecord& colour);

@@ -1,10 +1,9 @@
 #include "host/QbPrefs.h"
 
 #include "brindel/host_suites.h"
-#include "palette/PalettePrefs.h"
-#include "picker/BrindelUI.h"
+#include "host/Settings_Window.h"
 
-QbPrefs::QbPrefs(BrindelUI* window)
+QbPrefs::QbPrefs(Settings_Window* window)
     : fRegistry(BR_DESCRIPTOR_REGISTRY_SUITE, BR_DESCRIPTOR_REGISTRY_SUITE_VERSION),
       fDescriptors(BR_ACTION_DESCRIPTOR_SUITE, BR_ACTION_DESCRIPTOR_SUITE_VERSION),
       fWindow(window) {}
@@ -15,12 +14,13 @@ QbPrefs::~QbPrefs() {
 }
 
 void QbPrefs::LoadAndApply(bool readStored) {
-    if (readStored && !Read()) fBlock = PrefsBlock{};
-    Apply();
+    if (readStored) fBlock = Read() ? fBlock.Usable() : PrefsBlock{};
+    if (fWindow != nullptr) fWindow->ApplySettings(fBlock);
 }
 
 void QbPrefs::Store() {
-    Collect();
+    if (fWindow != nullptr) fWindow->CollectSettings(fBlock);
+    fBlock.format = PrefsBlock::kFormat;
     Write();
 }
 
@@ -65,26 +65,4 @@ bool QbPrefs::Write() {
     } catch (uint32_t) {
         return false;
     }
-}
-
-// The window applies what it has bound in; the rest of the block is kept as
-// read, so settings of parts not shown are stored back unchanged.
-void QbPrefs::Apply() {
-    if (fWindow == nullptr) return;
-    fWindow->SetSectionOpen(0, fBlock.paletteOpen == 1);
-    fWindow->SetSectionOpen(1, fBlock.resultsOpen == 1);
-    if (QbRangeSelector* panel = fWindow->Panel()) ApplyPaletteFields(fBlock, *panel);
-    // The order is read back as its low byte.
-    fWindow->SetPaletteOrder(fBlock.sortOrder & 0xFF);
-    if (fBlock.paletteShown != 0) fWindow->RecreatePalette();
-}
-
-void QbPrefs::Collect() {
-    if (fWindow == nullptr) return;
-    fBlock.format = PrefsBlock::kFormat;
-    fBlock.paletteShown = fWindow->PaletteCreated() ? 1 : 0;
-    fBlock.paletteOpen = fWindow->IsSectionOpen(0) ? 1 : 0;
-    fBlock.resultsOpen = fWindow->IsSectionOpen(1) ? 1 : 0;
-    fBlock.sortOrder = static_cast<int16_t>(fWindow->PaletteOrder());
-    if (const QbRangeSelector* panel = fWindow->Panel()) CollectPaletteFields(fBlock, *panel);
 }

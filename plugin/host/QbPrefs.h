@@ -8,15 +8,16 @@
 #include "host/HostSuite.h"
 #include "host/PrefsBlock.h"
 
-class BrindelUI;
+class Settings_Window;
 
 class QbPrefs : public HostObject {
 public:
-    explicit QbPrefs(BrindelUI* window);
+    explicit QbPrefs(Settings_Window* window);
     // Releases both suites.
     virtual ~QbPrefs();
 
-    // Reads the stored block when asked (defaults when that fails), then
+    // Reads the stored block when asked (defaults when that fails; values
+    // the window cannot use fall back to their defaults one by one), then
     // applies it to the window.
     void LoadAndApply(bool readStored);
     // Collects the window's state into the block and writes it to the host.
@@ -30,11 +31,8 @@ public:
 private:
     bool Read();
     bool Write();
-    void Apply();
-    void Collect();
-
     HostSuite fRegistry;
     HostSuite fDescriptors;
     PrefsBlock fBlock;
-    BrindelUI* fWindow;
+    Settings_Window* fWindow;
 };

@@ -2,8 +2,10 @@
 
 #include "host/AdmSuiteTable.h"
 #include "host/HostProcedureGuard.h"
+#include "host/PrefsBlock.h"
 #include "host/QbPrefs.h"
 #include "host/WebPages.h"
+#include "palette/PalettePrefs.h"
 #include "palette/Palette_Display_Handler.h"
 #include "palette/QbRangeSelector.h"
 #include "platform/WindowServices.h"
@@ -160,6 +162,33 @@ void BrindelUI::UpdatePaletteScroll() {
 
 void BrindelUI::SaveSettings() {
     if (fPrefs != nullptr) fPrefs->Store();
+}
+
+void BrindelUI::ApplySettings(const PrefsBlock& block) {
+    SetSectionOpen(0, block.paletteOpen == 1);
+    SetSectionOpen(1, block.resultsOpen == 1);
+    ApplyPaletteSettings(block);
+}
+
+void BrindelUI::CollectSettings(PrefsBlock& block) {
+    block.paletteOpen = IsSectionOpen(0) ? 1 : 0;
+    block.resultsOpen = IsSectionOpen(1) ? 1 : 0;
+    CollectPaletteSettings(block);
+}
+
+// The panel's share first (colours, mode, settings, selected half), then the
+// order, then the palette it describes is built again.
+void BrindelUI::ApplyPaletteSettings(const PrefsBlock& block) {
+    if (fPanel != nullptr) ApplyPaletteFields(block, *fPanel);
+    // The order is read back as its low byte.
+    SetPaletteOrder(block.sortOrder & 0xFF);
+    if (block.paletteShown == 1) RecreatePalette();
+}
+
+void BrindelUI::CollectPaletteSettings(PrefsBlock& block) {
+    block.paletteShown = PaletteCreated() ? 1 : 0;
+    block.sortOrder = static_cast<int16_t>(PaletteOrder());
+    if (fPanel != nullptr) CollectPaletteFields(block, *fPanel);
 }
 
 bool BrindelUI::IsSectionOpen(int32_t section) const {

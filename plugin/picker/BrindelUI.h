@@ -5,6 +5,7 @@
 #pragma once
 
 #include "host/PickerParams.h"
+#include "host/Settings_Window.h"
 #include "resources/PickerItems.h"
 #include "ui/Dialog_Runner.h"
 #include "ui/Window_Links.h"
@@ -15,7 +16,7 @@ class Palette_Display_Handler;
 class QbPrefs;
 class QbRangeSelector;
 
-class BrindelUI : public Dialog_Runner, public Picker_Window_Link {
+class BrindelUI : public Dialog_Runner, public Picker_Window_Link, public Settings_Window {
 public:
     BrindelUI(PickerColorState* state, const char* name, int32_t resourceId);
     ~BrindelUI() override;
@@ -43,6 +44,11 @@ public:
 
     ColorPlaneSelector* Hub() const override { return fHub; }
 
+    // The preferences' view of the window (ApplySettings puts a block into
+    // the controls in the order they depend on each other).
+    void ApplySettings(const PrefsBlock& block) override;
+    void CollectSettings(PrefsBlock& block) override;
+
     bool IsSectionOpen(int32_t section) const;
     void SetSectionOpen(int32_t section, bool open);
     bool PaletteCreated() const { return fPaletteCreated; }
@@ -59,6 +65,10 @@ public:
     static constexpr int32_t kResourceId = 16001;
 
 private:
+    // The palette settings' share of the stored block.
+    void ApplyPaletteSettings(const PrefsBlock& block);
+    void CollectPaletteSettings(PrefsBlock& block);
+
     void ShowPaletteSection(bool open);
     void ShowResultsSection(bool open);
     // The "Create Palette" sequence: the panel builds the palette into the
