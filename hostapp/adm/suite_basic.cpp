@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QMessageBox>
 
 namespace brhost::adm {
@@ -42,6 +43,17 @@ void numberToText(double value, int32_t precision, int32_t units, char* buffer, 
     copyOut(formatNumber(value, precision, units), buffer, maxLength);
 }
 
+// Names a file's type from its name alone. The default reads the start of
+// every file listed to guess its type, which never returns for a device or
+// a pipe (a folder such as /proc would freeze the dialog).
+class NameOnlyIconProvider : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (info.isDir()) return QStringLiteral("Folder");
+        return info.suffix().isEmpty() ? QStringLiteral("File") : info.suffix().toUpper() + " File";
+    }
+};
+
 // "Description|*.ext" -> ("Description (*.ext)", ".ext").
 std::pair<QString, QString> splitFilter(const char* filter) {
     const QString text = QString::fromUtf8(filter ? filter : "");
@@ -59,8 +71,10 @@ BrBool standardSaveDialog(const char* prompt, const char* filter, const char* st
                           const char* suggestedName, char* path, int32_t maxLength) {
     if (!qApp || !path || maxLength <= 0) return false;
     const auto [nameFilter, extension] = splitFilter(filter);
+    NameOnlyIconProvider icons; // outlives the dialog that uses it
     QFileDialog dialog(nullptr, QString::fromUtf8(prompt ? prompt : ""));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!nameFilter.isEmpty()) dialog.setNameFilter(nameFilter);

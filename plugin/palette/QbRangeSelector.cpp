@@ -101,13 +101,11 @@ void QbRangeSelector::DeleteControls() noexcept {
 }
 
 bool QbRangeSelector::RightHalfSelected() const {
-    return fMeter != nullptr && fMeter->RightSelected();
+    return fMeter != nullptr && fMeter->IsRightSelected();
 }
 
 void QbRangeSelector::SelectRightHalf(bool right) {
-    if (fMeter == nullptr) return;
-    fMeter->SetRightSelected(right);
-    fMeter->Redraw();
+    if (fMeter != nullptr) fMeter->SelectRight(right);
 }
 
 bool QbRangeSelector::CanSelect(int32_t itemId) {

@@ -42,6 +42,15 @@ ItemLine Printed(const HostRun& run, int32_t id) {
     return found;
 }
 
+// Script lines replacing a field's text by typing, as a person would: the
+// old text erased, the new one typed and committed.
+std::string TypeInto(int32_t id, const std::string& text) {
+    std::string lines;
+    for (int i = 0; i < 8; ++i)
+        lines += "key Backspace " + std::to_string(id) + "\n";
+    return lines + "type " + std::to_string(id) + " " + text + "\ncommit\n";
+}
+
 std::vector<uint8_t> Bytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -96,11 +105,17 @@ TEST_F(PaletteHost, EachModeBuildsShowsPicksAndSavesThePaletteOfTheGenerator) {
     struct Mode {
         const char* name;
         int32_t radio;
-        Palette_Mode mode;
+        Palette_Settings settings;
+        std::string typing; // script lines setting the fields
+        const char* valueUsed;
     };
-    const std::array<Mode, 3> modes{{{"range", PickerItem::kRangeRadio, Range},
-                                     {"auto", PickerItem::kAutoRangeRadio, AutoRange},
-                                     {"proportional", PickerItem::kProportionalRadio, Proportional}}};
+    const std::array<Mode, 3> modes{{
+        {"range", PickerItem::kRangeRadio, {Range, 80, 30, 1.0, 1.0},
+         TypeInto(1082, "30") + TypeInto(1077, "1.0") + TypeInto(1078, "80"), "30"},
+        {"auto", PickerItem::kAutoRangeRadio, {AutoRange, 60, 20, 0.5, 1.0}, TypeInto(1078, "60"), "Auto"},
+        {"proportional", PickerItem::kProportionalRadio, {Proportional, 100, 20, 1.5, 2.0},
+         TypeInto(1085, "1:2") + TypeInto(1077, "1.5"), "1.0:2.0"},
+    }};
     const HvcColor base = Hvc(200, 60, 40);
     // The meter's right half starts black; Proportional builds between the two.
     const HvcColor second = Hvc(0, 0, 0);
@@ -108,16 +123,19 @@ TEST_F(PaletteHost, EachModeBuildsShowsPicksAndSavesThePaletteOfTheGenerator) {
         SCOPED_TRACE(m.name);
         const fs::path shot = folder_ / (std::string(m.name) + ".png");
         const fs::path saved = folder_ / (std::string(m.name) + ".aco");
+        fs::remove_all(folder_ / "config"); // each mode from the default settings
         const HostRun run = Run("pick", {"--rgb", "200,60,40", "--json"},
-                                "wait Brindel\nclick " + std::to_string(m.radio) +
-                                    "\nclick 1079\nprint 1102\nscreenshot " + shot.string() +
+                                "wait Brindel\nclick " + std::to_string(m.radio) + "\n" + m.typing +
+                                    "click 1079\nprint 1102\nprint 1117\nscreenshot " + shot.string() +
                                     "\nclick 1102 42 18\nprint 1112\nprint 1113\nsave " + saved.string() +
                                     "\nclick 1105\nclick 1\n");
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_FALSE(run.OutContains("alert:")) << run.out;
+        EXPECT_EQ(Printed(run, PickerItem::kResultContrastLabel).text, m.valueUsed);
+        const Palette_Mode mode = m.settings.mode;
 
         const std::vector<HvcColor> list =
-            Expected(m.mode, base, m.mode == Proportional ? second : base, 0);
+            GeneratePalette(MakePaletteSpec(m.settings, base, mode == Proportional ? second : base), space, HVC);
         ASSERT_GT(list.size(), 55u);
         const ItemLine grid = Printed(run, PickerItem::kPaletteGrid);
         const QImage image(QString::fromStdString(shot.string()));
@@ -130,9 +148,9 @@ TEST_F(PaletteHost, EachModeBuildsShowsPicksAndSavesThePaletteOfTheGenerator) {
         EXPECT_EQ(run.JsonArrayItem("components", 1), pickedRgb.green());
         EXPECT_EQ(run.JsonArrayItem("components", 2), pickedRgb.blue());
         const double first = QbRangeSelector::ShownContrast(
-            HvcContrast(base, picked), PickerItem::kFirstResultContrast, m.mode);
+            HvcContrast(base, picked), PickerItem::kFirstResultContrast, mode);
         EXPECT_NEAR(std::stod(Printed(run, PickerItem::kFirstResultContrast).text), first, 1e-4);
-        if (m.mode == Proportional) {
+        if (mode == Proportional) {
             EXPECT_NEAR(std::stod(Printed(run, PickerItem::kSecondResultContrast).text),
                         HvcContrast(second, picked), 1e-4);
         }
@@ -212,6 +230,8 @@ TEST_F(PaletteHost, SaveFailuresEndInTheAlertAndCancelInNothing) {
     const std::array<Case, 5> cases{{
         {"cancel", "cancel", nullptr},
         {"a folder nobody may write", "/proc/palette.aco", "alert: An Error occurred. (-23)"},
+        // The next dialog opens where the last one was, in /proc, whose
+        // files cannot be read to learn their type: it must not hang there.
         {"a folder that is gone", (folder_ / "gone" / "palette.aco").string(), "alert: An Error occurred. (-23)"},
         {"a path too long to hand over", deep + "/palette.aco", "alert: An Error occurred. (-23)"},
         {"a full disk", full.string(), "alert: An Error occurred. (-20)"},

@@ -237,6 +237,62 @@ TEST_F(RangeSelector, SettingsStayInTheirRanges) {
     }
 }
 
+TEST_F(RangeSelector, AnyTypedTextKeepsEachSettingInItsRange) {
+    const std::array<const char*, 13> texts{"",    "abc", "-5",   "1e9",   "86.9", "nan", "inf",
+                                            "-inf", "1:7", "0.25", "99999999999999999999", "4.5abc",
+                                            "1:"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        for (int32_t id : {PickerItem::kContrastField, PickerItem::kDepthField, PickerItem::kAccuracyField,
+                           PickerItem::kProportionField}) {
+            ItemOf(id).text = text;
+            fake::Notify(ItemOf(id));
+        }
+        const Palette_Settings live = Panel().LiveSettings();
+        EXPECT_GE(live.contrast, 0);
+        EXPECT_LE(live.contrast, 86);
+        EXPECT_GE(live.depth, 0);
+        EXPECT_LE(live.depth, 100);
+        EXPECT_GE(live.accuracy, 0.5);
+        EXPECT_LE(live.accuracy, 5.0);
+        EXPECT_GE(live.proportion, 1.0);
+        EXPECT_LE(live.proportion, 5.0);
+    }
+    struct Typed {
+        int32_t field;
+        const char* text;
+        double contrast, depth, accuracy, proportion; // -1: not checked
+    };
+    const std::array<Typed, 5> typed{{
+        {PickerItem::kContrastField, "86.9", 86, -1, -1, -1},
+        {PickerItem::kDepthField, "-5", -1, 0, -1, -1},
+        {PickerItem::kAccuracyField, "0.25", -1, -1, 0.5, -1},
+        {PickerItem::kProportionField, "1:7", -1, -1, -1, 5.0},
+        {PickerItem::kProportionField, "1:2.5", -1, -1, -1, 2.5},
+    }};
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(t.text);
+        ItemOf(t.field).text = t.text;
+        fake::Notify(ItemOf(t.field));
+        const Palette_Settings live = Panel().LiveSettings();
+        if (t.contrast >= 0) {
+            EXPECT_EQ(live.contrast, t.contrast);
+        }
+        if (t.depth >= 0) {
+            EXPECT_EQ(live.depth, t.depth);
+        }
+        if (t.accuracy >= 0) {
+            EXPECT_DOUBLE_EQ(live.accuracy, t.accuracy);
+        }
+        if (t.proportion >= 0) {
+            EXPECT_DOUBLE_EQ(live.proportion, t.proportion);
+        }
+    }
+    // A palette from whatever was typed is created like any other.
+    fake::Notify(ItemOf(PickerItem::kCreatePalette));
+    EXPECT_TRUE(Grid().HasPaletteSpec());
+}
+
 TEST_F(RangeSelector, SettingsAtTheirEndsCreateThePaletteTheGeneratorGives) {
     Panel().SetMeterLeft(kRed);
     Panel().SetMeterRight(kBlue);
