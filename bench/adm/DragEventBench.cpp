@@ -4,11 +4,11 @@
 // puts a 256 x 256 Lab map on the screen through a device context and the
 // display-pixels callback, then draws the marker with the drawer. The
 // reference is the colour engine converting the same map alone.
-#include "adm/adm_suites.h"
-#include "adm/display_pixels.h"
-#include "adm/window_services.h"
-#include "app/loaded_plugin.h"
-#include "colour/colour_engine.h"
+#include "hostapp/adm/adm_suites.h"
+#include "hostapp/adm/display_pixels.h"
+#include "hostapp/adm/window_services.h"
+#include "hostapp/app/loaded_plugin.h"
+#include "hostapp/colour/colour_engine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +36,7 @@ const void* findResource(uint32_t type, int32_t id, uint32_t* size) {
     return &kDialog;
 }
 
-std::vector<uint8_t> labPlanes(kSide * kSide * 3);
+std::vector<uint8_t> labPlanes(kSide* kSide * 3);
 BrPixelMap labMap() {
     BrPixelMap map{};
     map.version = 1;
@@ -109,8 +109,8 @@ void BM_DragEvent(benchmark::State& state) {
         QApplication::sendEvent(field, &move);
     }
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(20, 20), QPointF(20, 20),
-                        QPointF(field->mapToGlobal(QPoint(20, 20))), Qt::LeftButton,
-                        Qt::NoButton, {});
+                        QPointF(field->mapToGlobal(QPoint(20, 20))), Qt::LeftButton, Qt::NoButton,
+                        {});
     QApplication::sendEvent(field, &release);
 }
 BENCHMARK(BM_DragEvent)->Unit(benchmark::kMillisecond);

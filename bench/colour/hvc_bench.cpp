@@ -83,8 +83,7 @@ void BM_HvcToRgbRunChromaPlane(benchmark::State& state) {
     std::vector<HvcColor> row(kSide);
     for (auto _ : state) {
         for (int value = kSide - 1; value >= 0; --value) {
-            for (int hue = 0; hue < kSide; ++hue)
-                row[hue] = PackColor(hue, value, 60);
+            for (int hue = 0; hue < kSide; ++hue) row[hue] = PackColor(hue, value, 60);
             HvcToRgbRun(handle, row.data(), plane.data() + (kSide - 1 - value) * kSide, nullptr,
                         kSide);
         }
@@ -102,8 +101,7 @@ void BM_RgbToHvcPlane(benchmark::State& state) {
     for (auto _ : state) {
         HvcColor* out = plane.data();
         for (int g = 0; g < kSide; ++g)
-            for (int r = 0; r < kSide; ++r, ++out)
-                RgbToHvc(handle, PackColor(r, g, 96), out);
+            for (int r = 0; r < kSide; ++r, ++out) RgbToHvc(handle, PackColor(r, g, 96), out);
         benchmark::DoNotOptimize(plane.data());
         benchmark::ClobberMemory();
     }

@@ -1,7 +1,7 @@
 // The engine on the default CMYK profile, opened once per benchmark run.
 #pragma once
 
-#include "colour/colour_engine.h"
+#include "hostapp/colour/colour_engine.h"
 
 #include <cstdio>
 #include <cstdlib>

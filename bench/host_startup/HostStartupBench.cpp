@@ -3,52 +3,31 @@
 // stops when that line arrives, so closing and saving are not counted.
 // Reference in the same run: starting brindel-host for --help (the process
 // and its libraries without any window).
+#include "host_process.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 // Seconds from spawning the host to the first byte on its standard output.
-double secondsToFirstOutput(std::vector<std::string> args) {
-    args.insert(args.begin(), BRINDEL_HOST_PATH);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int out[2];
-    if (::pipe(out) != 0) std::abort();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 0, 0);
+double secondsToFirstOutput(const std::vector<std::string>& args) {
     const auto start = Clock::now();
-    pid_t pid = 0;
-    if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) std::abort();
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
+    brtest::HostChild host(args, {});
+    if (!host.started()) std::abort();
     char byte;
-    const bool got = ::read(out[0], &byte, 1) == 1;
+    const bool got = ::read(host.outputFd(), &byte, 1) == 1;
     const auto shown = Clock::now();
-    char rest[4096];
-    while (::read(out[0], rest, sizeof rest) > 0) {
-    }
-    ::close(out[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+    host.finish();
     if (!got) std::abort();
     return std::chrono::duration<double>(shown - start).count();
 }
@@ -79,8 +58,8 @@ const Environment& environment() {
 void BM_PickToWindowShown(benchmark::State& state) {
     const std::string script = environment().script;
     for (auto _ : state)
-        state.SetIterationTime(
-            secondsToFirstOutput({"pick", "--offscreen", "--script", script, "--rgb", "128,128,128"}));
+        state.SetIterationTime(secondsToFirstOutput(
+            {"pick", "--offscreen", "--script", script, "--rgb", "128,128,128"}));
 }
 BENCHMARK(BM_PickToWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -24,7 +24,8 @@ void BM_GeneratePalette(benchmark::State& state) {
     const int32_t space = Space();
     size_t entries = 0;
     for (auto _ : state) {
-        const auto palette = GeneratePalette(paletteSpec, space, static_cast<int32_t>(state.range(2)));
+        const auto palette =
+            GeneratePalette(paletteSpec, space, static_cast<int32_t>(state.range(2)));
         entries = palette.size();
         benchmark::DoNotOptimize(palette.data());
     }

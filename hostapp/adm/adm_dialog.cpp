@@ -1,11 +1,11 @@
-#include "adm/adm_dialog.h"
+#include "hostapp/adm/adm_dialog.h"
 
-#include "adm/dialog_units.h"
-#include "adm/fonts.h"
-#include "adm/handles.h"
-#include "adm/item_widget.h"
-#include "adm/key_routing.h"
-#include "adm/modal_runs.h"
+#include "hostapp/adm/dialog_units.h"
+#include "hostapp/adm/fonts.h"
+#include "hostapp/adm/handles.h"
+#include "hostapp/adm/item_widget.h"
+#include "hostapp/adm/key_routing.h"
+#include "hostapp/adm/modal_runs.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -77,7 +77,8 @@ void AdmDialog::pressDefault() {
 
 void AdmDialog::pressCancel() {
     ItemWidget* cancel = item(2);
-    if (cancel && (cancel->kind() == BR_ITEM_PUSH_BUTTON || cancel->kind() == BR_ITEM_DEFAULT_BUTTON)) {
+    if (cancel &&
+        (cancel->kind() == BR_ITEM_PUSH_BUTTON || cancel->kind() == BR_ITEM_DEFAULT_BUTTON)) {
         if (!cancel->isHidden() && cancel->isEnabled()) cancel->notify(BR_ADM_USER_CHANGED);
         return;
     }

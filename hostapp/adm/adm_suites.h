@@ -9,7 +9,7 @@
 #include "brindel/adm_item.h"
 #include "brindel/adm_list.h"
 
-#include "suites/suite_registry.h"
+#include "hostapp/suites/suite_registry.h"
 
 namespace brhost::adm {
 

@@ -1,10 +1,10 @@
-#include "adm/automation.h"
+#include "hostapp/adm/automation.h"
 
-#include "adm/adm_dialog.h"
-#include "adm/host_modals.h"
-#include "adm/item_widget.h"
-#include "adm/modal_runs.h"
-#include "adm/popup_list_item.h"
+#include "hostapp/adm/adm_dialog.h"
+#include "hostapp/adm/host_modals.h"
+#include "hostapp/adm/item_widget.h"
+#include "hostapp/adm/modal_runs.h"
+#include "hostapp/adm/popup_list_item.h"
 
 #include <QApplication>
 #include <QFileDialog>

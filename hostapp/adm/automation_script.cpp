@@ -1,10 +1,10 @@
 // The script form of the automation layer: steps parsed up front, run from
 // the modal runs' event loops as dialogs open.
-#include "adm/automation.h"
+#include "hostapp/adm/automation.h"
 
-#include "adm/adm_dialog.h"
-#include "adm/modal_runs.h"
-#include "adm/window_services.h"
+#include "hostapp/adm/adm_dialog.h"
+#include "hostapp/adm/modal_runs.h"
+#include "hostapp/adm/window_services.h"
 
 #include <QGuiApplication>
 
@@ -23,17 +23,19 @@ struct Step {
 };
 
 bool needsDialog(const QString& verb) {
-    return verb != "alert" && verb != "save" && verb != "press-window" &&
-           verb != "drag-window" && verb != "release-window";
+    return verb != "alert" && verb != "save" && verb != "press-window" && verb != "drag-window" &&
+           verb != "release-window";
 }
 
 int keyNamed(const QString& name, QString* text) {
+    // clang-format off
     static const std::pair<const char*, int> named[] = {
         {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter},   {"Escape", Qt::Key_Escape},
         {"Tab", Qt::Key_Tab},       {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
         {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},   {"Backspace", Qt::Key_Backspace},
         {"Delete", Qt::Key_Delete}, {"Space", Qt::Key_Space},
     };
+    // clang-format on
     for (const auto& [n, key] : named)
         if (name.compare(n, Qt::CaseInsensitive) == 0) {
             if (key == Qt::Key_Space) *text = " ";
@@ -53,6 +55,7 @@ bool arityOk(const QString& verb, qsizetype n) {
         const char* verb;
         int min, max;
     };
+    // clang-format off
     static const A table[] = {
         {"wait", 1, 1},         {"click", 1, 3},          {"drag", 5, 6},
         {"type", 2, 1000},      {"key", 1, 2},            {"choose", 2, 2},
@@ -61,6 +64,7 @@ bool arityOk(const QString& verb, qsizetype n) {
         {"release-window", 2, 2}, {"alert", 1, 1},        {"save", 1, 1},
         {"end", 1, 1},
     };
+    // clang-format on
     for (const A& a : table)
         if (verb == a.verb) return n >= a.min && n <= a.max;
     return false;
@@ -120,7 +124,8 @@ struct Script::State {
             const int id = num(0);
             const QPoint from(num(1), num(2)), to(num(3), num(4));
             const int n = step.args.size() > 5 ? num(5) : 4;
-            if (ok && !drag(dialog, id, from, to, std::max(1, n))) fail(step, "no item " + step.args[0]);
+            if (ok && !drag(dialog, id, from, to, std::max(1, n)))
+                fail(step, "no item " + step.args[0]);
         } else if (verb == "type") {
             const int id = num(0);
             if (ok && !typeText(dialog, id, step.rest)) fail(step, "no item " + step.args[0]);
@@ -157,15 +162,23 @@ struct Script::State {
             } else {
                 return fail(step, "unknown field " + field);
             }
-            if (!same) fail(step, QString("item %1 %2 is \"%3\", expected \"%4\"")
-                                      .arg(id).arg(field, actual, wanted));
+            if (!same)
+                fail(step, QString("item %1 %2 is \"%3\", expected \"%4\"")
+                               .arg(id)
+                               .arg(field, actual, wanted));
         } else if (verb == "print") {
             const int id = num(0);
             const ItemState s = readItem(dialog, id);
             if (!ok || !s.exists) return fail(step, "no item " + step.args[0]);
             output(QString("item %1 text=\"%2\" value=%3 visible=%4 enabled=%5 bounds=%6,%7,%8,%9")
-                       .arg(id).arg(s.text).arg(s.value).arg(int(s.visible)).arg(int(s.enabled))
-                       .arg(s.bounds.left()).arg(s.bounds.top()).arg(s.bounds.width())
+                       .arg(id)
+                       .arg(s.text)
+                       .arg(s.value)
+                       .arg(int(s.visible))
+                       .arg(int(s.enabled))
+                       .arg(s.bounds.left())
+                       .arg(s.bounds.top())
+                       .arg(s.bounds.width())
                        .arg(s.bounds.height()));
         } else if (verb == "screenshot") {
             if (!saveScreenshot(dialog, step.args[0])) fail(step, "cannot write " + step.args[0]);
@@ -227,8 +240,7 @@ bool Script::load(const QString& text, QString* error) {
             step.rest = line.mid(idAt + words[0].size() + 1);
         }
         if (!arityOk(step.verb, step.args.size())) {
-            if (error)
-                *error = QString("line %1: cannot read \"%2\"").arg(lineNumber).arg(line);
+            if (error) *error = QString("line %1: cannot read \"%2\"").arg(lineNumber).arg(line);
             state_->steps.clear();
             return false;
         }

@@ -1,4 +1,4 @@
-#include "adm/button_items.h"
+#include "hostapp/adm/button_items.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -19,8 +19,7 @@ protected:
 
 } // namespace
 
-ButtonItem::ButtonItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl,
-                       QAbstractButton* button)
+ButtonItem::ButtonItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl, QAbstractButton* button)
     : ItemWidget(dialog, tmpl), button_(button) {
     adoptNative(button_);
     button_->setText(text_);

@@ -3,7 +3,7 @@
 // which button of a group is selected.
 #pragma once
 
-#include "adm/item_widget.h"
+#include "hostapp/adm/item_widget.h"
 
 class QAbstractButton;
 

@@ -1,9 +1,9 @@
-#include "adm/display_pixels.h"
+#include "hostapp/adm/display_pixels.h"
 
-#include "adm/device_context.h"
-#include "adm/item_widget.h"
+#include "hostapp/adm/device_context.h"
+#include "hostapp/adm/item_widget.h"
 
-#include "colour/colour_engine.h"
+#include "hostapp/colour/colour_engine.h"
 
 #include <QImage>
 #include <QPainter>
@@ -31,8 +31,8 @@ const ColourEngine* engine() {
 
 void setDisplayEngine(const ColourEngine* e) { chosenEngine() = e; }
 
-BrErr displayPixels(const BrPixelMap* source, const BrRect* srcRect, int32_t dstRow,
-                    int32_t dstCol, BrDeviceContext context) {
+BrErr displayPixels(const BrPixelMap* source, const BrRect* srcRect, int32_t dstRow, int32_t dstCol,
+                    BrDeviceContext context) {
     DeviceContext* dc = toDeviceContext(context);
     // The context only draws while its item's paint is still in progress.
     if (!dc || !dc->item || dc->item->activePainter() != dc->painter) return BR_ERR_BAD_PARAMETER;

@@ -14,8 +14,8 @@ namespace brhost::adm {
 
 // Answers 0, or BR_ERR_BAD_PARAMETER for a null or invalid map, rectangle or
 // context (nothing is drawn then).
-BrErr displayPixels(const BrPixelMap* source, const BrRect* srcRect, int32_t dstRow,
-                    int32_t dstCol, BrDeviceContext context);
+BrErr displayPixels(const BrPixelMap* source, const BrRect* srcRect, int32_t dstRow, int32_t dstCol,
+                    BrDeviceContext context);
 
 // The engine that converts maps for display; without one the callback opens
 // its own with the default CMYK profile on first use.

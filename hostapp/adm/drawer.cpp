@@ -1,7 +1,7 @@
-#include "adm/drawer.h"
+#include "hostapp/adm/drawer.h"
 
-#include "adm/fonts.h"
-#include "adm/handles.h"
+#include "hostapp/adm/fonts.h"
+#include "hostapp/adm/handles.h"
 
 #include <algorithm>
 

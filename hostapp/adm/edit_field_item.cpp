@@ -1,8 +1,8 @@
-#include "adm/edit_field_item.h"
+#include "hostapp/adm/edit_field_item.h"
 
-#include "adm/adm_dialog.h"
-#include "adm/handles.h"
-#include "adm/number_text.h"
+#include "hostapp/adm/adm_dialog.h"
+#include "hostapp/adm/handles.h"
+#include "hostapp/adm/number_text.h"
 
 #include <QLabel>
 #include <QLineEdit>

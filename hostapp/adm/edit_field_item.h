@@ -6,7 +6,7 @@
 // float range, and show their units beside the number.
 #pragma once
 
-#include "adm/item_widget.h"
+#include "hostapp/adm/item_widget.h"
 
 class QLabel;
 class QLineEdit;

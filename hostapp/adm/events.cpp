@@ -1,4 +1,4 @@
-#include "adm/events.h"
+#include "hostapp/adm/events.h"
 
 #include <QKeyEvent>
 

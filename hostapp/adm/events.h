@@ -3,7 +3,7 @@
 // duration of the call and are registered as live handles meanwhile.
 #pragma once
 
-#include "adm/handles.h"
+#include "hostapp/adm/handles.h"
 
 #include <QPoint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "adm/fonts.h"
+#include "hostapp/adm/fonts.h"
 
 #include "brindel/adm_types.h"
 

@@ -1,4 +1,4 @@
-#include "adm/handles.h"
+#include "hostapp/adm/handles.h"
 
 #include <unordered_set>
 

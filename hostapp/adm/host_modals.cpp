@@ -1,4 +1,4 @@
-#include "adm/host_modals.h"
+#include "hostapp/adm/host_modals.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,10 +1,10 @@
-#include "adm/adm_dialog.h"
-#include "adm/button_items.h"
-#include "adm/edit_field_item.h"
-#include "adm/painted_items.h"
-#include "adm/popup_list_item.h"
-#include "adm/popup_slider_item.h"
-#include "adm/scroll_bar_item.h"
+#include "hostapp/adm/adm_dialog.h"
+#include "hostapp/adm/button_items.h"
+#include "hostapp/adm/edit_field_item.h"
+#include "hostapp/adm/painted_items.h"
+#include "hostapp/adm/popup_list_item.h"
+#include "hostapp/adm/popup_slider_item.h"
+#include "hostapp/adm/scroll_bar_item.h"
 
 namespace brhost::adm {
 

@@ -1,13 +1,13 @@
-#include "adm/item_widget.h"
+#include "hostapp/adm/item_widget.h"
 
-#include "adm/adm_dialog.h"
-#include "adm/dialog_units.h"
-#include "adm/drawer.h"
-#include "adm/events.h"
-#include "adm/fonts.h"
-#include "adm/handles.h"
-#include "adm/key_routing.h"
-#include "adm/modal_runs.h"
+#include "hostapp/adm/adm_dialog.h"
+#include "hostapp/adm/dialog_units.h"
+#include "hostapp/adm/drawer.h"
+#include "hostapp/adm/events.h"
+#include "hostapp/adm/fonts.h"
+#include "hostapp/adm/handles.h"
+#include "hostapp/adm/key_routing.h"
+#include "hostapp/adm/modal_runs.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

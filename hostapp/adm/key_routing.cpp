@@ -1,12 +1,12 @@
-#include "adm/key_routing.h"
+#include "hostapp/adm/key_routing.h"
 
-#include "adm/adm_dialog.h"
-#include "adm/events.h"
-#include "adm/handles.h"
-#include "adm/item_widget.h"
-#include "adm/modal_runs.h"
-#include "adm/mouse_watch.h"
-#include "adm/plugin_cursor.h"
+#include "hostapp/adm/adm_dialog.h"
+#include "hostapp/adm/events.h"
+#include "hostapp/adm/handles.h"
+#include "hostapp/adm/item_widget.h"
+#include "hostapp/adm/modal_runs.h"
+#include "hostapp/adm/mouse_watch.h"
+#include "hostapp/adm/plugin_cursor.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -36,19 +36,16 @@ class InputRouter : public QObject {
 public:
     bool eventFilter(QObject* receiver, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::KeyPress:
-            return routeKey(receiver, static_cast<QKeyEvent*>(event));
+        case QEvent::KeyPress: return routeKey(receiver, static_cast<QKeyEvent*>(event));
         case QEvent::KeyRelease:
         case QEvent::Shortcut:
-        case QEvent::Wheel:
-            return modalDepth() > 0 && blocked(receiver);
+        case QEvent::Wheel: return modalDepth() > 0 && blocked(receiver);
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
             return routeMouse(receiver, static_cast<QMouseEvent*>(event));
-        default:
-            return false;
+        default: return false;
         }
     }
 

@@ -1,6 +1,6 @@
-#include "adm/list_model.h"
+#include "hostapp/adm/list_model.h"
 
-#include "adm/handles.h"
+#include "hostapp/adm/handles.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

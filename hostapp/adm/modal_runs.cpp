@@ -1,14 +1,14 @@
-#include "adm/modal_runs.h"
+#include "hostapp/adm/modal_runs.h"
 
-#include "adm/adm_dialog.h"
-#include "adm/key_routing.h"
-#include "adm/window_services.h"
+#include "hostapp/adm/adm_dialog.h"
+#include "hostapp/adm/key_routing.h"
+#include "hostapp/adm/window_services.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QWindow>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QWindow>
 
 #include <vector>
 

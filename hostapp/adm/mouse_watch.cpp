@@ -1,4 +1,4 @@
-#include "adm/mouse_watch.h"
+#include "hostapp/adm/mouse_watch.h"
 
 #include <QVariant>
 #include <QWidget>

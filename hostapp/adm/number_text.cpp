@@ -1,4 +1,4 @@
-#include "adm/number_text.h"
+#include "hostapp/adm/number_text.h"
 
 #include "brindel/adm_types.h"
 
@@ -56,7 +56,8 @@ std::string formatNumber(double value, int32_t precision, int32_t units) {
     if (precision <= 0) {
         float f = static_cast<float>(value);
         if (f == 0) f = 0; // no "-0"
-        auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, f, std::chars_format::fixed);
+        auto [ptr, ec] =
+            std::to_chars(buffer, buffer + sizeof buffer - 1, f, std::chars_format::fixed);
         *ptr = '\0';
         if (ec != std::errc()) std::snprintf(buffer, sizeof buffer, "%g", double(f));
     } else {

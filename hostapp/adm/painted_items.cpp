@@ -1,9 +1,9 @@
-#include "adm/painted_items.h"
+#include "hostapp/adm/painted_items.h"
 
-#include "adm/adm_dialog.h"
-#include "adm/drawer.h"
-#include "adm/fonts.h"
-#include "adm/plugin_resources.h"
+#include "hostapp/adm/adm_dialog.h"
+#include "hostapp/adm/drawer.h"
+#include "hostapp/adm/fonts.h"
+#include "hostapp/adm/plugin_resources.h"
 
 namespace brhost::adm {
 

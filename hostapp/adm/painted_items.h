@@ -4,7 +4,7 @@
 // release go to the track procedure as actions 2, 1 and -2.
 #pragma once
 
-#include "adm/item_widget.h"
+#include "hostapp/adm/item_widget.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "adm/plugin_cursor.h"
+#include "hostapp/adm/plugin_cursor.h"
 
 #include <QGuiApplication>
 

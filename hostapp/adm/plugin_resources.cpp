@@ -1,7 +1,7 @@
-#include "adm/plugin_resources.h"
+#include "hostapp/adm/plugin_resources.h"
 
-#include "adm/dialog_units.h"
-#include "app/loaded_plugin.h"
+#include "hostapp/adm/dialog_units.h"
+#include "hostapp/app/loaded_plugin.h"
 
 #include <QPixmap>
 

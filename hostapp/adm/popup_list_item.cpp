@@ -1,4 +1,4 @@
-#include "adm/popup_list_item.h"
+#include "hostapp/adm/popup_list_item.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

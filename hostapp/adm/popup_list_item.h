@@ -2,8 +2,8 @@
 // Choosing an entry is "ADM User Changed Notifier".
 #pragma once
 
-#include "adm/item_widget.h"
-#include "adm/list_model.h"
+#include "hostapp/adm/item_widget.h"
+#include "hostapp/adm/list_model.h"
 
 class QComboBox;
 

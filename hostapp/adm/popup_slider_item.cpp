@@ -1,6 +1,6 @@
-#include "adm/popup_slider_item.h"
+#include "hostapp/adm/popup_slider_item.h"
 
-#include "adm/drawer.h"
+#include "hostapp/adm/drawer.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -4,7 +4,7 @@
 // letting go reports "ADM User Changed Notifier" and closes the slider.
 #pragma once
 
-#include "adm/item_widget.h"
+#include "hostapp/adm/item_widget.h"
 
 #include <QPointer>
 

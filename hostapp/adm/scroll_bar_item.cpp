@@ -1,4 +1,4 @@
-#include "adm/scroll_bar_item.h"
+#include "hostapp/adm/scroll_bar_item.h"
 
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -18,7 +18,8 @@ ScrollBarItem::ScrollBarItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl
     bar_->setRange(0, 0);
     adoptNative(bar_);
     // Values set from code are blocked, so every change seen here is the user's.
-    QObject::connect(bar_, &QScrollBar::valueChanged, this, [this] { notify(BR_ADM_USER_CHANGED); });
+    QObject::connect(bar_, &QScrollBar::valueChanged, this,
+                     [this] { notify(BR_ADM_USER_CHANGED); });
 }
 
 void ScrollBarItem::setFloatValue(double value) {

@@ -2,7 +2,7 @@
 // user makes is "ADM User Changed Notifier".
 #pragma once
 
-#include "adm/item_widget.h"
+#include "hostapp/adm/item_widget.h"
 
 class QScrollBar;
 

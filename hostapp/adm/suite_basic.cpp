@@ -1,9 +1,9 @@
 // ADM Basic Suite: strings, alerts, the cursor, number text, the save dialog.
-#include "adm/adm_suites.h"
-#include "adm/host_modals.h"
-#include "adm/number_text.h"
-#include "adm/plugin_cursor.h"
-#include "adm/plugin_resources.h"
+#include "hostapp/adm/adm_suites.h"
+#include "hostapp/adm/host_modals.h"
+#include "hostapp/adm/number_text.h"
+#include "hostapp/adm/plugin_cursor.h"
+#include "hostapp/adm/plugin_resources.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -97,8 +97,15 @@ BrBool standardSaveDialog(const char* prompt, const char* filter, const char* st
     return true;
 }
 
-const BrADMBasicSuite kSuite = {getIndexString, alert,        getPendingError, setCursor,
-                                textToNumber,   numberToText, standardSaveDialog};
+const BrADMBasicSuite kSuite = {
+    .getIndexString = getIndexString,
+    .alert = alert,
+    .getPendingError = getPendingError,
+    .setCursor = setCursor,
+    .textToNumber = textToNumber,
+    .numberToText = numberToText,
+    .standardSaveDialog = standardSaveDialog,
+};
 
 } // namespace
 

@@ -1,11 +1,11 @@
 // ADM Dialog Suite: a thin translation onto AdmDialog and the modal runs.
-#include "adm/adm_dialog.h"
-#include "adm/adm_suites.h"
-#include "adm/drawer.h"
-#include "adm/handles.h"
-#include "adm/item_widget.h"
-#include "adm/modal_runs.h"
-#include "adm/plugin_resources.h"
+#include "hostapp/adm/adm_dialog.h"
+#include "hostapp/adm/adm_suites.h"
+#include "hostapp/adm/drawer.h"
+#include "hostapp/adm/handles.h"
+#include "hostapp/adm/item_widget.h"
+#include "hostapp/adm/modal_runs.h"
+#include "hostapp/adm/plugin_resources.h"
 
 #include <QApplication>
 
@@ -88,11 +88,24 @@ void setMask(BrADMDialogRef ref, int32_t mask) {
     if (AdmDialog* d = toDialog(ref)) d->mask = mask;
 }
 
+// clang-format off
 const BrADMDialogSuite kSuite = {
-    create,       getUserData,   show,    runModal,     endModal,    destroy,
-    getItem,      getLocalRect,  getBoundsRect, setSize, invalidateRect, update,
-    setTrackProc, setMask,
+    .create = create,
+    .getUserData = getUserData,
+    .show = show,
+    .runModal = runModal,
+    .endModal = endModal,
+    .destroy = destroy,
+    .getItem = getItem,
+    .getLocalRect = getLocalRect,
+    .getBoundsRect = getBoundsRect,
+    .setSize = setSize,
+    .invalidateRect = invalidateRect,
+    .update = update,
+    .setTrackProc = setTrackProc,
+    .setMask = setMask,
 };
+// clang-format on
 
 } // namespace
 

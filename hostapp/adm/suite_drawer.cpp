@@ -1,7 +1,7 @@
 // ADM Drawer Suite: a thin translation onto Drawer.
-#include "adm/adm_suites.h"
-#include "adm/drawer.h"
-#include "adm/handles.h"
+#include "hostapp/adm/adm_suites.h"
+#include "hostapp/adm/drawer.h"
+#include "hostapp/adm/handles.h"
 
 namespace brhost::adm {
 namespace {
@@ -66,7 +66,8 @@ void drawSunkenRect(BrADMDrawerRef r, const BrRect* rect) {
     withRect(r, rect, [](Drawer& d, QRect q) { d.drawBevel(q, false); });
 }
 void drawTextInRect(BrADMDrawerRef r, const BrRect* rect, const char* text, int32_t font) {
-    withRect(r, rect, [&](Drawer& d, QRect q) { d.drawText(q, QString::fromUtf8(text ? text : ""), font); });
+    withRect(r, rect,
+             [&](Drawer& d, QRect q) { d.drawText(q, QString::fromUtf8(text ? text : ""), font); });
 }
 void saveClip(BrADMDrawerRef r) {
     with(r, [](Drawer& d) { d.saveClip(); });
@@ -78,14 +79,32 @@ void restoreClip(BrADMDrawerRef r) {
     with(r, [](Drawer& d) { d.restoreClip(); });
 }
 
+// clang-format off
 const BrADMDrawerSuite kSuite = {
-    getBoundsRect, clear,          clearRect,      setRGBColor,    setColor,
-    drawRect,      fillRect,       drawOval,       drawLine,       drawUpArrow,
-    drawDownArrow, drawLeftArrow,  drawRightArrow,
+    .getBoundsRect = getBoundsRect,
+    .clear = clear,
+    .clearRect = clearRect,
+    .setRGBColor = setRGBColor,
+    .setColor = setColor,
+    .drawRect = drawRect,
+    .fillRect = fillRect,
+    .drawOval = drawOval,
+    .drawLine = drawLine,
+    .drawUpArrow = drawUpArrow,
+    .drawDownArrow = drawDownArrow,
+    .drawLeftArrow = drawLeftArrow,
+    .drawRightArrow = drawRightArrow,
     // Open disclosure arrows point down, closed ones right.
-    drawDownArrow, drawRightArrow, drawRaisedRect, drawSunkenRect, drawTextInRect,
-    saveClip,      subtractClipRect, restoreClip,
+    .drawOpenArrow = drawDownArrow,
+    .drawClosedArrow = drawRightArrow,
+    .drawRaisedRect = drawRaisedRect,
+    .drawSunkenRect = drawSunkenRect,
+    .drawTextInRect = drawTextInRect,
+    .saveClip = saveClip,
+    .subtractClipRect = subtractClipRect,
+    .restoreClip = restoreClip,
 };
+// clang-format on
 
 } // namespace
 

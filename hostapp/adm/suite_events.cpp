@@ -1,7 +1,7 @@
 // ADM Notifier and Tracker Suites: read-outs of the event being handled.
-#include "adm/adm_suites.h"
-#include "adm/events.h"
-#include "adm/handles.h"
+#include "hostapp/adm/adm_suites.h"
+#include "hostapp/adm/events.h"
+#include "hostapp/adm/handles.h"
 
 #include <cstring>
 
@@ -37,8 +37,17 @@ void abort(BrADMTrackerRef r) {
     if (Tracker* t = toTracker(r)) t->aborted = true;
 }
 
-const BrADMNotifierSuite kNotifierSuite = {isNotifierType, notifierItem};
-const BrADMTrackerSuite kTrackerSuite = {getAction, getPoint, testModifier, getCharacter, abort};
+const BrADMNotifierSuite kNotifierSuite = {
+    .isNotifierType = isNotifierType,
+    .getItem = notifierItem,
+};
+const BrADMTrackerSuite kTrackerSuite = {
+    .getAction = getAction,
+    .getPoint = getPoint,
+    .testModifier = testModifier,
+    .getCharacter = getCharacter,
+    .abort = abort,
+};
 
 } // namespace
 

@@ -1,11 +1,11 @@
 // ADM Item Suite: a thin translation onto ItemWidget and its kinds.
-#include "adm/adm_dialog.h"
-#include "adm/adm_suites.h"
-#include "adm/drawer.h"
-#include "adm/events.h"
-#include "adm/handles.h"
-#include "adm/item_widget.h"
-#include "adm/number_text.h"
+#include "hostapp/adm/adm_dialog.h"
+#include "hostapp/adm/adm_suites.h"
+#include "hostapp/adm/drawer.h"
+#include "hostapp/adm/events.h"
+#include "hostapp/adm/handles.h"
+#include "hostapp/adm/item_widget.h"
+#include "hostapp/adm/number_text.h"
 
 namespace brhost::adm {
 namespace {
@@ -171,17 +171,53 @@ BrADMListRef getList(BrADMItemRef r) {
     return list ? listRef(list) : nullptr;
 }
 
+// clang-format off
 const BrADMItemSuite kSuite = {
-    setUserData,      getUserData,      setTrackProc,       setNotifyProc,      setDestroyProc,
-    setDrawProc,      defaultTrack,     defaultDraw,        defaultNotify,      getId,
-    getDialog,        getWindow,        isVisible,          show,               isEnabled,
-    enable,           getBoundsRect,    setBoundsRect,      getLocalRect,       invalidate,
-    update,           setMaxTextLength, setUnits,           setText,            getText,
-    setBooleanValue,  getBooleanValue,  setIntValue,        getIntValue,        setFloatValue,
-    getFloatValue,    setMinIntValue,   setMaxIntValue,     setMinFloatValue,   setMaxFloatValue,
-    setSmallIncrement, setLargeIncrement, setFloatToTextProc, setTextToFloatProc, setFont,
-    getFont,          setPopupSliderLive, getList,
+    .setUserData = setUserData,
+    .getUserData = getUserData,
+    .setTrackProc = setTrackProc,
+    .setNotifyProc = setNotifyProc,
+    .setDestroyProc = setDestroyProc,
+    .setDrawProc = setDrawProc,
+    .defaultTrack = defaultTrack,
+    .defaultDraw = defaultDraw,
+    .defaultNotify = defaultNotify,
+    .getId = getId,
+    .getDialog = getDialog,
+    .getWindow = getWindow,
+    .isVisible = isVisible,
+    .show = show,
+    .isEnabled = isEnabled,
+    .enable = enable,
+    .getBoundsRect = getBoundsRect,
+    .setBoundsRect = setBoundsRect,
+    .getLocalRect = getLocalRect,
+    .invalidate = invalidate,
+    .update = update,
+    .setMaxTextLength = setMaxTextLength,
+    .setUnits = setUnits,
+    .setText = setText,
+    .getText = getText,
+    .setBooleanValue = setBooleanValue,
+    .getBooleanValue = getBooleanValue,
+    .setIntValue = setIntValue,
+    .getIntValue = getIntValue,
+    .setFloatValue = setFloatValue,
+    .getFloatValue = getFloatValue,
+    .setMinIntValue = setMinIntValue,
+    .setMaxIntValue = setMaxIntValue,
+    .setMinFloatValue = setMinFloatValue,
+    .setMaxFloatValue = setMaxFloatValue,
+    .setSmallIncrement = setSmallIncrement,
+    .setLargeIncrement = setLargeIncrement,
+    .setFloatToTextProc = setFloatToTextProc,
+    .setTextToFloatProc = setTextToFloatProc,
+    .setFont = setFont,
+    .getFont = getFont,
+    .setPopupSliderLive = setPopupSliderLive,
+    .getList = getList,
 };
+// clang-format on
 
 } // namespace
 

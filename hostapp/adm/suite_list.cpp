@@ -1,7 +1,7 @@
 // ADM List and Entry Suites: a thin translation onto ListModel.
-#include "adm/adm_suites.h"
-#include "adm/handles.h"
-#include "adm/list_model.h"
+#include "hostapp/adm/adm_suites.h"
+#include "hostapp/adm/handles.h"
+#include "hostapp/adm/list_model.h"
 
 namespace brhost::adm {
 namespace {
@@ -36,8 +36,17 @@ void setText(BrADMEntryRef r, const char* text) {
     if (ListEntry* e = toEntry(r)) e->list->setText(e, QString::fromUtf8(text ? text : ""));
 }
 
-const BrADMListSuite kListSuite = {insertEntry, numberOfEntries, getEntry, getActiveEntry};
-const BrADMEntrySuite kEntrySuite = {select, getIndex, setText};
+const BrADMListSuite kListSuite = {
+    .insertEntry = insertEntry,
+    .numberOfEntries = numberOfEntries,
+    .getEntry = getEntry,
+    .getActiveEntry = getActiveEntry,
+};
+const BrADMEntrySuite kEntrySuite = {
+    .select = select,
+    .getIndex = getIndex,
+    .setText = setText,
+};
 
 } // namespace
 

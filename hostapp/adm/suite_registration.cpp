@@ -1,4 +1,4 @@
-#include "adm/adm_suites.h"
+#include "hostapp/adm/adm_suites.h"
 
 namespace brhost::adm {
 

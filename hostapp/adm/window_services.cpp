@@ -1,11 +1,11 @@
-#include "adm/window_services.h"
+#include "hostapp/adm/window_services.h"
 
-#include "adm/adm_dialog.h"
-#include "adm/device_context.h"
-#include "adm/handles.h"
-#include "adm/item_widget.h"
-#include "adm/modal_runs.h"
-#include "adm/mouse_watch.h"
+#include "hostapp/adm/adm_dialog.h"
+#include "hostapp/adm/device_context.h"
+#include "hostapp/adm/handles.h"
+#include "hostapp/adm/item_widget.h"
+#include "hostapp/adm/modal_runs.h"
+#include "hostapp/adm/mouse_watch.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -1,9 +1,9 @@
 // brindel-host about: shows the plug-in's About box.
-#include "app/commands.h"
-#include "app/exit_codes.h"
-#include "app/pick_result.h"
-#include "app/plugin_call.h"
-#include "app/run_automation.h"
+#include "hostapp/app/commands.h"
+#include "hostapp/app/exit_codes.h"
+#include "hostapp/app/pick_result.h"
+#include "hostapp/app/plugin_call.h"
+#include "hostapp/app/run_automation.h"
 
 #include <cstdio>
 

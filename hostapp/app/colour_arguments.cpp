@@ -1,4 +1,4 @@
-#include "app/colour_arguments.h"
+#include "hostapp/app/colour_arguments.h"
 
 #include "brindel/colour_services.h"
 

@@ -1,4 +1,4 @@
-#include "app/commands.h"
+#include "hostapp/app/commands.h"
 
 #include <array>
 

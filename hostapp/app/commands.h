@@ -2,7 +2,7 @@
 // in its own file and answers the process exit code.
 #pragma once
 
-#include "app/exit_codes.h"
+#include "hostapp/app/exit_codes.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 // brindel-host convert: one request to the colour services, as the plug-in
 // makes it, printed with the gamut bytes the host answers.
-#include "app/colour_arguments.h"
-#include "app/commands.h"
-#include "colour/colour_engine.h"
+#include "hostapp/app/colour_arguments.h"
+#include "hostapp/app/commands.h"
+#include "hostapp/colour/colour_engine.h"
 
 #include <QCommandLineParser>
 
@@ -84,8 +84,7 @@ int runConvert(const QStringList& arguments) {
     info.selector = BR_COLOUR_SERVICES_CONVERT;
     info.sourceSpace = *from;
     info.resultSpace = *to;
-    for (std::size_t i = 0; i < 4; ++i)
-        info.components[i] = (*components)[i];
+    for (std::size_t i = 0; i < 4; ++i) info.components[i] = (*components)[i];
     const BrErr result = engine->convert(&info);
     if (result != BR_NO_ERR) {
         std::fprintf(stderr, "brindel-host convert: the colour services refused (error %d)\n",

@@ -1,8 +1,8 @@
-#include "app/dialog_manager.h"
+#include "hostapp/app/dialog_manager.h"
 
-#include "adm/adm_suites.h"
-#include "adm/display_pixels.h"
-#include "adm/window_services.h"
+#include "hostapp/adm/adm_suites.h"
+#include "hostapp/adm/display_pixels.h"
+#include "hostapp/adm/window_services.h"
 
 namespace brhost {
 

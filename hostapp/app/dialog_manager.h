@@ -2,8 +2,8 @@
 #pragma once
 
 #include "brindel/pixel_map.h"
-#include "suites/platform_suite.h"
-#include "suites/suite_registry.h"
+#include "hostapp/suites/platform_suite.h"
+#include "hostapp/suites/suite_registry.h"
 
 #include <vector>
 

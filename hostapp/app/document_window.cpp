@@ -1,4 +1,4 @@
-#include "app/document_window.h"
+#include "hostapp/app/document_window.h"
 
 #include "brindel/platform_suite.h"
 
@@ -85,7 +85,8 @@ std::unique_ptr<QWidget> createDocumentWindow(const QImage& image, const QString
     window->adjustSize();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        const QPoint corner = area.bottomRight() - QPoint(window->width(), window->height()) + QPoint(1, 1);
+        const QPoint corner =
+            area.bottomRight() - QPoint(window->width(), window->height()) + QPoint(1, 1);
         window->move(std::max(area.left(), corner.x()), std::max(area.top(), corner.y()));
     }
     return window;

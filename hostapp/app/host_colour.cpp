@@ -1,4 +1,6 @@
-#include "app/host_colour.h"
+#include "hostapp/app/host_colour.h"
+
+#include "brindel/colour_codec.h"
 
 #include <cmath>
 #include <cstdio>
@@ -19,8 +21,8 @@ std::optional<std::vector<double>> parseNumbers(const std::string& text, size_t 
     size_t start = 0;
     while (true) {
         size_t comma = text.find(',', start);
-        std::string part = text.substr(start, comma == std::string::npos ? std::string::npos
-                                                                          : comma - start);
+        std::string part =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         char* end = nullptr;
         double v = part.empty() ? NAN : std::strtod(part.c_str(), &end);
         if (part.empty() || *end != '\0' || !std::isfinite(v)) {
@@ -70,13 +72,15 @@ std::optional<HostColour> parseColourOption(const std::string& option, const std
     HostColour c;
     if (option == "hex") {
         std::string digits = value.starts_with('#') ? value.substr(1) : value;
-        if (digits.size() != 6 || digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        if (digits.size() != 6 ||
+            digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
             *why = "expected six hexadecimal digits, as RRGGBB";
             return std::nullopt;
         }
         const unsigned long rgb = std::strtoul(digits.c_str(), nullptr, 16);
         c.space = BR_SPACE_RGB;
-        for (int i = 0; i < 3; ++i) c.components[i] = uint16_t(((rgb >> (16 - 8 * i)) & 0xFF) * 257);
+        for (int i = 0; i < 3; ++i)
+            c.components[i] = uint16_t(((rgb >> (16 - 8 * i)) & 0xFF) * 257);
         return c;
     }
     if (option == "rgb") {
@@ -90,7 +94,8 @@ std::optional<HostColour> parseColourOption(const std::string& option, const std
         auto v = parseNumbers(value, 3, {{{0, 360}, {0, 100}, {0, 100}}}, why);
         if (!v) return std::nullopt;
         c.space = BR_SPACE_HSB;
-        c.components = {fraction16((*v)[0], 360), fraction16((*v)[1], 100), fraction16((*v)[2], 100), 0};
+        c.components = {fraction16((*v)[0], 360), fraction16((*v)[1], 100),
+                        fraction16((*v)[2], 100), 0};
         return c;
     }
     if (option == "cmyk") {
@@ -146,18 +151,9 @@ std::string colourText(const HostColour& colour) {
 }
 
 std::array<int16_t, 4> toServiceScale(const HostColour& colour) {
-    const auto& k = colour.components;
-    auto high = [](uint16_t v) { return int16_t(v >> 8); };
-    auto clamp255 = [](long v) { return int16_t(v < 0 ? 0 : v > 255 ? 255 : v); };
-    switch (colour.space) {
-    case BR_SPACE_HSB:
-        return {int16_t(std::lround(k[0] * 360.0 / 65535.0) % 360), high(k[1]), high(k[2]), 0};
-    case BR_SPACE_LAB:
-        return {clamp255(std::lround(k[0] / 100.0 * 255.0 / 100.0)),
-                clamp255(int16_t(k[1]) / 100 + 128), clamp255(int16_t(k[2]) / 100 + 128), 0};
-    default:
-        return {high(k[0]), high(k[1]), high(k[2]), high(k[3])};
-    }
+    std::array<int16_t, 4> scaled{};
+    br_decode_host_colour(colour.space, colour.components.data(), scaled.data());
+    return scaled;
 }
 
 } // namespace brhost

@@ -43,9 +43,8 @@ std::vector<double> userComponents(const HostColour& colour);
 // "rgb 255,128,0": the space and its components, as --SPACE takes them.
 std::string colourText(const HostColour& colour);
 
-// The colour at the plug-in's 8-bit scales for the colour services
-// (RGB 0..255; HSB hue degrees, S and B 0..255; CMYK inverted 0..255; Lab L
-// 0..255, a and b + 128).
+// The colour at the plug-in's 8-bit scales for the colour services, decoded
+// as the plug-in decodes it (brindel/colour_codec.h).
 std::array<int16_t, 4> toServiceScale(const HostColour& colour);
 
 } // namespace brhost

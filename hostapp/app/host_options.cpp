@@ -1,7 +1,7 @@
-#include "app/host_options.h"
+#include "hostapp/app/host_options.h"
 
-#include "app/plugin_loader.h"
-#include "colour/colour_engine.h"
+#include "hostapp/app/plugin_loader.h"
+#include "hostapp/colour/colour_engine.h"
 
 #include <charconv>
 
@@ -34,7 +34,8 @@ std::optional<uint32_t> parseHostVersion(const std::string& text) {
 }
 
 std::optional<HostOptions> parseHostOptions(const std::string& command,
-                                            const std::vector<std::string>& args, std::string* why) {
+                                            const std::vector<std::string>& args,
+                                            std::string* why) {
     HostOptions o;
     o.command = command;
     o.plugin = defaultPluginPath();
@@ -66,7 +67,8 @@ std::optional<HostOptions> parseHostOptions(const std::string& command,
             return true;
         };
 
-        if (name == "--rgb" || name == "--hsb" || name == "--cmyk" || name == "--lab" || name == "--hex") {
+        if (name == "--rgb" || name == "--hsb" || name == "--cmyk" || name == "--lab" ||
+            name == "--hex") {
             if (colourGiven) {
                 *why = "give one colour only";
                 return std::nullopt;
@@ -143,7 +145,7 @@ std::optional<HostOptions> parseHostOptions(const std::string& command,
 HostConfig hostConfig(const HostOptions& options) {
     HostConfig config;
     config.editor = options.elements ? EditorKind::Elements : EditorKind::Full;
-    config.version = options.version ? *options.version
+    config.version = options.version    ? *options.version
                      : options.elements ? packVersion(4, 0, 0)
                                         : packVersion(9, 0, 0);
     config.headless = options.offscreen;

@@ -2,8 +2,8 @@
 // (pick, about).
 #pragma once
 
-#include "app/host_colour.h"
-#include "suites/host_config.h"
+#include "hostapp/app/host_colour.h"
+#include "hostapp/suites/host_config.h"
 
 #include <filesystem>
 #include <optional>

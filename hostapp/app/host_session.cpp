@@ -1,13 +1,13 @@
-#include "app/host_session.h"
+#include "hostapp/app/host_session.h"
 
-#include "app/dialog_manager.h"
-#include "app/document_window.h"
-#include "suites/action_descriptor_suite.h"
-#include "suites/basic_suite.h"
-#include "suites/descriptor_registry_suite.h"
-#include "suites/file_list_suite.h"
-#include "suites/platform_suite.h"
-#include "suites/property_suite.h"
+#include "hostapp/app/dialog_manager.h"
+#include "hostapp/app/document_window.h"
+#include "hostapp/suites/action_descriptor_suite.h"
+#include "hostapp/suites/basic_suite.h"
+#include "hostapp/suites/descriptor_registry_suite.h"
+#include "hostapp/suites/file_list_suite.h"
+#include "hostapp/suites/platform_suite.h"
+#include "hostapp/suites/property_suite.h"
 
 #include <QFileInfo>
 

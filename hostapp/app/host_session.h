@@ -3,12 +3,12 @@
 // QApplication; torn down before it.
 #pragma once
 
-#include "app/host_options.h"
-#include "app/plugin_loader.h"
-#include "colour/colour_engine.h"
-#include "store/descriptor_registry.h"
-#include "suites/block_accounting.h"
-#include "suites/suite_registry.h"
+#include "hostapp/app/host_options.h"
+#include "hostapp/app/plugin_loader.h"
+#include "hostapp/colour/colour_engine.h"
+#include "hostapp/store/descriptor_registry.h"
+#include "hostapp/suites/block_accounting.h"
+#include "hostapp/suites/suite_registry.h"
 
 #include "brindel/plugin_main.h"
 

@@ -30,8 +30,6 @@ inline BrPluginRef toPluginRef(LoadedPlugin* plugin) {
 }
 
 // Null for a null reference; the host never hands out any other kind.
-inline LoadedPlugin* fromPluginRef(BrPluginRef ref) {
-    return reinterpret_cast<LoadedPlugin*>(ref);
-}
+inline LoadedPlugin* fromPluginRef(BrPluginRef ref) { return reinterpret_cast<LoadedPlugin*>(ref); }
 
 } // namespace brhost

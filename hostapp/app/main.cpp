@@ -1,6 +1,6 @@
 // brindel-host: dispatches to one command per file (see commands.h).
-#include "app/commands.h"
-#include "app/host_options.h"
+#include "hostapp/app/commands.h"
+#include "hostapp/app/host_options.h"
 
 #include <QCoreApplication>
 

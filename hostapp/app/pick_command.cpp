@@ -1,11 +1,11 @@
 // brindel-host pick: hands the colour to the plug-in's picker and prints what
 // comes back.
-#include "app/commands.h"
-#include "app/dialog_manager.h"
-#include "app/exit_codes.h"
-#include "app/pick_result.h"
-#include "app/plugin_call.h"
-#include "app/run_automation.h"
+#include "hostapp/app/commands.h"
+#include "hostapp/app/dialog_manager.h"
+#include "hostapp/app/exit_codes.h"
+#include "hostapp/app/pick_result.h"
+#include "hostapp/app/plugin_call.h"
+#include "hostapp/app/run_automation.h"
 
 #include <cmath>
 #include <cstdio>

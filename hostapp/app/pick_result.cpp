@@ -1,4 +1,4 @@
-#include "app/pick_result.h"
+#include "hostapp/app/pick_result.h"
 
 #include "brindel/plugin_main.h"
 

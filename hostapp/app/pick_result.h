@@ -4,7 +4,7 @@
 // command line's units, the host's raw 16-bit components and the hex sRGB.
 #pragma once
 
-#include "app/host_colour.h"
+#include "hostapp/app/host_colour.h"
 
 #include <string>
 

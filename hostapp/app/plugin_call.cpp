@@ -1,6 +1,6 @@
-#include "app/plugin_call.h"
+#include "hostapp/app/plugin_call.h"
 
-#include "app/exit_codes.h"
+#include "hostapp/app/exit_codes.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // the host session, and the report at the end.
 #pragma once
 
-#include "app/host_session.h"
+#include "hostapp/app/host_session.h"
 
 #include <QApplication>
 

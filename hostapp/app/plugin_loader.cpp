@@ -1,6 +1,6 @@
-#include "app/plugin_loader.h"
+#include "hostapp/app/plugin_loader.h"
 
-#include "app/property_list.h"
+#include "hostapp/app/property_list.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -47,8 +47,7 @@ PluginHandle loadPlugin(const std::filesystem::path& path, std::string* error) {
     const void* pipl = plugin->findResource(BR_RESOURCE_PIPL, BR_PIPL_ID, &size);
     if (!pipl) return fail("it has no property list");
     std::string why;
-    auto properties =
-        parsePropertyList({static_cast<const uint8_t*>(pipl), size_t(size)}, &why);
+    auto properties = parsePropertyList({static_cast<const uint8_t*>(pipl), size_t(size)}, &why);
     if (!properties) return fail(why);
     if (!properties->kind) return fail("its property list gives no kind");
     if (*properties->kind != BR_PIPL_KIND_PICKER)
@@ -57,8 +56,7 @@ PluginHandle loadPlugin(const std::filesystem::path& path, std::string* error) {
     if (properties->entryPoint.empty()) return fail("its property list names no entry point");
     plugin->entry =
         reinterpret_cast<BrPluginMainProc>(::dlsym(handle, properties->entryPoint.c_str()));
-    if (!plugin->entry)
-        return fail("its entry point " + properties->entryPoint + " is missing");
+    if (!plugin->entry) return fail("its entry point " + properties->entryPoint + " is missing");
     plugin->name = properties->name;
     return plugin;
 }

@@ -3,7 +3,7 @@
 // '8BCM', and the entry point it names.
 #pragma once
 
-#include "app/loaded_plugin.h"
+#include "hostapp/app/loaded_plugin.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "app/property_list.h"
+#include "hostapp/app/property_list.h"
 
 #include "brindel/resources.h"
-#include "store/byte_reader.h"
+#include "hostapp/store/byte_reader.h"
 
 #include <algorithm>
 
@@ -83,8 +83,7 @@ std::optional<PropertyList> parsePropertyList(std::span<const uint8_t> bytes, st
                 return refuse(why, "the entry-point property is not terminated");
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return list;

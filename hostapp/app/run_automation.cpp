@@ -1,6 +1,6 @@
-#include "app/run_automation.h"
+#include "hostapp/app/run_automation.h"
 
-#include "adm/automation.h"
+#include "hostapp/adm/automation.h"
 
 #include <QFile>
 

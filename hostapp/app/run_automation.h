@@ -2,7 +2,7 @@
 // before PluginMain, checked after it.
 #pragma once
 
-#include "app/host_options.h"
+#include "hostapp/app/host_options.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/host_options.h"
+#include "hostapp/app/host_options.h"
 
 namespace brhost {
 

@@ -1,4 +1,4 @@
-#include "colour/colour_engine.h"
+#include "hostapp/colour/colour_engine.h"
 
 #include <cerrno>
 #include <cstring>
@@ -176,15 +176,9 @@ BrErr ColourEngine::convert(BrColourServicesInfo* info) const {
         out = clampToScale(from, in);
     } else {
         switch (to) {
-        case BR_SPACE_RGB:
-            out = encodeRgb(toRgb(colour));
-            break;
-        case BR_SPACE_HSB:
-            out = encodeHsb(toRgb(colour));
-            break;
-        case BR_SPACE_LAB:
-            out = encodeLab(toLab(colour));
-            break;
+        case BR_SPACE_RGB: out = encodeRgb(toRgb(colour)); break;
+        case BR_SPACE_HSB: out = encodeHsb(toRgb(colour)); break;
+        case BR_SPACE_LAB: out = encodeLab(toLab(colour)); break;
         default: {
             const Lab lab = toLab(colour);
             Ink ink{};

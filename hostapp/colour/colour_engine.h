@@ -14,9 +14,9 @@
 
 #include "brindel/colour_services.h"
 #include "brindel/pixel_map.h"
-#include "colour/component_scales.h"
-#include "colour/lab_display_table.h"
-#include "colour/lcms_handles.h"
+#include "hostapp/colour/component_scales.h"
+#include "hostapp/colour/lab_display_table.h"
+#include "hostapp/colour/lcms_handles.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "colour/colour_engine.h"
+#include "hostapp/colour/colour_engine.h"
 
 namespace brhost {
 
@@ -8,9 +8,7 @@ namespace {
 const ColourEngine* gEngine = nullptr;
 } // namespace
 
-void installColourEngine(const ColourEngine* engine) {
-    gEngine = engine;
-}
+void installColourEngine(const ColourEngine* engine) { gEngine = engine; }
 
 BrErr colourServices(BrColourServicesInfo* info) {
     if (gEngine != nullptr) return gEngine->convert(info);

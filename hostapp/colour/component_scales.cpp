@@ -1,4 +1,4 @@
-#include "colour/component_scales.h"
+#include "hostapp/colour/component_scales.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,17 +7,11 @@ namespace brhost {
 
 namespace {
 
-double clampByte(int16_t v) {
-    return std::clamp<int>(v, 0, 255);
-}
+double clampByte(int16_t v) { return std::clamp<int>(v, 0, 255); }
 
-int16_t toByte(double v) {
-    return static_cast<int16_t>(std::clamp(std::lround(v), 0L, 255L));
-}
+int16_t toByte(double v) { return static_cast<int16_t>(std::clamp(std::lround(v), 0L, 255L)); }
 
-double clamp01(double v) {
-    return std::clamp(v, 0.0, 1.0);
-}
+double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
 } // namespace
 
@@ -41,18 +35,12 @@ Rgb decodeHsb(const Components& in) {
     const double q = v * (1.0 - s * f);
     const double t = v * (1.0 - s * (1.0 - f));
     switch (sector) {
-    case 0:
-        return {v, t, p};
-    case 1:
-        return {q, v, p};
-    case 2:
-        return {p, v, t};
-    case 3:
-        return {p, q, v};
-    case 4:
-        return {t, p, v};
-    default:
-        return {v, p, q};
+    case 0: return {v, t, p};
+    case 1: return {q, v, p};
+    case 2: return {p, v, t};
+    case 3: return {p, q, v};
+    case 4: return {t, p, v};
+    default: return {v, p, q};
     }
 }
 
@@ -63,12 +51,9 @@ Components encodeHsb(const Rgb& in) {
     const double delta = max - min;
     double hue = 0.0;
     if (delta > 0.0) {
-        if (max == r)
-            hue = 60.0 * std::fmod((g - b) / delta + 6.0, 6.0);
-        else if (max == g)
-            hue = 60.0 * ((b - r) / delta + 2.0);
-        else
-            hue = 60.0 * ((r - g) / delta + 4.0);
+        if (max == r) hue = 60.0 * std::fmod((g - b) / delta + 6.0, 6.0);
+        else if (max == g) hue = 60.0 * ((b - r) / delta + 2.0);
+        else hue = 60.0 * ((r - g) / delta + 4.0);
     }
     long degrees = std::lround(hue) % 360;
     const double saturation = max > 0.0 ? delta / max : 0.0;
@@ -95,8 +80,7 @@ Components encodeLab(const Lab& lab) {
 
 Components clampToScale(int16_t space, const Components& in) {
     Components out{};
-    for (int i = 0; i < 4; ++i)
-        out[i] = static_cast<int16_t>(clampByte(in[i]));
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<int16_t>(clampByte(in[i]));
     if (space == 1) out[0] = static_cast<int16_t>(((in[0] % 360) + 360) % 360);
     if (space != 2) out[3] = 0;
     return out;

@@ -1,4 +1,4 @@
-#include "colour/lab_display_table.h"
+#include "hostapp/colour/lab_display_table.h"
 
 #include <cmath>
 #include <memory>

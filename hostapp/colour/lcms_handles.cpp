@@ -1,16 +1,10 @@
-#include "colour/lcms_handles.h"
+#include "hostapp/colour/lcms_handles.h"
 
 namespace brhost::lcms {
 
-void ContextDeleter::operator()(cmsContext context) const {
-    cmsDeleteContext(context);
-}
-void ProfileDeleter::operator()(void* profile) const {
-    cmsCloseProfile(profile);
-}
-void TransformDeleter::operator()(void* transform) const {
-    cmsDeleteTransform(transform);
-}
+void ContextDeleter::operator()(cmsContext context) const { cmsDeleteContext(context); }
+void ProfileDeleter::operator()(void* profile) const { cmsCloseProfile(profile); }
+void TransformDeleter::operator()(void* transform) const { cmsDeleteTransform(transform); }
 
 namespace {
 void ignoreLog(cmsContext, cmsUInt32Number, const char*) {}

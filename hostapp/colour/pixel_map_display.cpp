@@ -1,4 +1,4 @@
-#include "colour/colour_engine.h"
+#include "hostapp/colour/colour_engine.h"
 
 #include <new>
 

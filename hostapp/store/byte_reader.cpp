@@ -1,4 +1,4 @@
-#include "store/byte_reader.h"
+#include "hostapp/store/byte_reader.h"
 
 namespace brhost {
 

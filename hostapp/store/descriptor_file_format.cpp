@@ -1,6 +1,6 @@
-#include "store/descriptor_file_format.h"
+#include "hostapp/store/descriptor_file_format.h"
 
-#include "store/byte_reader.h"
+#include "hostapp/store/byte_reader.h"
 
 #include <array>
 #include <cstring>
@@ -86,7 +86,8 @@ std::optional<DescriptorEntries> decodeDescriptorFile(std::span<const uint8_t> b
 
     const size_t body = bytes.size() - kChecksumSize;
     ByteReader tail(bytes.subspan(body));
-    if (tail.u32() != crc32(bytes.first(body))) return refuse(why, "the file's checksum does not match");
+    if (tail.u32() != crc32(bytes.first(body)))
+        return refuse(why, "the file's checksum does not match");
 
     ByteReader in(bytes.subspan(kHeaderSize, payload));
     const uint32_t count = in.u32();
@@ -106,7 +107,8 @@ std::optional<DescriptorEntries> decodeDescriptorFile(std::span<const uint8_t> b
         for (uint32_t f = 0; f < fieldCount; ++f) {
             const uint32_t fieldKey = in.u32();
             const uint32_t length = in.u32();
-            if (!in.ok() || length > in.remaining()) return refuse(why, "a field runs past the file");
+            if (!in.ok() || length > in.remaining())
+                return refuse(why, "a field runs past the file");
             if (descriptor.find(fieldKey)) return refuse(why, "a field key appears twice");
             descriptor.put(fieldKey, in.bytes(length));
         }

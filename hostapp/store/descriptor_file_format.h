@@ -21,7 +21,7 @@
  */
 #pragma once
 
-#include "store/descriptor.h"
+#include "hostapp/store/descriptor.h"
 
 #include <cstdint>
 #include <map>

@@ -4,7 +4,7 @@
 // process.
 #pragma once
 
-#include "store/descriptor_store.h"
+#include "hostapp/store/descriptor_store.h"
 
 #include <optional>
 #include <set>

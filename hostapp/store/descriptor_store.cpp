@@ -1,4 +1,4 @@
-#include "store/descriptor_store.h"
+#include "hostapp/store/descriptor_store.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -90,8 +90,7 @@ public:
     explicit FolderLock(const fs::path& lockFile)
         : fd_(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
         if (fd_.get() >= 0) {
-            while (::flock(fd_.get(), LOCK_EX) != 0 && errno == EINTR) {
-            }
+            while (::flock(fd_.get(), LOCK_EX) != 0 && errno == EINTR) {}
         }
     }
 
@@ -129,13 +128,9 @@ DescriptorEntries DescriptorStore::readOrSetAside() {
     std::vector<uint8_t> bytes;
     std::string why;
     switch (readWholeFile(file_, &bytes, &why)) {
-    case ReadOutcome::Missing:
-        return {};
-    case ReadOutcome::Unreadable:
-        setAside(why);
-        return {};
-    case ReadOutcome::Read:
-        break;
+    case ReadOutcome::Missing: return {};
+    case ReadOutcome::Unreadable: setAside(why); return {};
+    case ReadOutcome::Read: break;
     }
     if (auto entries = decodeDescriptorFile(bytes, &why)) return std::move(*entries);
     setAside(why);
@@ -162,8 +157,9 @@ void DescriptorStore::setAside(const std::string& reason) {
         }
     }
     blocked_ = true;
-    warn("the stored settings in " + file_.string() +
-         " could not be read and there is no free name to move them to; settings will not be saved");
+    warn(
+        "the stored settings in " + file_.string() +
+        " could not be read and there is no free name to move them to; settings will not be saved");
 }
 
 StoreStatus DescriptorStore::update(const std::string& key, const Descriptor* descriptor) {
@@ -194,7 +190,8 @@ StoreStatus DescriptorStore::saveLocked(const DescriptorEntries& entries) {
         return {false, "cannot create the folder " + file_.parent_path().string()};
     std::vector<uint8_t> bytes = encodeDescriptorFile(entries);
     // A file the reader would refuse is not written at all.
-    if (bytes.size() > kMaxDescriptorFileSize) return {false, "the settings are too large to store"};
+    if (bytes.size() > kMaxDescriptorFileSize)
+        return {false, "the settings are too large to store"};
     removeStrayTemporaries();
     return writeAtomically(bytes);
 }
@@ -251,8 +248,9 @@ StoreStatus DescriptorStore::writeAtomically(const std::vector<uint8_t>& bytes) 
     // durability across a power cut, so it is a warning.
     f = fault(SaveStep::SyncFolder);
     if (f == StepFault::Crash) return {false, "stopped before syncing the folder"};
-    FileHandle dir(f == StepFault::Fail ? (errno = EIO, -1)
-                                        : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileHandle dir(f == StepFault::Fail
+                       ? (errno = EIO, -1)
+                       : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0 || ::fsync(dir.get()) != 0)
         warn(systemError("cannot sync the folder " + folder.string(), errno));
     return {};

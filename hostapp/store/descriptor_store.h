@@ -9,7 +9,7 @@
 // aside with a warning and the registry starts empty.
 #pragma once
 
-#include "store/descriptor_file_format.h"
+#include "hostapp/store/descriptor_file_format.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "suites/action_descriptor_suite.h"
+#include "hostapp/suites/action_descriptor_suite.h"
 
 #include <memory>
 #include <unordered_map>
@@ -49,8 +49,13 @@ BrErr getData(BrDescriptorRef ref, uint32_t key, void* data) {
     return BR_NO_ERR;
 }
 
-constexpr BrActionDescriptorSuite kActionDescriptorSuite = {make, free, putData, getDataLength,
-                                                            getData};
+constexpr BrActionDescriptorSuite kActionDescriptorSuite = {
+    .make = make,
+    .free = free,
+    .putData = putData,
+    .getDataLength = getDataLength,
+    .getData = getData,
+};
 
 } // namespace
 

@@ -3,8 +3,8 @@
 // error instead of touching freed memory, and leaks can be reported.
 #pragma once
 
-#include "store/descriptor.h"
-#include "suites/suite_registry.h"
+#include "hostapp/store/descriptor.h"
+#include "hostapp/suites/suite_registry.h"
 
 #include "brindel/host_suites.h"
 

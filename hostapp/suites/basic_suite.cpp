@@ -1,4 +1,4 @@
-#include "suites/basic_suite.h"
+#include "hostapp/suites/basic_suite.h"
 
 #include <map>
 #include <string>
@@ -47,7 +47,12 @@ BrErr freeBlock(void* block) {
     return state().blocks->free(block);
 }
 
-constexpr BrBasicSuite kBasicSuite = {acquireSuite, releaseSuite, allocateBlock, freeBlock};
+constexpr BrBasicSuite kBasicSuite = {
+    .acquireSuite = acquireSuite,
+    .releaseSuite = releaseSuite,
+    .allocateBlock = allocateBlock,
+    .freeBlock = freeBlock,
+};
 
 } // namespace
 

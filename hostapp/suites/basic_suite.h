@@ -4,8 +4,8 @@
 #pragma once
 
 #include "brindel/basic_suite.h"
-#include "suites/block_accounting.h"
-#include "suites/suite_registry.h"
+#include "hostapp/suites/block_accounting.h"
+#include "hostapp/suites/suite_registry.h"
 
 namespace brhost {
 

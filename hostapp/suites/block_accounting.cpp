@@ -1,4 +1,4 @@
-#include "suites/block_accounting.h"
+#include "hostapp/suites/block_accounting.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
-#include "suites/descriptor_registry_suite.h"
+#include "hostapp/suites/descriptor_registry_suite.h"
 
-#include "suites/action_descriptor_suite.h"
+#include "hostapp/suites/action_descriptor_suite.h"
 
 #include <cstdio>
 #include <cstring>
@@ -35,7 +35,10 @@ BrErr get(const char* key, BrDescriptorRef* out) {
     return BR_NO_ERR;
 }
 
-constexpr BrDescriptorRegistrySuite kDescriptorRegistrySuite = {registerDescriptor, get};
+constexpr BrDescriptorRegistrySuite kDescriptorRegistrySuite = {
+    .registerDescriptor = registerDescriptor,
+    .get = get,
+};
 
 } // namespace
 

@@ -1,8 +1,8 @@
 // The descriptor registry suite over the host's registry (and its store).
 #pragma once
 
-#include "store/descriptor_registry.h"
-#include "suites/suite_registry.h"
+#include "hostapp/store/descriptor_registry.h"
+#include "hostapp/suites/suite_registry.h"
 
 namespace brhost {
 

@@ -1,4 +1,4 @@
-#include "suites/file_list_suite.h"
+#include "hostapp/suites/file_list_suite.h"
 
 #include "brindel/host_suites.h"
 
@@ -28,7 +28,9 @@ BrErr browseUrl(const char* url) {
     return opener()(parsed.toString(QUrl::FullyEncoded).toStdString()) ? BR_NO_ERR : BR_ERR_CANT;
 }
 
-constexpr BrFileListSuite kFileListSuite = {browseUrl};
+constexpr BrFileListSuite kFileListSuite = {
+    .browseUrl = browseUrl,
+};
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // The file-list suite: web addresses open in the user's browser.
 #pragma once
 
-#include "suites/suite_registry.h"
+#include "hostapp/suites/suite_registry.h"
 
 #include <functional>
 #include <string>

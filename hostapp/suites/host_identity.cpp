@@ -1,4 +1,4 @@
-#include "suites/host_identity.h"
+#include "hostapp/suites/host_identity.h"
 
 namespace brhost {
 

@@ -2,7 +2,7 @@
 // as the Windows editor's process would report it.
 #pragma once
 
-#include "suites/host_config.h"
+#include "hostapp/suites/host_config.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "suites/platform_suite.h"
+#include "hostapp/suites/platform_suite.h"
 
-#include "suites/host_identity.h"
-#include "suites/registry_lookup.h"
-#include "suites/ui_timers.h"
+#include "hostapp/suites/host_identity.h"
+#include "hostapp/suites/registry_lookup.h"
+#include "hostapp/suites/ui_timers.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -26,7 +26,8 @@ void messageBox(const char* text, const char* caption, int32_t flags) {
     const QString body = QString::fromUtf8(text ? text : "");
     const QString title = caption ? QString::fromUtf8(caption) : QStringLiteral("Brindel");
     if (config.headless || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        std::fprintf(stderr, "brindel-host: message: %s: %s\n", qPrintable(title), qPrintable(body));
+        std::fprintf(stderr, "brindel-host: message: %s: %s\n", qPrintable(title),
+                     qPrintable(body));
         return;
     }
     QMessageBox box((flags & BR_MESSAGE_BOX_WARNING) == BR_MESSAGE_BOX_WARNING
@@ -58,10 +59,7 @@ void debugOutput(const char* text) {
     std::fprintf(stderr, "brindel-host: debug: %s\n", text ? text : "");
 }
 
-template <typename T>
-T orElse(T given, T fallback) {
-    return given ? given : fallback;
-}
+template <typename T> T orElse(T given, T fallback) { return given ? given : fallback; }
 
 } // namespace
 
@@ -69,17 +67,17 @@ void registerPlatformSuite(SuiteRegistry& registry, const HostConfig& hostConfig
                            const PlatformWindowServices& windows) {
     config = hostConfig;
     table = BrPlatformSuite{
-        orElse(windows.getScreenPixel, noScreenPixel),
-        orElse(windows.getWindowContext, noWindowContext),
-        orElse(windows.releaseWindowContext, noReleaseWindowContext),
-        orElse(windows.installMouseWatch, noMouseWatch),
-        orElse(windows.removeMouseWatch, noRemoveMouseWatch),
-        startUiTimer,
-        stopUiTimer,
-        messageBox,
-        readRegistry,
-        getHostModuleFileName,
-        debugOutput,
+        .getScreenPixel = orElse(windows.getScreenPixel, noScreenPixel),
+        .getWindowContext = orElse(windows.getWindowContext, noWindowContext),
+        .releaseWindowContext = orElse(windows.releaseWindowContext, noReleaseWindowContext),
+        .installMouseWatch = orElse(windows.installMouseWatch, noMouseWatch),
+        .removeMouseWatch = orElse(windows.removeMouseWatch, noRemoveMouseWatch),
+        .startTimer = startUiTimer,
+        .stopTimer = stopUiTimer,
+        .messageBox = messageBox,
+        .readRegistryString = readRegistry,
+        .getHostModuleFileName = getHostModuleFileName,
+        .debugOutput = debugOutput,
     };
     registry.add(BR_PLATFORM_SUITE, BR_PLATFORM_SUITE_VERSION, &table);
 }

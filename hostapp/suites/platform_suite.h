@@ -5,8 +5,8 @@
 #pragma once
 
 #include "brindel/platform_suite.h"
-#include "suites/host_config.h"
-#include "suites/suite_registry.h"
+#include "hostapp/suites/host_config.h"
+#include "hostapp/suites/suite_registry.h"
 
 namespace brhost {
 

@@ -1,4 +1,4 @@
-#include "suites/property_suite.h"
+#include "hostapp/suites/property_suite.h"
 
 #include "brindel/host_suites.h"
 #include "brindel/plugin_main.h"
@@ -16,7 +16,9 @@ BrErr getProperty(uint32_t signature, uint32_t key, int32_t index, intptr_t* val
     return BR_NO_ERR;
 }
 
-constexpr BrPropertySuite kPropertySuite = {getProperty};
+constexpr BrPropertySuite kPropertySuite = {
+    .getProperty = getProperty,
+};
 
 } // namespace
 

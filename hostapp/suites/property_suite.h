@@ -1,7 +1,7 @@
 // The property suite: the host version the plug-in checks.
 #pragma once
 
-#include "suites/suite_registry.h"
+#include "hostapp/suites/suite_registry.h"
 
 #include <cstdint>
 

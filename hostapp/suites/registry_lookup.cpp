@@ -1,4 +1,4 @@
-#include "suites/registry_lookup.h"
+#include "hostapp/suites/registry_lookup.h"
 
 #include "brindel/platform_suite.h"
 

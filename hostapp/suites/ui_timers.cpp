@@ -1,4 +1,4 @@
-#include "suites/ui_timers.h"
+#include "hostapp/suites/ui_timers.h"
 
 #include <QCoreApplication>
 #include <QPointer>

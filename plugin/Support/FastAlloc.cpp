@@ -74,9 +74,7 @@ void* Grow(void* block, std::size_t n) {
     return grown;
 }
 
-void FailAllocationAfter(long n) {
-    gAllocationsUntilFailure = n > 0 ? n : 0;
-}
+void FailAllocationAfter(long n) { gAllocationsUntilFailure = n > 0 ? n : 0; }
 
 void Fill(void* destination, std::size_t n, uint8_t value) {
     if (destination != nullptr && n > 0) std::memset(destination, value, n);

@@ -44,18 +44,10 @@ SException::SException(const char* name, const char* message, const char* locati
 
 SException::~SException() = default;
 
-int32_t SException::GetError() const {
-    return fError;
-}
-const char* SException::GetName() const {
-    return fName;
-}
-const char* SException::GetLocation() const {
-    return fLocation;
-}
-const char* SException::GetMessage() const {
-    return fMessage;
-}
+int32_t SException::GetError() const { return fError; }
+const char* SException::GetName() const { return fName; }
+const char* SException::GetLocation() const { return fLocation; }
+const char* SException::GetMessage() const { return fMessage; }
 
 void SException::Report() const {
     if (fSilent) return;
@@ -75,12 +67,8 @@ void SException::Format(char* buffer, std::size_t length) const {
     if (used + 1 < length) std::snprintf(buffer + used, length - used, "Problem: '%s'", fMessage);
 }
 
-void SException::SetSilent(bool silent) {
-    fSilent = silent;
-}
-void SException::SetError(int32_t error) {
-    fError = error;
-}
+void SException::SetSilent(bool silent) { fSilent = silent; }
+void SException::SetError(int32_t error) { fError = error; }
 void SException::SetName(const char* name) {
     CopyText(fName, name != nullptr ? name : kGenericName);
 }

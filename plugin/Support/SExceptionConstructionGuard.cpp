@@ -12,10 +12,6 @@ SExceptionConstructionGuard::SExceptionConstructionGuard() {
     gUnderConstruction = true;
 }
 
-SExceptionConstructionGuard::~SExceptionConstructionGuard() {
-    gUnderConstruction = false;
-}
+SExceptionConstructionGuard::~SExceptionConstructionGuard() { gUnderConstruction = false; }
 
-bool SExceptionConstructionGuard::UnderConstruction() {
-    return gUnderConstruction;
-}
+bool SExceptionConstructionGuard::UnderConstruction() { return gUnderConstruction; }

@@ -10,13 +10,9 @@
 
 namespace {
 
-int32_t Stored(int32_t space) {
-    return space == kWebSafeRGB ? kRGBSpace : space;
-}
+int32_t Stored(int32_t space) { return space == kWebSafeRGB ? kRGBSpace : space; }
 
-void Copy(const int16_t in[4], int16_t out[4]) {
-    std::memcpy(out, in, 4 * sizeof(int16_t));
-}
+void Copy(const int16_t in[4], int16_t out[4]) { std::memcpy(out, in, 4 * sizeof(int16_t)); }
 
 void SetFlag(bool* flag, bool value) {
     if (flag != nullptr) *flag = value;
@@ -41,21 +37,14 @@ bool HostConvert(int32_t from, int32_t to, const int16_t in[4], int16_t out[4], 
     return info.gamutValid == 1;
 }
 
-RgbColor PackLow(const int16_t c[4]) {
-    return PackColor(c[0], c[1], c[2]);
-}
+RgbColor PackLow(const int16_t c[4]) { return PackColor(c[0], c[1], c[2]); }
 
 void Unpack(uint32_t packed, int16_t out[4]) {
-    for (int i = 0; i < 3; ++i)
-        out[i] = static_cast<int16_t>(ColorByte(packed, i));
+    for (int i = 0; i < 3; ++i) out[i] = static_cast<int16_t>(ColorByte(packed, i));
 }
 
-// HVC -> RGB through the model; a colour outside it converts as white, and
-// without a model the zeroed result (black) stands.
 void HvcComponentsToRgb(const int16_t in[4], int16_t out[4]) {
-    RgbColor rgb = 0;
-    (void)HvcToRgb(CurrentHvcHandle(), PackLow(in), &rgb);
-    Unpack(rgb, out);
+    Unpack(HvcRecordToRgb(CurrentHvcHandle(), PackLow(in)), out);
     out[3] = 0;
 }
 
@@ -70,8 +59,7 @@ bool ConvertBetween(int32_t from, int32_t to, const int16_t in[4], int16_t out[4
     if (from == kRGBSpace && to == kHVCSpace) {
         HvcColor hvc = 0;
         RgbToHvc(CurrentHvcHandle(), PackLow(in), &hvc);
-        Copy(in, out); // c3 is left as it was
-        Unpack(hvc, out);
+        Unpack(hvc, out); // c3 is not written
         SetFlag(inGamut, true);
         return true;
     }
@@ -130,14 +118,10 @@ bool ColorRecord::ConvertTo(int32_t target, int16_t out[4], bool* inGamut) const
     if (target == kWebSafeRGB) target = kRGBSpace;
 
     int16_t rgb[4];
-    if (fSpace == kRGBSpace)
-        Copy(fC, rgb);
-    else if (fSpace == kHVCSpace)
-        HvcComponentsToRgb(fC, rgb);
-    else
-        (void)HostConvert(fSpace, kRGBSpace, fC, rgb, nullptr);
-    for (int16_t& c : rgb)
-        c = SnapToWebSafe(c);
+    if (fSpace == kRGBSpace) Copy(fC, rgb);
+    else if (fSpace == kHVCSpace) HvcComponentsToRgb(fC, rgb);
+    else (void)HostConvert(fSpace, kRGBSpace, fC, rgb, nullptr);
+    for (int16_t& c : rgb) c = SnapToWebSafe(c);
     return ConvertBetween(kRGBSpace, target, rgb, out, inGamut);
 }
 
@@ -169,7 +153,7 @@ BrRGBColor ColorRecord::AsRgb16() const {
 }
 
 ColorRecord ColorRecord::InSpace(int32_t space) const {
-    int16_t c[4];
+    int16_t c[4] = {};
     ConvertTo(space, c, nullptr);
     return ColorRecord(space, c[0], c[1], c[2], c[3]);
 }

@@ -10,17 +10,11 @@ void SetConversionContext(BrColourServicesProc colourServices, const int32_t* hv
     gHvcHandle = hvcHandle;
 }
 
-void ClearConversionContext() {
-    SetConversionContext(nullptr, nullptr);
-}
+void ClearConversionContext() { SetConversionContext(nullptr, nullptr); }
 
-BrColourServicesProc CurrentColourServices() {
-    return gColourServices;
-}
+BrColourServicesProc CurrentColourServices() { return gColourServices; }
 
-int32_t CurrentHvcHandle() {
-    return CurrentHvcHandleRef();
-}
+int32_t CurrentHvcHandle() { return CurrentHvcHandleRef(); }
 
 const int32_t& CurrentHvcHandleRef() {
     static const int32_t kNoModel = -1;

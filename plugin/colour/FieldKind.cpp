@@ -17,65 +17,44 @@ constexpr float kProportionMin = 1.0f, kProportionMax = 5.0f;
 FieldLimits LimitsOfField(FieldKind kind, float maximum) {
     switch (kind) {
     case FieldKind::HsbHue:
-    case FieldKind::HvcHue:
-        return {true, false, 0, 360, 3};
-    case FieldKind::RgbComponent:
-        return {true, false, 0, 255, 3};
+    case FieldKind::HvcHue: return {true, false, 0, 360, 3};
+    case FieldKind::RgbComponent: return {true, false, 0, 255, 3};
     case FieldKind::Percent:
     case FieldKind::CmykPercent:
-    case FieldKind::PaletteDepth:
-        return {true, false, 0, 100, 3};
-    case FieldKind::LabAxis:
-        return {true, false, -128, 127, 4};
-    case FieldKind::MunsellHue:
-        return {false, false, 0, 0, 36};
-    case FieldKind::MunsellUnits:
-        return {true, true, 0, maximum, 6};
-    case FieldKind::PaletteAccuracy:
-        return {true, true, kAccuracyMin, kAccuracyMax, 6};
-    case FieldKind::PaletteProportion:
-        return {true, true, kProportionMin, kProportionMax, 7};
-    case FieldKind::PaletteContrast:
-        return {true, false, 0, 86, 3};
+    case FieldKind::PaletteDepth: return {true, false, 0, 100, 3};
+    case FieldKind::LabAxis: return {true, false, -128, 127, 4};
+    case FieldKind::MunsellHue: return {false, false, 0, 0, 36};
+    case FieldKind::MunsellUnits: return {true, true, 0, maximum, 6};
+    case FieldKind::PaletteAccuracy: return {true, true, kAccuracyMin, kAccuracyMax, 6};
+    case FieldKind::PaletteProportion: return {true, true, kProportionMin, kProportionMax, 7};
+    case FieldKind::PaletteContrast: return {true, false, 0, 86, 3};
     case FieldKind::Unset:
-    default:
-        return {false, false, 0, 0, 3};
+    default: return {false, false, 0, 0, 3};
     }
 }
 
 double StoredToNumber(FieldKind kind, int32_t stored, float maximum) {
     switch (kind) {
-    case FieldKind::HsbHue:
-        return stored == 360 ? 0 : stored;
+    case FieldKind::HsbHue: return stored == 360 ? 0 : stored;
     case FieldKind::HvcHue:
-    case FieldKind::MunsellHue:
-        return ByteToDegrees(stored);
+    case FieldKind::MunsellHue: return ByteToDegrees(stored);
     case FieldKind::RgbComponent:
     case FieldKind::PaletteDepth:
-    case FieldKind::PaletteContrast:
-        return stored;
-    case FieldKind::Percent:
-        return ByteToPercent(stored);
-    case FieldKind::LabAxis:
-        return stored - 128;
-    case FieldKind::CmykPercent:
-        return ByteToPercent(255 - stored);
-    case FieldKind::MunsellUnits:
-        return static_cast<float>(stored) * maximum / 255.0f;
+    case FieldKind::PaletteContrast: return stored;
+    case FieldKind::Percent: return ByteToPercent(stored);
+    case FieldKind::LabAxis: return stored - 128;
+    case FieldKind::CmykPercent: return ByteToPercent(255 - stored);
+    case FieldKind::MunsellUnits: return static_cast<float>(stored) * maximum / 255.0f;
     case FieldKind::Unset:
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
 std::optional<std::string> StoredToText(FieldKind kind, int32_t stored, float maximum) {
     switch (kind) {
-    case FieldKind::MunsellHue:
-        return MunsellHueText(ByteToDegrees(stored));
-    case FieldKind::MunsellUnits:
-        return FixedText(StoredToNumber(kind, stored, maximum), 2);
-    default:
-        return std::to_string(static_cast<int32_t>(StoredToNumber(kind, stored, maximum)));
+    case FieldKind::MunsellHue: return MunsellHueText(ByteToDegrees(stored));
+    case FieldKind::MunsellUnits: return FixedText(StoredToNumber(kind, stored, maximum), 2);
+    default: return std::to_string(static_cast<int32_t>(StoredToNumber(kind, stored, maximum)));
     }
 }
 
@@ -101,18 +80,12 @@ TypedComponent NumberToStored(FieldKind kind, double number, float maximum) {
         if (kind == FieldKind::HsbHue) return {reset ? 0 : degrees, reset};
         return {DegreesToByte(reset ? 0 : degrees), reset};
     }
-    case FieldKind::RgbComponent:
-        return {std::clamp(typed, 0, 255), false};
-    case FieldKind::PaletteDepth:
-        return {std::clamp(typed, 0, 100), false};
-    case FieldKind::PaletteContrast:
-        return {std::clamp(typed, 0, 86), false};
-    case FieldKind::Percent:
-        return {PercentToByte(std::clamp(typed, 0, 100)), false};
-    case FieldKind::LabAxis:
-        return {std::clamp(typed + 128, 0, 255), false};
-    case FieldKind::CmykPercent:
-        return {255 - PercentToByte(std::clamp(typed, 0, 100)), false};
+    case FieldKind::RgbComponent: return {std::clamp(typed, 0, 255), false};
+    case FieldKind::PaletteDepth: return {std::clamp(typed, 0, 100), false};
+    case FieldKind::PaletteContrast: return {std::clamp(typed, 0, 86), false};
+    case FieldKind::Percent: return {PercentToByte(std::clamp(typed, 0, 100)), false};
+    case FieldKind::LabAxis: return {std::clamp(typed + 128, 0, 255), false};
+    case FieldKind::CmykPercent: return {255 - PercentToByte(std::clamp(typed, 0, 100)), false};
     case FieldKind::MunsellUnits: {
         if (!(maximum > 0.0f)) return {0, false};
         const double held = std::clamp(number, 0.0, static_cast<double>(maximum));
@@ -121,14 +94,12 @@ TypedComponent NumberToStored(FieldKind kind, double number, float maximum) {
                 false};
     }
     case FieldKind::Unset:
-    default:
-        return {0, false};
+    default: return {0, false};
     }
 }
 
 TypedComponent TextToStored(FieldKind kind, std::string_view text, float maximum) {
-    if (kind == FieldKind::MunsellHue)
-        return {DegreesToByte(MunsellHueTextToDegrees(text)), false};
+    if (kind == FieldKind::MunsellHue) return {DegreesToByte(MunsellHueTextToDegrees(text)), false};
     double x = 0.0;
     ReadDecimal(text, &x);
     return NumberToStored(kind, x, maximum);

@@ -1,20 +1,29 @@
 // The numeric field kinds: for each, the range and width handed to the host's
 // text item, the text shown for a stored byte, and how typed text is stored.
 //
-// Kind | used for                         | shown                | stored from typed text
-// 0    | unset                            | "0"                  | 0
-// 1    | HSB hue, degrees stored 0..360   | as stored, 360 -> 0  | the integer; 360 -> 0, text
-// reset 2    | HVC hue, byte stored             | degrees 0..360       | degrees -> byte; 360 -> 0,
-// text reset 3    | RGB components 0..255            | as stored            | the integer 4    |
-// percent (HSB S, B; Lab L; HVC V, C) | byte -> percent   | percent -> byte 5    | Lab a and b |
-// byte - 128           | integer + 128 6    | CMYK, stored inverted            | (255 - byte) -> %
-// | 255 - (percent -> byte) 7    | HVC hue in Munsell notation      | byte -> degrees ->
-// MunsellHueText | text -> degrees -> byte 8    | HVC value or chroma, Munsell units 0..maximum |
-// "%0.2f" of byte x max / 255 | trunc(n x 255 / max + 0.5) 9    | palette accuracy 0.5..5.0 (float)
-// | "%0.2f"             | the number 10   | palette proportion 1.0..5.0 (float) | "1:%0.0f" whole,
-// else "1:%0.1f" | the number after the first ':' 11   | palette depth 0..100             | as
-// stored            | the integer 12   | palette contrast 0..86           | as stored            |
-// the integer
+// clang-format off
+// Kind | used for                     | shown                       | stored from typed text
+// 0    | unset                        | "0"                         | 0
+// 1    | HSB hue, degrees stored      | as stored, 360 -> 0         | the integer; 360 -> 0,
+//      | 0..360                       |                             | text reset
+// 2    | HVC hue, byte stored         | degrees 0..360              | degrees -> byte; 360 -> 0,
+//      |                              |                             | text reset
+// 3    | RGB components 0..255        | as stored                   | the integer
+// 4    | percent (HSB S, B; Lab L;    | byte -> percent             | percent -> byte
+//      | HVC V, C)                    |                             |
+// 5    | Lab a and b                  | byte - 128                  | integer + 128
+// 6    | CMYK, stored inverted        | (255 - byte) -> %           | 255 - (percent -> byte)
+// 7    | HVC hue in Munsell notation  | byte -> degrees ->          | text -> degrees -> byte
+//      |                              | MunsellHueText              |
+// 8    | HVC value or chroma, Munsell | "%0.2f" of byte x max / 255 | trunc(n x 255 / max + 0.5)
+//      | units 0..maximum             |                             |
+// 9    | palette accuracy 0.5..5.0    | "%0.2f"                     | the number
+//      | (float)                      |                             |
+// 10   | palette proportion 1.0..5.0  | "1:%0.0f" whole, else       | the number after the first
+//      | (float)                      | "1:%0.1f"                   | ':'
+// 11   | palette depth 0..100         | as stored                   | the integer
+// 12   | palette contrast 0..86       | as stored                   | the integer
+// clang-format on
 //
 // Plain numbers are read as decimals (0 when the text is no number) and
 // truncated toward zero to an integer before the kind's rule; kind 8 keeps

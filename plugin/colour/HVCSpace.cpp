@@ -27,8 +27,7 @@ HVCSpace::HVCSpace()
       tableLists(new RampList[kHvcPages * kHvcRows]) {
     static_assert(kHvcPages == kHueCount && kHvcRows == kValueCount);
     for (std::size_t i = 0; i < kHvcSampleTotal; ++i)
-        for (int c = 0; c < 3; ++c)
-            samples[i * 3 + c] = kHvcSamples[i][c];
+        for (int c = 0; c < 3; ++c) samples[i * 3 + c] = kHvcSamples[i][c];
     std::memcpy(sampleCounts.get(), kHvcSampleCounts, kHvcPages * kHvcRows);
 
     for (int32_t c = 0; c < 256; ++c) {
@@ -61,9 +60,7 @@ HVCSpace::HVCSpace()
     BuildRamps();
 }
 
-HVCSpace::~HVCSpace() {
-    rampEntries.Unlock();
-}
+HVCSpace::~HVCSpace() { rampEntries.Unlock(); }
 
 int32_t HVCSpace::CellEntryCount(int32_t hue, int32_t value) const {
     hue &= 0xFF;
@@ -71,10 +68,8 @@ int32_t HVCSpace::CellEntryCount(int32_t hue, int32_t value) const {
     if (value == 255) return 0;
     const int32_t start = rampStart[CellIndex(hue, value)];
     int32_t end = entryCount;
-    if (value < 254)
-        end = rampStart[CellIndex(hue, value + 1)];
-    else if (hue < 255)
-        end = rampStart[CellIndex(hue + 1, 0)];
+    if (value < 254) end = rampStart[CellIndex(hue, value + 1)];
+    else if (hue < 255) end = rampStart[CellIndex(hue + 1, 0)];
     return end - start;
 }
 
@@ -85,16 +80,13 @@ void HVCSpace::RowListAt(float p, RampList& out) const {
     const bool onRow = p - static_cast<float>(r0) < 0.02f;
     const float w = static_cast<float>(r1) - p;
     if (exactColumn) {
-        if (onRow)
-            out = TableList(columnPage, r0);
+        if (onRow) out = TableList(columnPage, r0);
         else
             BlendAcrossHue(TableList(columnPage, r0), w, TableList(columnPage, r1), chromaScale,
                            out);
     } else {
-        if (onRow)
-            out = rowLists[r0];
-        else
-            BlendAcrossValue(rowLists[r0], w, rowLists[r1], chromaScale, out);
+        if (onRow) out = rowLists[r0];
+        else BlendAcrossValue(rowLists[r0], w, rowLists[r1], chromaScale, out);
     }
 }
 
@@ -164,8 +156,7 @@ void HVCSpace::BuildColumn(int32_t i) {
     for (; static_cast<float>(j) <= upper; ++j) {
         RowListAt(static_cast<float>(j) * valueScale - 1.0f, list);
         rampStart[CellIndex(i, j)] = rampEntries.Count();
-        for (int32_t k = 0; k < list.count; ++k)
-            Append(list.Entry(k));
+        for (int32_t k = 0; k < list.count; ++k) Append(list.Entry(k));
         SetLimit(i, j, list.limit);
     }
 
@@ -205,8 +196,7 @@ void HVCSpace::BuildRamps() {
     std::memset(rampStart, 0, sizeof rampStart);
     std::memset(chromaLimit, 0, sizeof chromaLimit);
     rampEntries.RemoveRange(0, -1);
-    for (int32_t i = 0; i < 256; ++i)
-        BuildColumn(i);
+    for (int32_t i = 0; i < 256; ++i) BuildColumn(i);
     entryCount = rampEntries.Count();
     // A guard entry: lookups load each entry as four bytes.
     Append({0, 0, 0});
@@ -226,8 +216,7 @@ void HVCSpace::BuildRamps() {
             const int32_t cell = CellIndex(hue, value);
             const int32_t count = CellEntryCount(hue, value);
             const Rgb8* from = entries + rampStart[cell];
-            for (int32_t k = 0; k < count; ++k)
-                copy[next + k] = from[k];
+            for (int32_t k = 0; k < count; ++k) copy[next + k] = from[k];
             // A cell without entries (value 255) reads its grey from entry 0
             // with weight 0; pointing it at the start keeps that read inside.
             const int32_t start = count > 0 ? next : 0;
@@ -235,6 +224,5 @@ void HVCSpace::BuildRamps() {
                 static_cast<uint32_t>(start) << 8 | chromaLimit[cell];
             next += count;
         }
-    for (int32_t k = 0; k < kLookupGuard; ++k)
-        copy[next + k] = {0, 0, 0};
+    for (int32_t k = 0; k < kLookupGuard; ++k) copy[next + k] = {0, 0, 0};
 }

@@ -36,8 +36,7 @@ std::string HexText(const ColorRecord& color) {
 std::optional<RgbColor> ReadHexText(std::string_view text) {
     text = text.substr(0, std::min<std::size_t>(text.size(), 6));
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&

@@ -56,6 +56,12 @@ bool HvcToRgb(int32_t handle, HvcColor hvc, RgbColor* out) {
     return false;
 }
 
+RgbColor HvcRecordToRgb(int32_t handle, HvcColor hvc) {
+    RgbColor rgb = 0;
+    (void)HvcToRgb(handle, hvc, &rgb);
+    return rgb;
+}
+
 int32_t HvcToRgbRun(int32_t handle, const HvcColor* hvc, RgbColor* out, bool* inGamut,
                     int32_t count) {
     const HVCSpace* space = FindHvcSpace(handle);
@@ -85,20 +91,14 @@ void RgbToHvc(int32_t handle, RgbColor rgb, HvcColor* out) {
     // in the middle, tested in the order green, red, blue.
     int32_t sector, mid;
     if (green == mx) {
-        if (blue == mn)
-            sector = 2, mid = red;
-        else
-            sector = 3, mid = blue;
+        if (blue == mn) sector = 2, mid = red;
+        else sector = 3, mid = blue;
     } else if (red == mx) {
-        if (blue == mn)
-            sector = 0, mid = green;
-        else
-            sector = 1, mid = blue;
+        if (blue == mn) sector = 0, mid = green;
+        else sector = 1, mid = blue;
     } else {
-        if (red == mn)
-            sector = 5, mid = green;
-        else
-            sector = 4, mid = red;
+        if (red == mn) sector = 5, mid = green;
+        else sector = 4, mid = red;
     }
     const float fmx = static_cast<float>(mx);
     const float r = static_cast<float>(mid) / fmx;
@@ -138,10 +138,8 @@ void RgbToHvc(int32_t handle, RgbColor rgb, HvcColor* out) {
         break;
     }
     // The hue cycle is 255 long here: 0 and 255 are the same hue.
-    if (hue > 255)
-        hue -= 255;
-    else if (hue < 0)
-        hue += 255;
+    if (hue > 255) hue -= 255;
+    else if (hue < 0) hue += 255;
 
     const double md = m;
     const int32_t value =

@@ -12,6 +12,10 @@
 // false and *out untouched.
 bool HvcToRgb(int32_t handle, HvcColor hvc, RgbColor* out);
 
+// The RGB a colour record of the HVC space converts to: the model's colour,
+// white outside its gamut, black when the handle names no model.
+RgbColor HvcRecordToRgb(int32_t handle, HvcColor hvc);
+
 // HvcToRgb over a run of colours with one registry lookup, for painting
 // planes: out[i] and inGamut[i] (inGamut may be null) as HvcToRgb answers
 // them. Answers how many lie in gamut; -1, with nothing written, for an

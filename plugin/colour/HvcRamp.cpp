@@ -34,8 +34,7 @@ void BlendAcrossHue(const RampList& x, float w, const RampList& y, float chromaS
     for (int32_t st = 1; m - 1 + st < steps; ++st)
         out.Append(PackNearest(Add(base, Divide(Scale(toBoundary, static_cast<float>(st)), span))));
     // The boundary colour lands at index max(K, m); the loop filled up to it.
-    while (out.count < std::max(steps, m))
-        out.Append(out.packed[out.count - 1]);
+    while (out.count < std::max(steps, m)) out.Append(out.packed[out.count - 1]);
     out.Append(PackNearest(e));
 }
 

@@ -22,10 +22,8 @@ struct RampList {
     // Appends when there is room; the last slot absorbs overflow so a
     // malformed table cannot write past the list.
     void Append(uint32_t e) {
-        if (count < kCapacity)
-            packed[count++] = e;
-        else
-            packed[kCapacity - 1] = e;
+        if (count < kCapacity) packed[count++] = e;
+        else packed[kCapacity - 1] = e;
     }
     Rgb8 Entry(int32_t i) const { return Unpack(packed[i]); }
     RgbF F(int32_t i) const { return FromBits(packed[i]); }

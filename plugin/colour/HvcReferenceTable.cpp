@@ -13,6 +13,7 @@
 
 #include "colour/HvcReferenceTable.h"
 
+// clang-format off
 static_assert(kHvcSampleTotal == 3491);
 
 const std::uint8_t kHvcSampleCounts[kHvcPages * kHvcRows] = {
@@ -1209,3 +1210,4 @@ const std::uint8_t kHvcSamples[kHvcSampleTotal][3] = {
     // page 39, row 9
     {242, 245, 216}, {249, 243, 215}, {255, 241, 215},
 };
+// clang-format on

@@ -1,6 +1,7 @@
 #include "colour/HvcRegistry.h"
 
 #include "colour/HVCSpace.h"
+#include "host/HostProcedureGuard.h"
 
 #include <memory>
 #include <vector>
@@ -32,19 +33,17 @@ void DeleteIfEmpty() {
 } // namespace
 
 int32_t CreateHvcSpace() {
-    try {
+    const int32_t handle = host::GuardedCall<int32_t>(-1, [] {
         auto space = std::make_unique<HVCSpace>();
         if (gRegistry == nullptr) gRegistry = new std::vector<HVCSpace*>();
         if (gRegistry->size() >= static_cast<std::size_t>(INT32_MAX)) throw std::bad_alloc();
         gRegistry->push_back(space.get());
         space.release();
-        Publish();
         return static_cast<int32_t>(gRegistry->size() - 1);
-    } catch (...) {
-        DeleteIfEmpty();
-        Publish();
-        return -1;
-    }
+    });
+    if (handle < 0) DeleteIfEmpty();
+    Publish();
+    return handle;
 }
 
 void ReleaseHvcSpace(int32_t handle) {

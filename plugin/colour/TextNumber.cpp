@@ -6,8 +6,7 @@
 bool ReadDecimal(std::string_view text, double* value) {
     *value = 0.0;
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     // from_chars takes no sign of its own and no "inf"/"nan" here: only

@@ -9,9 +9,7 @@ namespace {
 AdmSuiteTable gTable;
 } // namespace
 
-AdmSuiteTable& Suites() {
-    return gTable;
-}
+AdmSuiteTable& Suites() { return gTable; }
 
 void ForgetSuites() {
     for (HostSuite* suite : {&gTable.basic, &gTable.dialog, &gTable.item, &gTable.notifier,

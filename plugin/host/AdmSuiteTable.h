@@ -28,30 +28,14 @@ namespace adm {
 AdmSuiteTable& Suites();
 
 // Each throws the host's error (uint32_t) when the suite cannot be acquired.
-inline const BrADMBasicSuite& Basic() {
-    return Suites().basic.Get<BrADMBasicSuite>();
-}
-inline const BrADMDialogSuite& Dialog() {
-    return Suites().dialog.Get<BrADMDialogSuite>();
-}
-inline const BrADMItemSuite& Item() {
-    return Suites().item.Get<BrADMItemSuite>();
-}
-inline const BrADMNotifierSuite& Notifier() {
-    return Suites().notifier.Get<BrADMNotifierSuite>();
-}
-inline const BrADMTrackerSuite& Tracker() {
-    return Suites().tracker.Get<BrADMTrackerSuite>();
-}
-inline const BrADMDrawerSuite& Drawer() {
-    return Suites().drawer.Get<BrADMDrawerSuite>();
-}
-inline const BrADMListSuite& List() {
-    return Suites().list.Get<BrADMListSuite>();
-}
-inline const BrADMEntrySuite& Entry() {
-    return Suites().entry.Get<BrADMEntrySuite>();
-}
+inline const BrADMBasicSuite& Basic() { return Suites().basic.Get<BrADMBasicSuite>(); }
+inline const BrADMDialogSuite& Dialog() { return Suites().dialog.Get<BrADMDialogSuite>(); }
+inline const BrADMItemSuite& Item() { return Suites().item.Get<BrADMItemSuite>(); }
+inline const BrADMNotifierSuite& Notifier() { return Suites().notifier.Get<BrADMNotifierSuite>(); }
+inline const BrADMTrackerSuite& Tracker() { return Suites().tracker.Get<BrADMTrackerSuite>(); }
+inline const BrADMDrawerSuite& Drawer() { return Suites().drawer.Get<BrADMDrawerSuite>(); }
+inline const BrADMListSuite& List() { return Suites().list.Get<BrADMListSuite>(); }
+inline const BrADMEntrySuite& Entry() { return Suites().entry.Get<BrADMEntrySuite>(); }
 
 // Forgets the acquired tables without releasing them: for a test that
 // replaces the host behind the module.

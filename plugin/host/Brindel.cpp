@@ -3,11 +3,13 @@
 #include "colour/ConversionContext.h"
 #include "colour/HvcRegistry.h"
 #include "host/AdmSuiteTable.h"
+#include "host/HostProcedureGuard.h"
 #include "host/Run_About.h"
 #include "picker/BrindelUI.h"
 #include "resources/AboutItems.h"
 #include "resources/LibrariesItems.h"
 #include "resources/PickerItems.h"
+#include "resources/ResourceIds.h"
 
 // A host block holding the incoming colour.
 struct IncomingColour : HostObject {
@@ -29,10 +31,11 @@ constexpr const char* kPendingErrorAlert = "An error has occured";
 Brindel::Brindel() : fHvcSpace(CreateHvcSpace()) {}
 
 Brindel::~Brindel() {
-    delete fPickerWindow;
-    delete fLibrariesWindow;
-    delete fIncoming;
-    delete fColorState;
+    // The windows go first: they refer to the colour state.
+    fPickerWindow.reset();
+    fLibrariesWindow.reset();
+    fIncoming.reset();
+    fColorState.reset();
     // The context refers to this object's handle: it must not outlive it.
     if (CurrentHvcHandle() == fHvcSpace) ClearConversionContext();
     if (fHvcSpace != -1) ReleaseHvcSpace(fHvcSpace);
@@ -41,21 +44,15 @@ Brindel::~Brindel() {
 bool Brindel::About(void* params) {
     auto* about = static_cast<AboutParams*>(params);
     if (about == nullptr || about->pluginRef == nullptr) return false;
-    Run_About* box = new Run_About(about->pluginRef);
-    try {
-        // OK ends the box; so do Escape and the close box (Cancel, 2), which
-        // would otherwise bring it straight back with no way to close it
-        // but OK. A run that answers no item id at all means the host could
-        // not run it: stop rather than spin.
-        while (box->GetDialog() != nullptr) {
-            const int32_t id = box->Run();
-            if (id == AboutItem::kOk || id == PickerItem::kCancel || id <= 0) break;
-        }
-    } catch (...) {
-        delete box;
-        throw;
+    const std::unique_ptr<Run_About> box(new Run_About(about->pluginRef));
+    // OK ends the box; so do Escape and the close box (Cancel, 2), which
+    // would otherwise bring it straight back with no way to close it but
+    // OK. A run that answers no item id at all means the host could not
+    // run it: stop rather than spin.
+    while (box->GetDialog() != nullptr) {
+        const int32_t id = box->Run();
+        if (id == AboutItem::kOk || id == AboutItem::kCancel || id <= 0) break;
     }
-    delete box;
     return true;
 }
 
@@ -63,29 +60,36 @@ void Brindel::Pick() {
     PickerParams* params = Picker();
     if (params == nullptr) return;
     SetConversionContext(params->colourServices, &fHvcSpace);
-    if (fColorState == nullptr) fColorState = new PickerColorState(params);
+    if (fColorState == nullptr) fColorState.reset(new PickerColorState(params));
     if (fIncoming == nullptr) {
-        fIncoming = new IncomingColour;
+        fIncoming.reset(new IncomingColour);
         fIncoming->colour = host::DecodeIncoming(*params);
     }
     // Until the user decides, the block answers the incoming colour: a pick
     // that cannot show its window still hands back a valid colour and space.
     host::WriteBack(*params, fIncoming->colour, params->sourceSpace);
-    try {
-        if (fPickerWindow == nullptr)
-            fPickerWindow = new BrindelUI(fColorState, "Brindel", BrindelUI::kResourceId);
-        if (fPickerWindow->GetDialog() == nullptr) return;
-        int32_t id = kSwitchWindow;
-        while (id == kSwitchWindow) {
-            id = RunPickerPass(*params);
-            if (adm::Basic().getPendingError != nullptr) {
-                int32_t error = 0, detail = 0;
-                if (adm::Basic().getPendingError(&error, &detail))
-                    adm::Basic().alert(kPendingErrorAlert);
-            }
+    const bool completed = host::GuardedCall(false, [&] {
+        RunPickLoop(*params);
+        return true;
+    });
+    // A host without the ADM Basic suite cannot show the alert either: the
+    // pick still ends normally.
+    if (!completed) host::GuardedCall([] { adm::Basic().alert(kUnknownErrorAlert); });
+}
+
+void Brindel::RunPickLoop(PickerParams& params) {
+    if (fPickerWindow == nullptr)
+        fPickerWindow.reset(
+            new BrindelUI(fColorState.get(), "Brindel", resources::kPickerDialogId));
+    if (fPickerWindow->GetDialog() == nullptr) return;
+    int32_t id = kSwitchWindow;
+    while (id == kSwitchWindow) {
+        id = RunPickerPass(params);
+        if (adm::Basic().getPendingError != nullptr) {
+            int32_t error = 0, detail = 0;
+            if (adm::Basic().getPendingError(&error, &detail))
+                adm::Basic().alert(kPendingErrorAlert);
         }
-    } catch (...) {
-        adm::Basic().alert(kUnknownErrorAlert);
     }
 }
 

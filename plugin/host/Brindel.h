@@ -5,6 +5,8 @@
 #include "host/PickerParams.h"
 #include "host/Plugin.h"
 
+#include <memory>
+
 class BrindelUI;
 class Dialog_Runner;
 struct IncomingColour;
@@ -21,15 +23,19 @@ public:
 
 private:
     PickerParams* Picker() const { return static_cast<PickerParams*>(Params()); }
+    // Creates the picker window and runs it (and the libraries window) until
+    // the user ends the pick; failures are thrown to Pick.
+    void RunPickLoop(PickerParams& params);
     // One pass of the pick loop; answers the id that ended it.
     int32_t RunPickerPass(PickerParams& params);
     // The colour-libraries window's run; answers the id that ended it.
     int32_t RunLibraries(PickerParams& params);
     void SaveSettings();
 
-    BrindelUI* fPickerWindow = nullptr;
-    Dialog_Runner* fLibrariesWindow = nullptr;
+    // Host blocks, given back through each class's operator delete.
+    std::unique_ptr<BrindelUI> fPickerWindow;
+    std::unique_ptr<Dialog_Runner> fLibrariesWindow;
     int32_t fHvcSpace = -1;
-    PickerColorState* fColorState = nullptr;
-    IncomingColour* fIncoming = nullptr;
+    std::unique_ptr<PickerColorState> fColorState;
+    std::unique_ptr<IncomingColour> fIncoming;
 };

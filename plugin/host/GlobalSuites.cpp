@@ -10,21 +10,11 @@ HostSuite gProperty{BR_PROPERTY_SUITE, BR_PROPERTY_SUITE_VERSION};
 HostSuite gPlatform{BR_PLATFORM_SUITE, BR_PLATFORM_SUITE_VERSION};
 } // namespace
 
-HostSuite& PropertySuite() {
-    return gProperty;
-}
-HostSuite& FileListSuite() {
-    return gFileList;
-}
-HostSuite& DescriptorRegistrySuite() {
-    return gDescriptorRegistry;
-}
-HostSuite& ActionDescriptorSuite() {
-    return gActionDescriptor;
-}
-HostSuite& PlatformSuite() {
-    return gPlatform;
-}
+HostSuite& PropertySuite() { return gProperty; }
+HostSuite& FileListSuite() { return gFileList; }
+HostSuite& DescriptorRegistrySuite() { return gDescriptorRegistry; }
+HostSuite& ActionDescriptorSuite() { return gActionDescriptor; }
+HostSuite& PlatformSuite() { return gPlatform; }
 
 void ReleaseGlobalSuites() noexcept {
     gActionDescriptor.Release();

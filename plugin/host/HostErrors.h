@@ -18,12 +18,9 @@ inline constexpr uint32_t kNoBasicSuiteError = BR_FOURCC('P', 'a', 'r', 'm');
 // The code an invalid control set-up is thrown as.
 inline constexpr int32_t kBadControlSetup = -50;
 
-[[noreturn]] inline void ThrowSuiteError(uint32_t code) {
-    throw code;
-}
-[[noreturn]] inline void ThrowItemMisuse() {
-    throw kItemMisuse;
-}
-[[noreturn]] inline void ThrowBadControlSetup() {
-    throw kBadControlSetup;
-}
+[[noreturn]] inline void ThrowSuiteError(uint32_t code) { throw code; }
+[[noreturn]] inline void ThrowItemMisuse() { throw kItemMisuse; }
+[[noreturn]] inline void ThrowBadControlSetup() { throw kBadControlSetup; }
+// A block the host refused (host::kOutOfMemory), or no basic suite to ask
+// (host::kNoBasicSuite).
+[[noreturn]] inline void ThrowBlockRefused(int16_t code) { throw code; }

@@ -14,16 +14,10 @@ std::optional<HostKind> HostKindFromModulePath(std::string_view path) {
     return std::nullopt;
 }
 
-HostKind CurrentHostKind() {
-    return gHostKind;
-}
+HostKind CurrentHostKind() { return gHostKind; }
 
-void SetCurrentHostKind(HostKind kind) {
-    gHostKind = kind;
-}
+void SetCurrentHostKind(HostKind kind) { gHostKind = kind; }
 
-int MinimumMajorVersion(HostKind kind) {
-    return kind == HostKind::FullEditor ? 8 : 4;
-}
+int MinimumMajorVersion(HostKind kind) { return kind == HostKind::FullEditor ? 8 : 4; }
 
 } // namespace host

@@ -1,25 +1,24 @@
 #include "host/HostMemory.h"
 
+#include "host/HostErrors.h"
+
 namespace host {
 
 namespace {
 const BrBasicSuite* gBasicSuite = nullptr;
 }
 
-void SetCurrentBasicSuite(const BrBasicSuite* suite) {
-    gBasicSuite = suite;
-}
+void SetCurrentBasicSuite(const BrBasicSuite* suite) { gBasicSuite = suite; }
 
-const BrBasicSuite* CurrentBasicSuite() {
-    return gBasicSuite;
-}
+const BrBasicSuite* CurrentBasicSuite() { return gBasicSuite; }
 
 void* AllocateBlock(std::size_t size) {
-    if (gBasicSuite == nullptr || gBasicSuite->allocateBlock == nullptr) throw kNoBasicSuite;
+    if (gBasicSuite == nullptr || gBasicSuite->allocateBlock == nullptr)
+        ThrowBlockRefused(kNoBasicSuite);
     void* block = nullptr;
     // A host that answers success without a block has refused all the same.
     if (gBasicSuite->allocateBlock(size, &block) != BR_NO_ERR || block == nullptr)
-        throw kOutOfMemory;
+        ThrowBlockRefused(kOutOfMemory);
     return block;
 }
 

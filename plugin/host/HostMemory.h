@@ -1,5 +1,26 @@
 // Memory for the plug-in's objects comes from the host's basic suite of the
 // current call, so the host can account for (and refuse) every block.
+//
+// Where each allocation lives:
+//   host blocks (derive from HostObject; a refusal throws -108 and the call
+//   ends cleanly; the allocation-failure test refuses each in turn):
+//     the plug-in object (Brindel), its incoming colour and colour state,
+//     every window (Dialog_Runner and its subclasses), every control
+//     (Control_Runner, Radio_Button_Group), the preferences (QbPrefs) and
+//     the system-registry reader.
+//   process heap (std::vector, std::unique_ptr, DynaArray through FastAlloc;
+//   a failure throws std::bad_alloc or SMemoryException, which the guards
+//   turn into the same clean end, but the host never sees the request):
+//     the HVC model (HVCSpace with its sample table and ramps, about 2 MB,
+//     and the registry of handles): it is built outside any call too (tests,
+//     benchmarks, tools), where there is no basic suite to ask;
+//     colour-book pages and the file bytes read for a book: growable raw
+//     storage whose size the file decides;
+//     generated palettes and the file lists of folder searches: growable
+//     vectors handed between layers by value.
+// Owners hold host-block objects in std::unique_ptr (the class's operator
+// delete gives the block back); a raw pointer to a control is right only
+// where the host item owns it and deletes it from its destroy procedure.
 #pragma once
 
 #include "brindel/basic_suite.h"

@@ -4,8 +4,6 @@
 
 namespace host {
 
-void ReportRunawayException() noexcept {
-    platform::DebugOutput("runaway exception caught!\n");
-}
+void ReportRunawayException() noexcept { platform::DebugOutput("runaway exception caught!\n"); }
 
 } // namespace host

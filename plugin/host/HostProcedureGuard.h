@@ -29,8 +29,7 @@ Result GuardedCall(Result onFailure, Body&& body) noexcept {
 template <typename Body> void GuardedCall(Body&& body) noexcept {
     try {
         std::forward<Body>(body)();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 // Track procedures answer false when the body fails.

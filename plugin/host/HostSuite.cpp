@@ -13,7 +13,7 @@ const void* HostSuite::Acquire() {
         if (basic->releaseSuite != nullptr) basic->releaseSuite(fName, fVersion);
         fError = BR_ERR_SUITE_NOT_FOUND;
     }
-    if (fError != BR_NO_ERR) throw static_cast<uint32_t>(fError);
+    if (fError != BR_NO_ERR) ThrowSuiteError(static_cast<uint32_t>(fError));
     fSuite = suite;
     return fSuite;
 }

@@ -14,7 +14,7 @@ ColorRecord DecodeIncoming(const PickerParams& params) {
 }
 
 void WriteBack(PickerParams& params, const ColorRecord& colour, int16_t target) {
-    int16_t converted[4];
+    int16_t converted[4] = {};
     colour.ConvertTo(target, converted, nullptr);
     EncodeHostColour(target, converted, params.colour);
     params.resultSpace = target;

@@ -23,8 +23,7 @@ public:
     }
     void Colour(std::size_t at, const ColorRecord& c) {
         I16(at, static_cast<int16_t>(c.Space()));
-        for (int i = 0; i < 4; ++i)
-            I16(at + 2 + 2 * static_cast<std::size_t>(i), c.Component(i));
+        for (int i = 0; i < 4; ++i) I16(at + 2 + 2 * static_cast<std::size_t>(i), c.Component(i));
     }
 
 private:
@@ -66,9 +65,7 @@ constexpr std::size_t kColoursAt = 40;
 constexpr std::size_t kSwatchesAt = 90;
 constexpr std::size_t kColourBytes = 10;
 
-ColorRecord Rgb(int16_t r, int16_t g, int16_t b) {
-    return ColorRecord(kRGBSpace, r, g, b);
-}
+ColorRecord Rgb(int16_t r, int16_t g, int16_t b) { return ColorRecord(kRGBSpace, r, g, b); }
 
 } // namespace
 
@@ -133,9 +130,7 @@ std::optional<PrefsBlock> PrefsBlock::Unpack(std::span<const uint8_t> bytes) {
 
 namespace {
 
-uint8_t FlagOr(uint8_t value, uint8_t fallback) {
-    return value <= 1 ? value : fallback;
-}
+uint8_t FlagOr(uint8_t value, uint8_t fallback) { return value <= 1 ? value : fallback; }
 
 template <typename T> T InRangeOr(T value, T low, T high, T fallback) {
     return value >= low && value <= high ? value : fallback;
@@ -170,7 +165,7 @@ PrefsBlock PrefsBlock::Usable() const {
     b.paletteOpen = FlagOr(paletteOpen, defaults.paletteOpen);
     b.resultsOpen = FlagOr(resultsOpen, defaults.resultsOpen);
     b.channel = InRangeOr<int16_t>(channel, PickerItem::kFirstChannelRadio,
-                                  PickerItem::kLastChannelRadio, defaults.channel);
+                                   PickerItem::kLastChannelRadio, defaults.channel);
     b.accuracy = SettingOr(FieldKind::PaletteAccuracy, accuracy, defaults.accuracy);
     b.proportion = SettingOr(FieldKind::PaletteProportion, proportion, defaults.proportion);
     b.contrast = InRangeOr(contrast, 0, 86, defaults.contrast);

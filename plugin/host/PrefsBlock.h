@@ -13,6 +13,7 @@
 #pragma once
 
 #include "host/PickerParams.h"
+#include "resources/PickerItems.h"
 
 #include <array>
 #include <cstdint>
@@ -31,7 +32,7 @@ struct PrefsBlock {
     uint8_t paletteOpen = 1;
     uint8_t resultsOpen = 0;
     int16_t currentSwatch = 0;
-    int16_t channel = 1020;
+    int16_t channel = PickerItem::kHsbHueRadio;
     int16_t reserved = 0;
     float accuracy = 0.5f;
     float proportion = 1.0f;

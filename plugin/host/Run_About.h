@@ -15,11 +15,6 @@ public:
     // never close the box).
     virtual bool ItemHit(int32_t itemId);
 
-    static constexpr int32_t kResourceId = 16003;
-    static constexpr int32_t kOk = 1;
-    static constexpr int32_t kMakerButton = 1080;
-    static constexpr int32_t kPicture = 1081;
-
 private:
     static void AboutNotifier(BrADMItemRef item, BrADMNotifierRef notifier);
 };

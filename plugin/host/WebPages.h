@@ -7,12 +7,10 @@
 
 namespace host {
 
-// The string list holding web page 0 (the support page); page i is list
-// kWebPageStrings + i.
-constexpr int32_t kWebPageStrings = 16100;
-
-// Opens web page i: nothing in the elements editor, nor when the address
-// cannot be read or the host has no browser service.
+// Opens web page i (0 the support page, 1 the home page), read from the
+// string list resources::kWebPageStrings + i. Nothing happens in the
+// elements editor, nor when the address cannot be read or the host has no
+// browser service.
 void OpenWebPage(BrPluginRef plugin, int32_t page);
 
 } // namespace host

@@ -52,19 +52,17 @@ bool ReadKeyedBookString(ByteReader& reader, const char16_t* expectedKey, char16
         !std::equal(text + slash + 1, text + equals, expectedKey))
         return false;
     if (value) {
-        // Replace before cutting, so the signs make room for more of the text.
-        char16_t full[kMaxBookStringUnits + 1];
-        const long valueLength = n - equals - 1;
-        std::copy(text + equals + 1, text + n, full);
-        full[valueLength] = 0;
-        ReplaceFirst(full, u'R', u'\u00AE');
-        ReplaceFirst(full, u'C', u'\u00A9');
-        CopyBookText(value, kBookTextUnits, full, BookTextLength(full));
+        // Cut first, then replace: a mark the cut splits stays as it is.
+        CopyBookText(value, kBookTextUnits, text + equals + 1,
+                     static_cast<std::size_t>(n - equals - 1));
+        ReplaceFirst(value, u'R', u'\u00AE');
+        ReplaceFirst(value, u'C', u'\u00A9');
     }
     return true;
 }
 
-bool ReadBookColorName(ByteReader& reader, std::size_t unitCount, char16_t (&name)[kBookTextUnits]) {
+bool ReadBookColorName(ByteReader& reader, std::size_t unitCount,
+                       char16_t (&name)[kBookTextUnits]) {
     char16_t text[kMaxBookStringUnits];
     const long n = ReadUnits(reader, unitCount, text);
     if (n < 0) return false;

@@ -9,7 +9,8 @@ constexpr std::size_t kBookTextUnits = 64;
 
 // Copies n units of source (stopping early at a terminator) into a field of
 // capacity units; returns the units copied.
-std::size_t CopyBookText(char16_t* dest, std::size_t capacity, const char16_t* source, std::size_t n);
+std::size_t CopyBookText(char16_t* dest, std::size_t capacity, const char16_t* source,
+                         std::size_t n);
 
 // Appends the terminated source to the terminated text in a field of
 // capacity units, cutting as CopyBookText does.

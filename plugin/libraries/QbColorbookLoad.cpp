@@ -30,7 +30,8 @@ constexpr std::size_t kMinEntryBytes = 4 + 2 + 6;
 
 enum class Record { Entry, Placeholder, End };
 
-Record ReadRecord(ByteReader& reader, std::size_t componentBytes, int32_t space, Book_Entry& entry) {
+Record ReadRecord(ByteReader& reader, std::size_t componentBytes, int32_t space,
+                  Book_Entry& entry) {
     uint32_t count = 0;
     if (!reader.ReadU32(count)) return Record::End;
     if (count > 0xFFFF) return Record::End; // not a length any book writes: damaged
@@ -78,25 +79,36 @@ bool QbColorbook::LoadFromBytes(const uint8_t* data, std::size_t size, bool head
     ByteReader reader(data, size);
     uint32_t signature = 0;
     uint16_t version = 0;
-    if (!reader.ReadU32(signature) || signature != kSignature || !reader.ReadU16(version) || version != 1)
+    if (!reader.ReadU32(signature) || signature != kSignature || !reader.ReadU16(version) ||
+        version != 1)
         return false;
     DeletePages();
     if (!reader.Skip(2)) return false;
-    if (!ReadKeyedBookString(reader, u"title", fTitle) || !ReadKeyedBookString(reader, u"prefix", fPrefix) ||
+    if (!ReadKeyedBookString(reader, u"title", fTitle) ||
+        !ReadKeyedBookString(reader, u"prefix", fPrefix) ||
         !ReadKeyedBookString(reader, u"postfix", fPostfix) ||
         !ReadKeyedBookString(reader, u"description", nullptr))
         return false;
 
     uint16_t colorCount = 0, pageSize = 0, pageKeyOffset = 0, colorType = 0;
-    if (!reader.ReadU16(colorCount) || !reader.ReadU16(pageSize) || !reader.ReadU16(pageKeyOffset) ||
-        !reader.ReadU16(colorType))
+    if (!reader.ReadU16(colorCount) || !reader.ReadU16(pageSize) ||
+        !reader.ReadU16(pageKeyOffset) || !reader.ReadU16(colorType))
         return false;
     fPageKeyOffset = pageKeyOffset;
     std::size_t componentBytes = 0;
     switch (colorType) {
-    case 0: fColorSpace = 0; componentBytes = 3; break; // RGB
-    case 2: fColorSpace = 2; componentBytes = 4; break; // CMYK
-    case 7: fColorSpace = 3; componentBytes = 3; break; // Lab
+    case 0:
+        fColorSpace = 0;
+        componentBytes = 3;
+        break; // RGB
+    case 2:
+        fColorSpace = 2;
+        componentBytes = 4;
+        break; // CMYK
+    case 7:
+        fColorSpace = 3;
+        componentBytes = 3;
+        break; // Lab
     default: return false;
     }
     if (headerOnly || static_cast<int16_t>(colorCount) < 1) return true;
@@ -108,7 +120,8 @@ bool QbColorbook::LoadFromBytes(const uint8_t* data, std::size_t size, bool head
         // Size the page by what the rest of the file can hold, not by the
         // page size it claims.
         const std::size_t fits = reader.Remaining() / (kMinEntryBytes + componentBytes) + 1;
-        auto page = std::make_unique<Book_Page>(static_cast<int32_t>(std::min<std::size_t>(pageSize, fits)));
+        auto page = std::make_unique<Book_Page>(
+            static_cast<int32_t>(std::min<std::size_t>(pageSize, fits)));
         bool atEnd = false;
         for (uint32_t slot = 0; slot < pageSize && !atEnd; ++slot) {
             switch (ReadRecord(reader, componentBytes, fColorSpace, entry)) {

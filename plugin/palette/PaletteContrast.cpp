@@ -21,10 +21,13 @@ double HvcContrast(HvcColor p, HvcColor q) {
     return std::hypot(w * h, d1);
 }
 
-bool MatchesContrast(HvcColor candidate, double target, double tolerance, HvcColor first, HvcColor) {
+bool MatchesContrast(HvcColor candidate, double target, double tolerance, HvcColor first,
+                     HvcColor) {
     return std::fabs(HvcContrast(first, candidate) - target) <= tolerance;
 }
 
-bool MatchesProportion(HvcColor candidate, double target, double tolerance, HvcColor first, HvcColor second) {
-    return std::fabs(target * HvcContrast(second, candidate) - HvcContrast(first, candidate)) <= tolerance;
+bool MatchesProportion(HvcColor candidate, double target, double tolerance, HvcColor first,
+                       HvcColor second) {
+    return std::fabs(target * HvcContrast(second, candidate) - HvcContrast(first, candidate)) <=
+           tolerance;
 }

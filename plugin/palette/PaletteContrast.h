@@ -9,7 +9,9 @@
 double HvcContrast(HvcColor p, HvcColor q);
 
 // |HvcContrast(first, candidate) - target| <= tolerance.
-bool MatchesContrast(HvcColor candidate, double target, double tolerance, HvcColor first, HvcColor second);
+bool MatchesContrast(HvcColor candidate, double target, double tolerance, HvcColor first,
+                     HvcColor second);
 
 // |target * HvcContrast(second, candidate) - HvcContrast(first, candidate)| <= tolerance.
-bool MatchesProportion(HvcColor candidate, double target, double tolerance, HvcColor first, HvcColor second);
+bool MatchesProportion(HvcColor candidate, double target, double tolerance, HvcColor first,
+                       HvcColor second);

@@ -23,10 +23,10 @@ int32_t WritePaletteFile(const char* path, std::span<const HvcColor> palette, in
     PutU16(header + 2, static_cast<uint32_t>(palette.size() & 0xFFFF));
     bool ok = std::fwrite(header, sizeof header, 1, file) == 1;
     for (size_t i = 0; ok && i < palette.size(); ++i) {
-        RgbColor rgb = PackColor(255, 255, 255);
-        HvcToRgb(space, palette[i], &rgb);
+        const RgbColor rgb = HvcRecordToRgb(space, palette[i]);
         uint8_t record[10] = {};
-        for (int c = 0; c < 3; ++c) PutU16(record + 2 + 2 * c, static_cast<uint32_t>(ColorByte(rgb, c)) * 257);
+        for (int c = 0; c < 3; ++c)
+            PutU16(record + 2 + 2 * c, static_cast<uint32_t>(ColorByte(rgb, c)) * 257);
         ok = std::fwrite(record, sizeof record, 1, file) == 1;
     }
     // Buffered data reaches the device only at close; a close that fails lost it.

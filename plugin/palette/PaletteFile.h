@@ -4,9 +4,9 @@
 //   version 1, count (the palette length modulo 65536),
 //   then one 10-byte record per entry, in palette order:
 //   colour space 0 (RGB), red, green, blue (8-bit value * 257), 0.
-// Nothing follows the last record. An entry's RGB is its HVC colour through
-// the HVC model, out-of-gamut colours as white, as the record's own
-// conversion gives them.
+// Nothing follows the last record. An entry's RGB is what a colour record
+// of the HVC space converts to with the model of handle space (white outside
+// its gamut, black when the handle names no model).
 
 #include <cstdint>
 #include <span>

@@ -8,7 +8,8 @@ namespace {
 // generation rather than once per candidate.
 class LatticeLimits {
 public:
-    LatticeLimits(const ChromaLimit& maxChroma, int32_t step) : fCount(255 / step + 1), fLimits(fCount * fCount) {
+    LatticeLimits(const ChromaLimit& maxChroma, int32_t step)
+        : fCount(255 / step + 1), fLimits(fCount * fCount) {
         for (int32_t h = 0; h < fCount; ++h)
             for (int32_t v = 0; v < fCount; ++v)
                 fLimits[h * fCount + v] = maxChroma(h * step, v * step);
@@ -25,7 +26,8 @@ private:
 
 class Walk {
 public:
-    Walk(const Palette_Spec& paletteSpec, const LatticeLimits& limits, int32_t step, std::vector<HvcColor>& out)
+    Walk(const Palette_Spec& paletteSpec, const LatticeLimits& limits, int32_t step,
+         std::vector<HvcColor>& out)
         : fSpec(paletteSpec), fLimits(limits), fStep(step), fOut(out) {}
 
     void Pass(int32_t order, double target) {
@@ -68,14 +70,15 @@ public:
             for (int32_t v = 0; v < n; ++v)
                 for (int32_t h = 0; h < n; ++h) ChromaRun(h, v);
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
 private:
     // Lattice chroma index c (chroma c * step) lies within the limit.
-    bool Holds(int32_t h, int32_t v, int32_t c) const { return fLimits.At(h, v) >= static_cast<float>(c * fStep); }
+    bool Holds(int32_t h, int32_t v, int32_t c) const {
+        return fLimits.At(h, v) >= static_cast<float>(c * fStep);
+    }
 
     void ChromaRun(int32_t h, int32_t v) {
         const auto limit = static_cast<int32_t>(fLimits.At(h, v));
@@ -97,15 +100,18 @@ private:
 
 } // namespace
 
-std::vector<HvcColor> GeneratePalette(const Palette_Spec& paletteSpec, int32_t space, int32_t order) {
-    return GeneratePaletteOver(paletteSpec, [space](int32_t hue, int32_t value) { return MaxChroma(space, hue, value); },
-                               order);
+std::vector<HvcColor> GeneratePalette(const Palette_Spec& paletteSpec, int32_t space,
+                                      int32_t order) {
+    return GeneratePaletteOver(
+        paletteSpec, [space](int32_t hue, int32_t value) { return MaxChroma(space, hue, value); },
+        order);
 }
 
-std::vector<HvcColor> GeneratePaletteOver(const Palette_Spec& paletteSpec, const ChromaLimit& maxChroma, int32_t order) {
+std::vector<HvcColor> GeneratePaletteOver(const Palette_Spec& paletteSpec,
+                                          const ChromaLimit& maxChroma, int32_t order) {
     std::vector<HvcColor> palette;
-    if (order < HVC || order > VHC || paletteSpec.test == nullptr || paletteSpec.first == nullptr || paletteSpec.divisions < 1 ||
-        paletteSpec.divisions > 255)
+    if (order < HVC || order > VHC || paletteSpec.test == nullptr || paletteSpec.first == nullptr ||
+        paletteSpec.divisions < 1 || paletteSpec.divisions > 255)
         return palette;
     Palette_Spec resolved = paletteSpec;
     if (resolved.second == nullptr) resolved.second = resolved.first;

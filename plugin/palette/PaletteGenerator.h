@@ -13,10 +13,12 @@
 // A new list for the palette settings over the HVC space of the handle. An order outside
 // 0..5, settings without test or base colour, or divisions outside 1..255 give
 // an empty list.
-std::vector<HvcColor> GeneratePalette(const Palette_Spec& paletteSpec, int32_t space, int32_t order);
+std::vector<HvcColor> GeneratePalette(const Palette_Spec& paletteSpec, int32_t space,
+                                      int32_t order);
 
 // The chroma limit of a hue and value byte; negative when none is known.
 using ChromaLimit = std::function<float(int32_t hue, int32_t value)>;
 
 // The same walk over any gamut; GeneratePalette passes MaxChroma of the space.
-std::vector<HvcColor> GeneratePaletteOver(const Palette_Spec& paletteSpec, const ChromaLimit& maxChroma, int32_t order);
+std::vector<HvcColor> GeneratePaletteOver(const Palette_Spec& paletteSpec,
+                                          const ChromaLimit& maxChroma, int32_t order);

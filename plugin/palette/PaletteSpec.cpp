@@ -4,7 +4,8 @@
 
 #include "palette/PaletteContrast.h"
 
-Palette_Spec MakePaletteSpec(const Palette_Settings& settings, const HvcColor& first, const HvcColor& second) {
+Palette_Spec MakePaletteSpec(const Palette_Settings& settings, const HvcColor& first,
+                             const HvcColor& second) {
     Palette_Spec paletteSpec;
     const int32_t depth = std::clamp(settings.depth, 0, 100);
     paletteSpec.divisions = 20 + depth * 20 / 100;

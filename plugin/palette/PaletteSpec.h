@@ -16,7 +16,7 @@ using Palette_Test = bool (*)(HvcColor candidate, double target, double toleranc
                               HvcColor second);
 
 struct Palette_Spec {
-    int32_t divisions = 40;  // lattice step is 255 div divisions
+    int32_t divisions = 40; // lattice step is 255 div divisions
     double tolerance = 0.5;
     const HvcColor* first = nullptr;
     const HvcColor* second = nullptr; // read only by the proportional test
@@ -34,4 +34,5 @@ struct Palette_Settings {
 
 // The generator settings for the panel settings; first and second must outlive it (outside
 // Proportional mode pass the same colour twice).
-Palette_Spec MakePaletteSpec(const Palette_Settings& settings, const HvcColor& first, const HvcColor& second);
+Palette_Spec MakePaletteSpec(const Palette_Settings& settings, const HvcColor& first,
+                             const HvcColor& second);

@@ -53,30 +53,34 @@ BrindelUI::BrindelUI(PickerColorState* state, const char* name, int32_t resource
     if (BrADMItemRef item = GetItem(PickerItem::kColorLibraries))
         items.setNotifyProc(item, &Dialog_Runner::EndModalNotifier);
 
-    fPaletteTriangle =
-        new Disclosure_Triangle(this, PickerItem::kPaletteSectionBar, &Picker_Window_Link::TogglePaletteSection);
+    fPaletteTriangle = new Disclosure_Triangle(this, PickerItem::kPaletteSectionBar,
+                                               &Picker_Window_Link::TogglePaletteSection);
     fPaletteTriangle->SetOpen(true);
-    fResultsTriangle =
-        new Disclosure_Triangle(this, PickerItem::kResultsSectionBar, &Picker_Window_Link::ToggleResultsSection);
+    fResultsTriangle = new Disclosure_Triangle(this, PickerItem::kResultsSectionBar,
+                                               &Picker_Window_Link::ToggleResultsSection);
     fResultsTriangle->Enable(false);
     fGrid = new Palette_Display_Handler(this, PickerItem::kPaletteGrid);
 
     for (int32_t id : {PickerItem::kCreatePalette, PickerItem::kLogo, PickerItem::kHelpIcon}) {
         if (BrADMItemRef item = GetItem(id)) items.setNotifyProc(item, &WindowNotifier);
     }
-    if (BrADMItemRef bar = GetItem(PickerItem::kPaletteScrollBar)) items.setNotifyProc(bar, &ScrollBarNotifier);
+    if (BrADMItemRef bar = GetItem(PickerItem::kPaletteScrollBar))
+        items.setNotifyProc(bar, &ScrollBarNotifier);
     if (BrADMItemRef item = GetItem(PickerItem::kContrastValue)) items.setFont(item, kBoldFont);
     // The panel's sort icons choose the order themselves, on release.
     fPanel = new QbRangeSelector(this, PickerItem::kRangeRadio, PickerItem::kAutoRangeRadio);
-    if (BrADMItemRef item = GetItem(PickerItem::kSavePalette)) items.setNotifyProc(item, &WindowNotifier);
+    if (BrADMItemRef item = GetItem(PickerItem::kSavePalette))
+        items.setNotifyProc(item, &WindowNotifier);
     for (int32_t id : {PickerItem::kResultsTitle, PickerItem::kFirstResultContrast,
                        PickerItem::kSecondResultContrast, PickerItem::kResultContrastLabel}) {
         if (BrADMItemRef item = GetItem(id)) items.setFont(item, kBoldFont);
     }
 
     BrRect results{}, palette{};
-    if (BrADMItemRef item = GetItem(PickerItem::kResultsSectionBar)) items.getBoundsRect(item, &results);
-    if (BrADMItemRef item = GetItem(PickerItem::kPaletteSectionBar)) items.getBoundsRect(item, &palette);
+    if (BrADMItemRef item = GetItem(PickerItem::kResultsSectionBar))
+        items.getBoundsRect(item, &results);
+    if (BrADMItemRef item = GetItem(PickerItem::kPaletteSectionBar))
+        items.getBoundsRect(item, &palette);
     fSectionHeight = results.top - palette.bottom;
     fPaletteOpen = true;
 }
@@ -134,7 +138,8 @@ void BrindelUI::SetPaletteOrder(int32_t order) {
     char format[256] = {}, sortName[64] = {}, label[320] = {};
     const BrADMBasicSuite& basic = adm::Basic();
     basic.getIndexString(fPlugin, resources::kSortOrderLabelString, 0, format, sizeof format);
-    basic.getIndexString(fPlugin, resources::kSortOrderNameStrings + order, 0, sortName, sizeof sortName);
+    basic.getIndexString(fPlugin, resources::kSortOrderNameStrings + order, 0, sortName,
+                         sizeof sortName);
     format[sizeof format - 1] = '\0';
     sortName[sizeof sortName - 1] = '\0';
     // The label's text comes from the module's own string table; only its
@@ -146,8 +151,7 @@ void BrindelUI::SetPaletteOrder(int32_t order) {
             break;
         }
     }
-    if (hole == nullptr)
-        std::snprintf(label, sizeof label, "%s", format);
+    if (hole == nullptr) std::snprintf(label, sizeof label, "%s", format);
     else
         std::snprintf(label, sizeof label, "%.*s%s%s", static_cast<int>(hole - format), format,
                       sortName, hole + 2);
@@ -198,10 +202,8 @@ bool BrindelUI::IsSectionOpen(int32_t section) const {
 
 void BrindelUI::SetSectionOpen(int32_t section, bool open) {
     if (IsSectionOpen(section) == open) return;
-    if (section == 0)
-        TogglePaletteSection();
-    else if (section == 1)
-        ToggleResultsSection();
+    if (section == 0) TogglePaletteSection();
+    else if (section == 1) ToggleResultsSection();
 }
 
 void BrindelUI::TogglePaletteSection() {
@@ -259,8 +261,10 @@ void BrindelUI::ShowResultsSection(bool open) {
     const BrADMItemSuite& items = adm::Item();
     BrRect local{}, bottomBar{}, triangle{};
     GetRect(&local, true);
-    if (BrADMItemRef item = GetItem(PickerItem::kResultsBottom)) items.getBoundsRect(item, &bottomBar);
-    if (BrADMItemRef item = GetItem(PickerItem::kResultsSectionBar)) items.getBoundsRect(item, &triangle);
+    if (BrADMItemRef item = GetItem(PickerItem::kResultsBottom))
+        items.getBoundsRect(item, &bottomBar);
+    if (BrADMItemRef item = GetItem(PickerItem::kResultsSectionBar))
+        items.getBoundsRect(item, &triangle);
     const int32_t delta = bottomBar.bottom - triangle.bottom;
     SetSize(local.right - local.left, local.bottom + (open ? delta : -delta));
     fResultsOpen = open;
@@ -283,12 +287,9 @@ void BrindelUI::WindowNotifier(BrADMItemRef item, BrADMNotifierRef notifier) {
         auto* window = dynamic_cast<BrindelUI*>(FromItem(item));
         if (window == nullptr) return;
         const int32_t id = adm::Item().getId(item);
-        if (id == PickerItem::kHelpIcon)
-            host::OpenWebPage(window->fPlugin, 0);
-        else if (id == PickerItem::kLogo)
-            host::OpenWebPage(window->fPlugin, 1);
-        else if (id == PickerItem::kCreatePalette)
-            window->CreatePalette(true);
+        if (id == PickerItem::kHelpIcon) host::OpenWebPage(window->fPlugin, 0);
+        else if (id == PickerItem::kLogo) host::OpenWebPage(window->fPlugin, 1);
+        else if (id == PickerItem::kCreatePalette) window->CreatePalette(true);
         else if (id == PickerItem::kSavePalette && window->fGrid != nullptr)
             window->fGrid->SavePalette();
     });

@@ -62,8 +62,6 @@ public:
     // The height the palette section adds when open (pixels).
     int32_t SectionHeight() const { return fSectionHeight; }
 
-    static constexpr int32_t kResourceId = 16001;
-
 private:
     // The palette settings' share of the stored block.
     void ApplyPaletteSettings(const PrefsBlock& block);

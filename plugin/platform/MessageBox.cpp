@@ -6,9 +6,7 @@ namespace {
 MessageBoxHandler gHandler = nullptr;
 }
 
-void SetMessageBoxHandler(MessageBoxHandler handler) {
-    gHandler = handler;
-}
+void SetMessageBoxHandler(MessageBoxHandler handler) { gHandler = handler; }
 
 void ShowWarningMessage(const char* text) {
     if (gHandler != nullptr && text != nullptr) gHandler(text);

@@ -1,15 +1,13 @@
 #include "platform/PlatformSuite.h"
 
 #include "host/GlobalSuites.h"
+#include "host/HostProcedureGuard.h"
 
 namespace platform {
 
 const BrPlatformSuite* Suite() noexcept {
-    try {
-        return &host::PlatformSuite().Get<BrPlatformSuite>();
-    } catch (...) {
-        return nullptr;
-    }
+    return host::GuardedCall<const BrPlatformSuite*>(
+        nullptr, [] { return &host::PlatformSuite().Get<BrPlatformSuite>(); });
 }
 
 } // namespace platform

@@ -71,8 +71,6 @@ bool ReadRegistryString(uint32_t rootKey, const char* keyPath, const char* value
     return false;
 }
 
-void InstallMessageBoxHandler() {
-    SetMessageBoxHandler(&ShowMessageBox);
-}
+void InstallMessageBoxHandler() { SetMessageBoxHandler(&ShowMessageBox); }
 
 } // namespace platform

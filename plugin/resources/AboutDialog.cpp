@@ -1,6 +1,7 @@
 // Dialog 16003, the About box: the 350 x 218 pixel picture across the top
 // (234 x 125 units), the product line under it, then the maker's button
 // and OK.
+#include "resources/AboutItems.h"
 #include "resources/DialogItems.h"
 #include "resources/DialogTemplates.h"
 #include "resources/ResourceIds.h"
@@ -11,10 +12,10 @@ namespace resources {
 namespace {
 
 constexpr std::array kItems{
-    Picture(1081, kAboutPictureBitmapId, 0, 0, 234, 125),
+    Picture(AboutItem::kPicture, kAboutPictureBitmapId, 0, 0, 234, 125),
     Item(kUnaddressed, BR_ITEM_STATIC_TEXT, "Brindel - Professional v1.4.2", 7, 131, 160, 8),
-    Item(1080, BR_ITEM_PUSH_BUTTON, "Quenby", 7, 145, 50, 14),
-    Item(1, BR_ITEM_DEFAULT_BUTTON, "OK", 177, 145, 50, 14),
+    Item(AboutItem::kMakerButton, BR_ITEM_PUSH_BUTTON, "Quenby", 7, 145, 50, 14),
+    Item(AboutItem::kOk, BR_ITEM_DEFAULT_BUTTON, "OK", 177, 145, 50, 14),
 };
 
 constexpr BrDialogTemplate kDialog{"About Brindel - Professional Edition",
@@ -29,8 +30,6 @@ constexpr BrDialogTemplate kDialog{"About Brindel - Professional Edition",
 
 } // namespace
 
-const BrDialogTemplate& AboutDialog() {
-    return kDialog;
-}
+const BrDialogTemplate& AboutDialog() { return kDialog; }
 
 } // namespace resources

@@ -7,6 +7,8 @@ namespace AboutItem {
 
 enum : int32_t {
     kOk = 1,
+    // Not in the template: what Escape and the close box answer.
+    kCancel = 2,
     kMakerButton = 1080,
     kPicture = 1081,
 };

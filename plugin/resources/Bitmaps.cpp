@@ -22,9 +22,7 @@ template <int Width, int Height, Painter Paint> const BrBitmap* Painted() {
     return &bitmap;
 }
 
-template <int Order> void PaintOrder(Canvas& canvas) {
-    PaintSortIcon(canvas, Order);
-}
+template <int Order> void PaintOrder(Canvas& canvas) { PaintSortIcon(canvas, Order); }
 
 template <int Order> const BrBitmap* SortIcon() {
     return Painted<kSortIconSize, kSortIconSize, &PaintOrder<Order>>();
@@ -34,8 +32,7 @@ template <int Order> const BrBitmap* SortIcon() {
 
 const BrBitmap* FindBitmap(int32_t id) {
     switch (id) {
-    case kLogoBitmapId:
-        return Painted<kLogoWidth, kLogoHeight, &PaintLogo>();
+    case kLogoBitmapId: return Painted<kLogoWidth, kLogoHeight, &PaintLogo>();
     case kHvcWarningBitmapId:
         return Painted<kWarningIconSize, kWarningIconSize, &PaintHvcWarningIcon>();
     case kWebWarningBitmapId:
@@ -44,22 +41,14 @@ const BrBitmap* FindBitmap(int32_t id) {
         return Painted<kWarningIconSize, kWarningIconSize, &PaintGamutWarningIcon>();
     case kAboutPictureBitmapId:
         return Painted<kAboutPictureWidth, kAboutPictureHeight, &PaintAboutPicture>();
-    case kFirstSortIconBitmapId + 0:
-        return SortIcon<0>();
-    case kFirstSortIconBitmapId + 1:
-        return SortIcon<1>();
-    case kFirstSortIconBitmapId + 2:
-        return SortIcon<2>();
-    case kFirstSortIconBitmapId + 3:
-        return SortIcon<3>();
-    case kFirstSortIconBitmapId + 4:
-        return SortIcon<4>();
-    case kFirstSortIconBitmapId + 5:
-        return SortIcon<5>();
-    case kHelpIconBitmapId:
-        return Painted<kHelpIconSize, kHelpIconSize, &PaintHelpIcon>();
-    default:
-        return nullptr;
+    case kFirstSortIconBitmapId + 0: return SortIcon<0>();
+    case kFirstSortIconBitmapId + 1: return SortIcon<1>();
+    case kFirstSortIconBitmapId + 2: return SortIcon<2>();
+    case kFirstSortIconBitmapId + 3: return SortIcon<3>();
+    case kFirstSortIconBitmapId + 4: return SortIcon<4>();
+    case kFirstSortIconBitmapId + 5: return SortIcon<5>();
+    case kHelpIconBitmapId: return Painted<kHelpIconSize, kHelpIconSize, &PaintHelpIcon>();
+    default: return nullptr;
     }
 }
 

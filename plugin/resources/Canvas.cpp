@@ -12,24 +12,12 @@ uint32_t HueColour(double degrees) {
     const double x = 1.0 - std::fabs(std::fmod(h, 2.0) - 1.0);
     double r = 0, g = 0, b = 0;
     switch (int(h)) {
-    case 0:
-        r = 1, g = x;
-        break;
-    case 1:
-        r = x, g = 1;
-        break;
-    case 2:
-        g = 1, b = x;
-        break;
-    case 3:
-        g = x, b = 1;
-        break;
-    case 4:
-        r = x, b = 1;
-        break;
-    default:
-        r = 1, b = x;
-        break;
+    case 0: r = 1, g = x; break;
+    case 1: r = x, g = 1; break;
+    case 2: g = 1, b = x; break;
+    case 3: g = x, b = 1; break;
+    case 4: r = x, b = 1; break;
+    default: r = 1, b = x; break;
     }
     auto byte = [](double v) { return uint32_t(std::lround(v * 255.0)); };
     return Rgb(byte(r), byte(g), byte(b));
@@ -54,16 +42,13 @@ uint32_t Canvas::Get(int x, int y) const {
     return pixels_[size_t(y) * size_t(width_) + size_t(x)];
 }
 
-void Canvas::Fill(uint32_t colour) {
-    FillRect(0, 0, width_, height_, colour);
-}
+void Canvas::Fill(uint32_t colour) { FillRect(0, 0, width_, height_, colour); }
 
 void Canvas::FillRect(int x, int y, int width, int height, uint32_t colour) {
     const int left = std::max(x, 0), right = std::min(x + width, width_);
     const int top = std::max(y, 0), bottom = std::min(y + height, height_);
     for (int row = top; row < bottom; ++row)
-        for (int column = left; column < right; ++column)
-            Set(column, row, colour);
+        for (int column = left; column < right; ++column) Set(column, row, colour);
 }
 
 void Canvas::FrameRect(int x, int y, int width, int height, uint32_t colour) {
@@ -120,8 +105,6 @@ int Canvas::TextWidth(std::string_view text, int scale) {
     return width;
 }
 
-int Canvas::TextHeight(int scale) {
-    return kGlyphRows * scale;
-}
+int Canvas::TextHeight(int scale) { return kGlyphRows * scale; }
 
 } // namespace resources

@@ -6,14 +6,10 @@ namespace resources {
 
 const BrDialogTemplate* FindDialogTemplate(int32_t id) {
     switch (id) {
-    case kPickerDialogId:
-        return &PickerDialog();
-    case kLibrariesDialogId:
-        return &LibrariesDialog();
-    case kAboutDialogId:
-        return &AboutDialog();
-    default:
-        return nullptr;
+    case kPickerDialogId: return &PickerDialog();
+    case kLibrariesDialogId: return &LibrariesDialog();
+    case kAboutDialogId: return &AboutDialog();
+    default: return nullptr;
     }
 }
 

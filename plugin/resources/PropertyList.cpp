@@ -25,8 +25,7 @@ struct Property {
         data[length++] = byte;
     }
     constexpr void AppendWord(uint32_t word) {
-        for (int shift = 0; shift < 32; shift += 8)
-            Append(uint8_t(word >> shift));
+        for (int shift = 0; shift < 32; shift += 8) Append(uint8_t(word >> shift));
     }
 };
 
@@ -40,23 +39,20 @@ constexpr Property PascalString(uint32_t key, std::string_view text) {
     if (text.size() > 255) throw "Pascal string too long";
     Property p{key};
     p.Append(uint8_t(text.size()));
-    for (char c : text)
-        p.Append(uint8_t(c));
+    for (char c : text) p.Append(uint8_t(c));
     return p;
 }
 
 constexpr Property CString(uint32_t key, std::string_view text) {
     Property p{key};
-    for (char c : text)
-        p.Append(uint8_t(c));
+    for (char c : text) p.Append(uint8_t(c));
     p.Append(0);
     return p;
 }
 
 constexpr Property Bytes(uint32_t key, std::initializer_list<uint8_t> bytes) {
     Property p{key};
-    for (uint8_t b : bytes)
-        p.Append(b);
+    for (uint8_t b : bytes) p.Append(b);
     return p;
 }
 
@@ -73,14 +69,11 @@ constexpr std::array kProperties{
     CString(BR_PIPL_ENABLE, "true"),
 };
 
-constexpr size_t Padded(size_t length) {
-    return (length + 3) & ~size_t(3);
-}
+constexpr size_t Padded(size_t length) { return (length + 3) & ~size_t(3); }
 
 constexpr size_t EncodedSize() {
     size_t size = 8;
-    for (const Property& p : kProperties)
-        size += 16 + Padded(p.length);
+    for (const Property& p : kProperties) size += 16 + Padded(p.length);
     return size;
 }
 
@@ -89,8 +82,7 @@ struct Writer {
     size_t at = 0;
 
     constexpr void Word(uint32_t word) {
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes[at++] = uint8_t(word >> shift);
+        for (int shift = 0; shift < 32; shift += 8) bytes[at++] = uint8_t(word >> shift);
     }
 };
 
@@ -103,8 +95,7 @@ constexpr std::array<uint8_t, EncodedSize()> Encode() {
         out.Word(p.key);
         out.Word(0);
         out.Word(p.length);
-        for (uint32_t i = 0; i < p.length; ++i)
-            out.bytes[out.at++] = p.data[i];
+        for (uint32_t i = 0; i < p.length; ++i) out.bytes[out.at++] = p.data[i];
         out.at += Padded(p.length) - p.length; // padding stays zero
     }
     return out.bytes;
@@ -114,8 +105,6 @@ constexpr std::array<uint8_t, EncodedSize()> kEncoded = Encode();
 
 } // namespace
 
-std::span<const uint8_t> PropertyList() {
-    return kEncoded;
-}
+std::span<const uint8_t> PropertyList() { return kEncoded; }
 
 } // namespace resources

@@ -1,14 +1,15 @@
 // Ids of the resources compiled into the module, named for the code that
 // asks the host for them (dialogs, strings, cursor) and for the templates
 // that name bitmaps.
-#ifndef BRINDEL_RESOURCES_RESOURCEIDS_H
-#define BRINDEL_RESOURCES_RESOURCEIDS_H
+#pragma once
+
+#include "brindel/resources.h"
 
 #include <cstdint>
 
 namespace resources {
 
-inline constexpr int32_t kPropertyListId = 16000;
+inline constexpr int32_t kPropertyListId = BR_PIPL_ID;
 
 inline constexpr int32_t kPickerDialogId = 16001;
 inline constexpr int32_t kLibrariesDialogId = 16002;
@@ -32,5 +33,3 @@ inline constexpr int32_t kSortOrderNameStrings = 16300; // + order
 inline constexpr int32_t kSortOrderLabelString = 16400; // "Palette sort order: %s"
 
 } // namespace resources
-
-#endif

@@ -27,16 +27,11 @@ const void* Find(uint32_t type, int32_t id, uint32_t* size) {
         if (size) *size = uint32_t(bytes.size());
         return bytes.data();
     }
-    case BR_RESOURCE_DIALOG:
-        return Found(resources::FindDialogTemplate(id), size);
-    case BR_RESOURCE_STRINGS:
-        return Found(resources::FindStringList(id), size);
-    case BR_RESOURCE_BITMAP:
-        return Found(resources::FindBitmap(id), size);
-    case BR_RESOURCE_CURSOR:
-        return Found(resources::FindCursor(id), size);
-    default:
-        return nullptr;
+    case BR_RESOURCE_DIALOG: return Found(resources::FindDialogTemplate(id), size);
+    case BR_RESOURCE_STRINGS: return Found(resources::FindStringList(id), size);
+    case BR_RESOURCE_BITMAP: return Found(resources::FindBitmap(id), size);
+    case BR_RESOURCE_CURSOR: return Found(resources::FindCursor(id), size);
+    default: return nullptr;
     }
 }
 

@@ -14,12 +14,9 @@ constexpr int kBarLeft = 1, kBarWidth = 14, kBarHeight = 4;
 
 uint32_t AxisColour(char axis, double t) {
     switch (axis) {
-    case 'H':
-        return HueColour(t * 330.0); // stops short of red again
-    case 'V':
-        return Mix(Rgb(0, 0, 0), kWhite, t);
-    default:
-        return Mix(Rgb(150, 150, 150), Rgb(230, 20, 20), t);
+    case 'H': return HueColour(t * 330.0); // stops short of red again
+    case 'V': return Mix(Rgb(0, 0, 0), kWhite, t);
+    default: return Mix(Rgb(150, 150, 150), Rgb(230, 20, 20), t);
     }
 }
 

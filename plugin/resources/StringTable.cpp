@@ -43,8 +43,7 @@ struct NumberedList {
 template <size_t N>
 constexpr std::array<NumberedList, N> ListsOf(int32_t firstId, const char* const (&strings)[N]) {
     std::array<NumberedList, N> lists{};
-    for (size_t k = 0; k < N; ++k)
-        lists[k] = {firstId + int32_t(k), {int32_t(N - k), strings + k}};
+    for (size_t k = 0; k < N; ++k) lists[k] = {firstId + int32_t(k), {int32_t(N - k), strings + k}};
     return lists;
 }
 

@@ -27,8 +27,8 @@ enum FieldGroup : int32_t {
 struct Channel {
     int32_t radioItem;
     FieldGroup model;
-    ColorSpace space;       // the model's colour-record space
-    int32_t component;      // the slider channel's index in the model's value set
+    ColorSpace space;        // the model's colour-record space
+    int32_t component;       // the slider channel's index in the model's value set
     int32_t planeXComponent; // left to right
     int32_t planeYComponent; // bottom to top
     int32_t fieldItem;

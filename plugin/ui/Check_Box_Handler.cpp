@@ -12,9 +12,7 @@ void Check_Box_Handler::Notify(BrADMNotifierRef notifier) {
     if (fHandler != nullptr) fHandler(window != nullptr ? window->Hub() : nullptr, this);
 }
 
-bool Check_Box_Handler::IsChecked() const {
-    return adm::Item().getBooleanValue(fItem) != 0;
-}
+bool Check_Box_Handler::IsChecked() const { return adm::Item().getBooleanValue(fItem) != 0; }
 
 void Check_Box_Handler::SetChecked(bool checked) {
     adm::Item().setBooleanValue(fItem, checked ? 1 : 0);

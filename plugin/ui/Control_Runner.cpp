@@ -19,9 +19,7 @@ Control_Runner::Control_Runner(Dialog_Runner* window, int32_t itemId) {
     items.setTrackProc(item, &TrackProc);
 }
 
-Control_Runner::~Control_Runner() {
-    Unbind();
-}
+Control_Runner::~Control_Runner() { Unbind(); }
 
 void Control_Runner::Unbind() noexcept {
     if (fItem == nullptr) return;

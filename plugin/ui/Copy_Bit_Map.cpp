@@ -1,11 +1,12 @@
 #include "ui/Copy_Bit_Map.h"
 
 #include "host/AdmSuiteTable.h"
+#include "host/HostErrors.h"
 #include "platform/WindowServices.h"
 
 Copy_Bit_Map::Copy_Bit_Map(BrDisplayPixelsProc displayPixels)
     : fDisplayPixels(displayPixels), fMap{} {
-    if (displayPixels == nullptr) throw static_cast<int32_t>(-50);
+    if (displayPixels == nullptr) ThrowBadControlSetup();
     fMap.version = 1;
     fMap.colBytes = 1;
 }

@@ -8,9 +8,7 @@ Custom_Draw_Control::Custom_Draw_Control(Dialog_Runner* window, int32_t itemId)
     adm::Item().setDrawProc(fItem, &DrawProc);
 }
 
-Custom_Draw_Control::~Custom_Draw_Control() {
-    Unbind();
-}
+Custom_Draw_Control::~Custom_Draw_Control() { Unbind(); }
 
 void Custom_Draw_Control::Unbind() noexcept {
     if (fItem == nullptr) return;
@@ -18,9 +16,7 @@ void Custom_Draw_Control::Unbind() noexcept {
     Control_Runner::Unbind();
 }
 
-void Custom_Draw_Control::Update() {
-    Redraw();
-}
+void Custom_Draw_Control::Update() { Redraw(); }
 
 void Custom_Draw_Control::FrameRect(BrADMDrawerRef drawer, const BrRect& rect) {
     const BrADMDrawerSuite& draw = adm::Drawer();

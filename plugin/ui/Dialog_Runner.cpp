@@ -5,6 +5,7 @@
 #include "host/HostProcedureGuard.h"
 #include "host/HostSuite.h"
 #include "platform/WindowServices.h"
+#include "resources/ResourceIds.h"
 #include "ui/Control_Runner.h"
 #include "ui/Item_Binding.h"
 
@@ -22,7 +23,7 @@ constexpr int32_t kDragKind = 1;
 constexpr int32_t kPressKind = 2;
 
 void SetEyedropperCursor(Dialog_Runner* target) {
-    adm::Basic().setCursor(target->PluginRef(), Dialog_Runner::kEyedropperCursor);
+    adm::Basic().setCursor(target->PluginRef(), resources::kEyedropperCursorId);
 }
 
 // Counts a modal run in and out; the outermost run owns the watch. The count
@@ -84,18 +85,14 @@ void Dialog_Runner::UpdateControls(int32_t firstId, int32_t lastId) {
     }
 }
 
-BrADMDialogRef Dialog_Runner::GetDialog() {
-    return fDialog;
-}
+BrADMDialogRef Dialog_Runner::GetDialog() { return fDialog; }
 
 void Dialog_Runner::GetRect(BrRect* rect, bool local) {
     if (rect == nullptr) return;
     *rect = BrRect{0, 0, 0, 0};
     if (fDialog == nullptr) return;
-    if (local)
-        adm::Dialog().getLocalRect(fDialog, rect);
-    else
-        adm::Dialog().getBoundsRect(fDialog, rect);
+    if (local) adm::Dialog().getLocalRect(fDialog, rect);
+    else adm::Dialog().getBoundsRect(fDialog, rect);
 }
 
 void Dialog_Runner::SetSize(int32_t width, int32_t height) {
@@ -108,9 +105,7 @@ bool Dialog_Runner::Create(BrPluginRef plugin, const char* name, int32_t resourc
     return fDialog != nullptr;
 }
 
-bool Dialog_Runner::OutsideMouse(int32_t kind, int32_t x, int32_t y) {
-    return false;
-}
+bool Dialog_Runner::OutsideMouse(int32_t kind, int32_t x, int32_t y) { return false; }
 
 void Dialog_Runner::RedrawRect(const BrRect& rect) {
     if (fDialog != nullptr) adm::Dialog().invalidateRect(fDialog, &rect);
@@ -130,21 +125,13 @@ Dialog_Runner* Dialog_Runner::FromItem(BrADMItemRef item) {
     return FromDialog(adm::Item().getDialog(item));
 }
 
-void Dialog_Runner::SetHookTarget(Dialog_Runner* runner) {
-    gHookTarget = runner;
-}
+void Dialog_Runner::SetHookTarget(Dialog_Runner* runner) { gHookTarget = runner; }
 
-Dialog_Runner* Dialog_Runner::HookTarget() {
-    return gHookTarget;
-}
+Dialog_Runner* Dialog_Runner::HookTarget() { return gHookTarget; }
 
-bool Dialog_Runner::MouseWatchInstalled() {
-    return gWatch != nullptr;
-}
+bool Dialog_Runner::MouseWatchInstalled() { return gWatch != nullptr; }
 
-int32_t Dialog_Runner::ModalRunCount() {
-    return gModalRuns;
-}
+int32_t Dialog_Runner::ModalRunCount() { return gModalRuns; }
 
 BrErr Dialog_Runner::InitProc(BrADMDialogRef dialog) {
     return host::GuardedInit([&]() -> BrErr {
@@ -177,11 +164,8 @@ int32_t Dialog_Runner::MouseWatch(int32_t code, int32_t message, int32_t hitTest
             SetEyedropperCursor(gHookTarget);
             return gHookTarget->OutsideMouse(kPressKind, point.h, point.v) ? kSwallow : kPassOn;
         case BR_MSG_NC_LBUTTON_UP:
-        case BR_MSG_LBUTTON_UP:
-            gButtonDown = false;
-            return kPassOn;
-        default:
-            return kPassOn;
+        case BR_MSG_LBUTTON_UP: gButtonDown = false; return kPassOn;
+        default: return kPassOn;
         }
     });
 }

@@ -61,8 +61,6 @@ public:
     static bool MouseWatchInstalled();
     static int32_t ModalRunCount();
 
-    static constexpr int32_t kEyedropperCursor = 16100;
-
 protected:
     BrPluginRef fPlugin;
     BrADMDialogRef fDialog = nullptr;

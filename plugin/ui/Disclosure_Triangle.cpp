@@ -13,10 +13,8 @@ void Disclosure_Triangle::Draw(BrADMDrawerRef drawer) {
     draw.setColor(drawer, items.isEnabled(fItem) ? BR_ADM_COLOUR_BLACK : BR_ADM_COLOUR_DISABLED);
     BrRect local{};
     GetRect(&local, true);
-    if (items.getBooleanValue(fItem))
-        draw.drawOpenArrow(drawer, &local);
-    else
-        draw.drawClosedArrow(drawer, &local);
+    if (items.getBooleanValue(fItem)) draw.drawOpenArrow(drawer, &local);
+    else draw.drawClosedArrow(drawer, &local);
 }
 
 bool Disclosure_Triangle::Track(BrADMTrackerRef tracker) {
@@ -26,14 +24,8 @@ bool Disclosure_Triangle::Track(BrADMTrackerRef tracker) {
     return true;
 }
 
-bool Disclosure_Triangle::IsOpen() const {
-    return adm::Item().getBooleanValue(fItem) != 0;
-}
+bool Disclosure_Triangle::IsOpen() const { return adm::Item().getBooleanValue(fItem) != 0; }
 
-void Disclosure_Triangle::SetOpen(bool open) {
-    adm::Item().setBooleanValue(fItem, open ? 1 : 0);
-}
+void Disclosure_Triangle::SetOpen(bool open) { adm::Item().setBooleanValue(fItem, open ? 1 : 0); }
 
-void Disclosure_Triangle::Enable(bool enable) {
-    adm::Item().enable(fItem, enable ? 1 : 0);
-}
+void Disclosure_Triangle::Enable(bool enable) { adm::Item().enable(fItem, enable ? 1 : 0); }

@@ -20,18 +20,15 @@ int32_t UnitsOfKind(FieldKind kind, bool* set) {
     *set = true;
     switch (kind) {
     case FieldKind::HsbHue:
-    case FieldKind::HvcHue:
-        return BR_ADM_UNITS_DEGREES;
+    case FieldKind::HvcHue: return BR_ADM_UNITS_DEGREES;
     case FieldKind::Percent:
     case FieldKind::CmykPercent:
-    case FieldKind::PaletteDepth:
-        return BR_ADM_UNITS_PERCENT;
+    case FieldKind::PaletteDepth: return BR_ADM_UNITS_PERCENT;
     case FieldKind::Unset:
     case FieldKind::MunsellHue:
         *set = false; // these leave the item's units as they are
         return BR_ADM_UNITS_NONE;
-    default:
-        return BR_ADM_UNITS_NONE;
+    default: return BR_ADM_UNITS_NONE;
     }
 }
 
@@ -60,9 +57,7 @@ QbEditText::QbEditText(Dialog_Runner* window, FieldKind kind, int32_t itemId, in
     Update();
 }
 
-QbEditText::~QbEditText() {
-    ForgetSlider();
-}
+QbEditText::~QbEditText() { ForgetSlider(); }
 
 bool QbEditText::SetKind(int32_t kind) {
     if (kind < static_cast<int32_t>(FieldKind::Unset) ||
@@ -149,12 +144,11 @@ void QbEditText::StoreNumber(double number) {
         // the host has held a half-typed number to it.
         if (fKind == FieldKind::PaletteAccuracy || fKind == FieldKind::PaletteProportion)
             *fFloatValue = FloatInLimits(fKind, number);
-        else if (!std::isfinite(number))
-            *fFloatValue = fMinimum;
+        else if (!std::isfinite(number)) *fFloatValue = fMinimum;
         else if (fMaximum > fMinimum)
-            *fFloatValue = static_cast<float>(std::clamp(number, double{fMinimum}, double{fMaximum}));
-        else
-            *fFloatValue = static_cast<float>(std::clamp(number, -1.0e6, 1.0e6));
+            *fFloatValue =
+                static_cast<float>(std::clamp(number, double{fMinimum}, double{fMaximum}));
+        else *fFloatValue = static_cast<float>(std::clamp(number, -1.0e6, 1.0e6));
         return;
     }
     if (fIntValue != nullptr)
@@ -210,9 +204,9 @@ void QbEditText::AttachSlider(bool attach) {
     if (fSlider != nullptr || PickerWindow() == nullptr) return;
     Dialog_Runner* window = Dialog_Runner::FromItem(fItem);
     const BrADMItemSuite& items = adm::Item();
-    BrADMItemRef slider =
-        window != nullptr ? window->GetItem(items.getId(fItem) + PickerItem::kPopupSliderOffset)
-                          : nullptr;
+    BrADMItemRef slider = window != nullptr
+                              ? window->GetItem(items.getId(fItem) + PickerItem::kPopupSliderOffset)
+                              : nullptr;
     if (slider == nullptr) return;
     BrRect field{};
     items.getBoundsRect(fItem, &field);
@@ -220,7 +214,8 @@ void QbEditText::AttachSlider(bool attach) {
     // slider item can outlive this control.
     items.setNotifyProc(slider, &SliderNotifyProc);
     items.setDrawProc(slider, &SliderDrawProc);
-    const BrRect placed{field.top + 1, field.right - kSliderWidth, field.bottom - 1, field.right - 1};
+    const BrRect placed{field.top + 1, field.right - kSliderWidth, field.bottom - 1,
+                        field.right - 1};
     items.setBoundsRect(slider, &placed);
     field.right -= kSliderWidth;
     items.setBoundsRect(fItem, &field);
@@ -232,13 +227,9 @@ void QbEditText::AttachSlider(bool attach) {
     Update();
 }
 
-void QbEditText::ForgetSlider() noexcept {
-    fSlider = nullptr;
-}
+void QbEditText::ForgetSlider() noexcept { fSlider = nullptr; }
 
-bool QbEditText::IsBold() const {
-    return adm::Item().getFont(fItem) == BR_ADM_FONT_BOLD_DIALOG;
-}
+bool QbEditText::IsBold() const { return adm::Item().getFont(fItem) == BR_ADM_FONT_BOLD_DIALOG; }
 
 void QbEditText::SetBold(bool bold) {
     adm::Item().setFont(fItem, bold ? BR_ADM_FONT_BOLD_DIALOG : BR_ADM_FONT_DIALOG);
@@ -278,8 +269,7 @@ void QbEditText::SliderDrawProc(BrADMItemRef slider, BrADMDrawerRef drawer) {
     });
 }
 
-BrBool QbEditText::RatioToTextProc(BrADMItemRef item, float value, char* text,
-                                   int32_t maxLength) {
+BrBool QbEditText::RatioToTextProc(BrADMItemRef item, float value, char* text, int32_t maxLength) {
     return host::GuardedCall<BrBool>(0, [&]() -> BrBool {
         if (text == nullptr || maxLength <= 0) return 0;
         auto* field = dynamic_cast<QbEditText*>(Control_Runner::OfItem(item));

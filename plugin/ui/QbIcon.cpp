@@ -3,9 +3,7 @@
 #include "host/AdmSuiteTable.h"
 #include "ui/Window_Links.h"
 
-void QbIcon::Draw(BrADMDrawerRef drawer) {
-    adm::Item().defaultDraw(fItem, drawer);
-}
+void QbIcon::Draw(BrADMDrawerRef drawer) { adm::Item().defaultDraw(fItem, drawer); }
 
 bool QbIcon::Track(BrADMTrackerRef tracker) {
     if (!ClickReleasedInside(tracker)) return true;

@@ -7,13 +7,11 @@
 
 Radio_Button_Group::Radio_Button_Group(Dialog_Runner* window, int32_t firstId, int32_t lastId)
     : fWindow(window) {
-    if (firstId < 0 || lastId < 0 || lastId < firstId || window == nullptr)
-        ThrowBadControlSetup();
+    if (firstId < 0 || lastId < 0 || lastId < firstId || window == nullptr) ThrowBadControlSetup();
     fFirst = firstId;
     fLast = lastId;
     try {
-        for (int32_t id = firstId; id <= lastId; ++id)
-            Bind(id);
+        for (int32_t id = firstId; id <= lastId; ++id) Bind(id);
     } catch (...) {
         // The destructor will not run: leave no item pointing at this group.
         Unbind();
@@ -22,9 +20,7 @@ Radio_Button_Group::Radio_Button_Group(Dialog_Runner* window, int32_t firstId, i
     Select(firstId);
 }
 
-Radio_Button_Group::~Radio_Button_Group() {
-    Unbind();
-}
+Radio_Button_Group::~Radio_Button_Group() { Unbind(); }
 
 void Radio_Button_Group::Bind(int32_t itemId) {
     BrADMItemRef item = fWindow->GetItem(itemId);

@@ -42,5 +42,6 @@ void Raw_Text_Display::Parse() {
     const auto blue = static_cast<uint16_t>(ColorByte(*typed, 2));
     if (red == fRed && green == fGreen && blue == fBlue) return;
     SetValues(red, green, blue);
-    if (Picker_Window_Link* window = PickerWindow()) window->HexadecimalChanged(fRed, fGreen, fBlue);
+    if (Picker_Window_Link* window = PickerWindow())
+        window->HexadecimalChanged(fRed, fGreen, fBlue);
 }

@@ -17,8 +17,12 @@ class ColorChangeFlags {
 public:
     constexpr ColorChangeFlags() = default;
     static constexpr ColorChangeFlags None() { return ColorChangeFlags(0); }
-    static constexpr ColorChangeFlags KeepQuickSwatch() { return ColorChangeFlags(kKeepQuickSwatch); }
-    static constexpr ColorChangeFlags FromPaletteGrid() { return ColorChangeFlags(kFromPaletteGrid); }
+    static constexpr ColorChangeFlags KeepQuickSwatch() {
+        return ColorChangeFlags(kKeepQuickSwatch);
+    }
+    static constexpr ColorChangeFlags FromPaletteGrid() {
+        return ColorChangeFlags(kFromPaletteGrid);
+    }
     // From stored bits; bits without a meaning are dropped.
     static constexpr ColorChangeFlags FromBits(int32_t bits) {
         return ColorChangeFlags(bits & (kKeepQuickSwatch | kFromPaletteGrid));

@@ -20,7 +20,7 @@ void PutString(std::vector<uint8_t>& out, std::u16string_view s) {
     for (char16_t unit : s) PutU16(out, static_cast<uint16_t>(unit));
 }
 
-}  // namespace
+} // namespace
 
 size_t ComponentBytes(uint16_t colorType) {
     switch (colorType) {
@@ -120,6 +120,8 @@ bool WriteBytes(const std::vector<uint8_t>& bytes, const std::string& path) {
     return std::fclose(f) == 0 && written;
 }
 
-bool WriteBook(const Book& book, const std::string& path) { return WriteBytes(Serialize(book), path); }
+bool WriteBook(const Book& book, const std::string& path) {
+    return WriteBytes(Serialize(book), path);
+}
 
-}  // namespace acb
+} // namespace acb

@@ -31,8 +31,8 @@ enum ColorType : uint16_t { kRgb = 0, kCmyk = 2, kLab = 7 };
 size_t ComponentBytes(uint16_t colorType);
 
 struct BookColor {
-    std::u16string name;  // empty: a placeholder
-    std::string code;     // written as exactly 6 bytes: cut, or padded with spaces
+    std::u16string name; // empty: a placeholder
+    std::string code;    // written as exactly 6 bytes: cut, or padded with spaces
     std::array<uint8_t, 4> components{};
 };
 
@@ -66,4 +66,4 @@ std::vector<uint8_t> Serialize(const Book& book, Layout* layout = nullptr);
 bool WriteBytes(const std::vector<uint8_t>& bytes, const std::string& path);
 bool WriteBook(const Book& book, const std::string& path);
 
-}  // namespace acb
+} // namespace acb

@@ -34,9 +34,11 @@ bool ParseHex(const std::string& s, uint32_t& out) {
     return end && *end == '\0';
 }
 
-uint8_t InkByte(double percent) { return static_cast<uint8_t>(255 - std::lround(percent * 255.0 / 100.0)); }
+uint8_t InkByte(double percent) {
+    return static_cast<uint8_t>(255 - std::lround(percent * 255.0 / 100.0));
+}
 
-}  // namespace
+} // namespace
 
 bool ParseBookTable(const std::string& text, Book& book, std::string& error) {
     std::string key = "book", title, prefix, postfix, description;
@@ -63,7 +65,9 @@ bool ParseBookTable(const std::string& text, Book& book, std::string& error) {
         else if (kind == "identifier" || kind == "page-size" || kind == "page-key") {
             if (!ParseNumber(arg, 0, 65535, n)) return fail("a number 0..65535 is expected");
             const auto v = static_cast<uint16_t>(n);
-            (kind == "identifier" ? book.identifier : kind == "page-size" ? book.pageSize : book.pageKeyOffset) = v;
+            (kind == "identifier"  ? book.identifier
+             : kind == "page-size" ? book.pageSize
+                                   : book.pageKeyOffset) = v;
         } else if (kind == "type") {
             if (arg == "rgb") book.colorType = kRgb;
             else if (arg == "cmyk") book.colorType = kCmyk;
@@ -73,7 +77,8 @@ bool ParseBookTable(const std::string& text, Book& book, std::string& error) {
             book.colors.push_back({});
         } else if (kind == "srgb" || kind == "cmyk" || kind == "lab") {
             const size_t want = kind == "srgb" ? 4 : kind == "cmyk" ? 7 : 6;
-            if (f.size() != want) return fail(kind + " takes " + std::to_string(want - 1) + " fields");
+            if (f.size() != want)
+                return fail(kind + " takes " + std::to_string(want - 1) + " fields");
             BookColor c;
             c.name = Utf8ToUtf16(f[1]);
             if (c.name.empty()) return fail("a colour needs a name");
@@ -92,7 +97,8 @@ bool ParseBookTable(const std::string& text, Book& book, std::string& error) {
             } else if (kind == "cmyk") {
                 if (book.colorType != kCmyk) return fail("cmyk colours need a cmyk book");
                 for (size_t i = 0; i < 4; ++i) {
-                    if (!ParseNumber(f[3 + i], 0, 100, n)) return fail("ink percentages 0..100 expected");
+                    if (!ParseNumber(f[3 + i], 0, 100, n))
+                        return fail("ink percentages 0..100 expected");
                     c.components[i] = InkByte(n);
                 }
             } else {
@@ -122,4 +128,4 @@ bool ParseBookTable(const std::string& text, Book& book, std::string& error) {
     return true;
 }
 
-}  // namespace acb
+} // namespace acb

@@ -19,4 +19,4 @@ namespace acb {
 // naming the line.
 bool ParseBookTable(const std::string& text, Book& book, std::string& error);
 
-}  // namespace acb
+} // namespace acb

@@ -45,4 +45,4 @@ bool HvcAtlasBook(Book& book) {
     return true;
 }
 
-}  // namespace acb
+} // namespace acb

@@ -11,4 +11,4 @@ namespace acb {
 // False when the HVC model cannot be built.
 bool HvcAtlasBook(Book& book);
 
-}  // namespace acb
+} // namespace acb

@@ -18,7 +18,7 @@ double LabF(double t) {
 
 uint8_t ClampByte(double v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 
-}  // namespace
+} // namespace
 
 std::array<uint8_t, 3> LabToBytes(double L, double a, double b) {
     return {ClampByte(L * 255.0 / 100.0), ClampByte(a + 128.0), ClampByte(b + 128.0)};
@@ -33,4 +33,4 @@ std::array<uint8_t, 3> SrgbToLabBytes(uint8_t r, uint8_t g, uint8_t b) {
     return LabToBytes(116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz));
 }
 
-}  // namespace acb
+} // namespace acb

@@ -15,4 +15,4 @@ std::array<uint8_t, 3> SrgbToLabBytes(uint8_t r, uint8_t g, uint8_t b);
 // L* 0..100, a* and b* -128..127 to the book bytes, rounded and clamped.
 std::array<uint8_t, 3> LabToBytes(double L, double a, double b);
 
-}  // namespace acb
+} // namespace acb

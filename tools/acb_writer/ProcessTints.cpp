@@ -16,7 +16,7 @@ Book ProcessTintBook() {
     struct Ink {
         const char* name;
         const char* code;
-        std::array<bool, 4> uses;  // C, M, Y, K
+        std::array<bool, 4> uses; // C, M, Y, K
     };
     static constexpr std::array<Ink, 7> inks = {{
         {"Cyan", "C", {true, false, false, false}},
@@ -43,4 +43,4 @@ Book ProcessTintBook() {
     return book;
 }
 
-}  // namespace acb
+} // namespace acb

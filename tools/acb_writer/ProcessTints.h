@@ -9,4 +9,4 @@ namespace acb {
 
 Book ProcessTintBook();
 
-}  // namespace acb
+} // namespace acb

@@ -28,7 +28,7 @@ int Write(const acb::Book& book, const std::string& path) {
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();

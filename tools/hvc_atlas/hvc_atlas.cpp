@@ -30,9 +30,7 @@ constexpr int kRows = 5;
 constexpr int kGap = 12;
 constexpr int kLabel = 18;
 
-QRgb Hatch(int x, int y) {
-    return ((x + y) / 3) % 3 == 0 ? qRgb(78, 78, 78) : qRgb(44, 44, 44);
-}
+QRgb Hatch(int x, int y) { return ((x + y) / 3) % 3 == 0 ? qRgb(78, 78, 78) : qRgb(44, 44, 44); }
 
 // The plane of one hue byte, top-left at (left, top), each cell scale x scale.
 void DrawPlane(QImage& image, int32_t handle, int hue, int left, int top, int scale) {
@@ -65,9 +63,7 @@ QString PageName(int page) {
     return QString::number(step) + QString::fromStdString(name);
 }
 
-int HueOfPage(int page) {
-    return static_cast<int>(std::lround(page * 255.0 / 39.0));
-}
+int HueOfPage(int page) { return static_cast<int>(std::lround(page * 255.0 / 39.0)); }
 
 } // namespace
 

@@ -155,6 +155,8 @@ HEADER = """\
 def render(lists):
     total = sum(len(l) for l in lists)
     out = [HEADER]
+    # The table keeps its own layout: one line per page, samples in rows.
+    out.append("// clang-format off\n")
     out.append("static_assert(kHvcSampleTotal == %d);\n\n" % total)
     out.append("const std::uint8_t kHvcSampleCounts[kHvcPages * kHvcRows] = {\n")
     for page in range(PAGES):
@@ -170,6 +172,7 @@ def render(lists):
                 chunk = " ".join("{%d, %d, %d}," % s for s in samples[i:i + 6])
                 out.append("    %s\n" % chunk)
     out.append("};\n")
+    out.append("// clang-format on\n")
     return "".join(out)
 
 

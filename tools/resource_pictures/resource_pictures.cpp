@@ -31,19 +31,13 @@ std::vector<uint32_t> Enlarged(const BrBitmap& bitmap, int scale) {
 uint32_t KindColour(int32_t kind) {
     switch (kind) {
     case BR_ITEM_PUSH_BUTTON:
-    case BR_ITEM_DEFAULT_BUTTON:
-        return 0xFF3060C0u;
-    case BR_ITEM_STATIC_TEXT:
-        return 0xFF808080u;
-    case BR_ITEM_USER:
-        return 0xFFC04040u;
-    case BR_ITEM_FRAME:
-        return 0xFFB0B0B0u;
+    case BR_ITEM_DEFAULT_BUTTON: return 0xFF3060C0u;
+    case BR_ITEM_STATIC_TEXT: return 0xFF808080u;
+    case BR_ITEM_USER: return 0xFFC04040u;
+    case BR_ITEM_FRAME: return 0xFFB0B0B0u;
     case BR_ITEM_TEXT_EDIT:
-    case BR_ITEM_NUMBER_EDIT:
-        return 0xFF30A030u;
-    default:
-        return 0xFFC08020u;
+    case BR_ITEM_NUMBER_EDIT: return 0xFF30A030u;
+    default: return 0xFFC08020u;
     }
 }
 
@@ -59,8 +53,7 @@ BrBitmap SketchDialog(const BrDialogTemplate& dialog, std::vector<uint32_t>& pix
     auto set = [&](int x, int y, uint32_t colour) {
         if (x >= 0 && y >= 0 && x < width && y < height) pixels[size_t(y) * width + x] = colour;
     };
-    for (int x = 0; x < width; ++x)
-        set(x, dialog.height * 7 / 4 - 1, 0xFF000000u);
+    for (int x = 0; x < width; ++x) set(x, dialog.height * 7 / 4 - 1, 0xFF000000u);
     for (int32_t i = 0; i < dialog.itemCount; ++i) {
         const BrDialogItemTemplate& item = dialog.items[i];
         const int left = item.x * 3 / 2, top = item.y * 7 / 4;
@@ -86,8 +79,8 @@ BrBitmap SketchDialog(const BrDialogTemplate& dialog, std::vector<uint32_t>& pix
 // pixels: width x height, rows top to bottom, 0xAARRGGBB, the layout of
 // QImage's ARGB32 format.
 bool WritePng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels) {
-    const QImage image(reinterpret_cast<const uchar*>(pixels.data()), width, height,
-                       width * 4, QImage::Format_ARGB32);
+    const QImage image(reinterpret_cast<const uchar*>(pixels.data()), width, height, width * 4,
+                       QImage::Format_ARGB32);
     return image.save(QString::fromStdString(path), "PNG");
 }
 

@@ -1,6 +1,6 @@
 // Any bytes must decode or be refused without a fault; what decodes must
 // survive being written and read again unchanged.
-#include "store/descriptor_file_format.h"
+#include "hostapp/store/descriptor_file_format.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // Any bytes as a property list: read or refused, never a fault. A list that
 // reads keeps its strings within the input.
-#include "app/property_list.h"
+#include "hostapp/app/property_list.h"
 
 #include <cstdlib>
 

@@ -11,10 +11,10 @@ TEST_F(HostCliTest, HelpDocumentsCommandsOptionsAndExitCodes) {
     for (const auto& args : {std::vector<std::string>{"--help"}, {"pick", "--help"}}) {
         HostRun run = host(args);
         EXPECT_EQ(run.exitCode, 0);
-        for (const char* part : {"pick", "about", "--rgb", "--hsb", "--cmyk", "--lab", "--hex",
-                                 "--json", "--plugin", "--elements", "--fail-alloc",
-                                 "--cmyk-profile", "--install-folder", "--image", "--offscreen",
-                                 "--script", "--screenshot", "Exit codes"})
+        for (const char* part :
+             {"pick", "about", "--rgb", "--hsb", "--cmyk", "--lab", "--hex", "--json", "--plugin",
+              "--elements", "--fail-alloc", "--cmyk-profile", "--install-folder", "--image",
+              "--offscreen", "--script", "--screenshot", "Exit codes"})
             EXPECT_TRUE(contains(run.out, part)) << part;
     }
 }
@@ -65,9 +65,11 @@ TEST_F(HostCliTest, ModulesThatAreNotPickersAreRefusedClearly) {
 }
 
 TEST_F(HostCliTest, WithoutADisplayPickSaysSoAndPointsToOffscreen) {
-    HostRun run = runHost({"pick", "--plugin", TEST_PICKER_MODULE},
-                          {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""},
-                           {"XDG_CONFIG_HOME", config_.string()}});
+    HostRun run =
+        runHost({"pick", "--plugin", TEST_PICKER_MODULE}, {{"DISPLAY", ""},
+                                                           {"WAYLAND_DISPLAY", ""},
+                                                           {"QT_QPA_PLATFORM", ""},
+                                                           {"XDG_CONFIG_HOME", folder_.string()}});
     EXPECT_EQ(run.exitCode, 3);
     expectOneLineMessage(run.err);
     EXPECT_TRUE(contains(run.err, "--offscreen")) << run.err;
@@ -77,9 +79,11 @@ TEST_F(HostCliTest, WithoutADisplayPickSaysSoAndPointsToOffscreen) {
 // A display that is named but not there (a stale DISPLAY) is the same
 // situation: one line, no abort.
 TEST_F(HostCliTest, AnUnreachableDisplaySaysSoInOneLine) {
-    HostRun run = runHost({"pick", "--plugin", TEST_PICKER_MODULE},
-                          {{"DISPLAY", ":4711"}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""},
-                           {"XDG_CONFIG_HOME", config_.string()}});
+    HostRun run =
+        runHost({"pick", "--plugin", TEST_PICKER_MODULE}, {{"DISPLAY", ":4711"},
+                                                           {"WAYLAND_DISPLAY", ""},
+                                                           {"QT_QPA_PLATFORM", ""},
+                                                           {"XDG_CONFIG_HOME", folder_.string()}});
     EXPECT_EQ(run.exitCode, 3);
     expectOneLineMessage(run.err);
     EXPECT_TRUE(contains(run.err, "cannot open the display")) << run.err;
@@ -101,8 +105,8 @@ TEST_F(HostCliTest, AMissingCmykProfileStopsTheHostAtStartUp) {
 }
 
 TEST_F(HostCliTest, AnUnreadableImageStopsTheHost) {
-    std::ofstream(config_ / "not-an-image.png") << "text";
-    HostRun run = pick({"--image", (config_ / "not-an-image.png").string()});
+    std::ofstream(folder_ / "not-an-image.png") << "text";
+    HostRun run = pick({"--image", (folder_ / "not-an-image.png").string()});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_TRUE(contains(run.err, "cannot show the image")) << run.err;
 }

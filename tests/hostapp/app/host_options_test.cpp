@@ -1,5 +1,5 @@
-#include "app/host_options.h"
-#include "app/pick_result.h"
+#include "hostapp/app/host_options.h"
+#include "hostapp/app/pick_result.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +43,12 @@ TEST(ColourOptions, ServiceScaleMatchesThePluginsDecoding) {
     auto lab = parseColourOption("lab", "100,-12.99,127", &why);
     // L 10000 / 100 * 255 / 100 = 255; a -1299 / 100 = -12 (truncated) + 128.
     EXPECT_EQ(toServiceScale(*lab), (std::array<int16_t, 4>{255, 116, 255, 0}));
+    // L 5050 / 100 = 50 (truncated) * 255 / 100 = 127.5, rounded half up.
+    auto midLab = parseColourOption("lab", "50.5,0,0", &why);
+    EXPECT_EQ(toServiceScale(*midLab), (std::array<int16_t, 4>{128, 128, 128, 0}));
+    // The full turn stays 360 degrees, as the plug-in reads it.
     auto hsb = parseColourOption("hsb", "360,100,0", &why);
-    EXPECT_EQ(toServiceScale(*hsb), (std::array<int16_t, 4>{0, 255, 0, 0}));
+    EXPECT_EQ(toServiceScale(*hsb), (std::array<int16_t, 4>{360, 255, 0, 0}));
 }
 
 TEST(HostVersion, ParsesOneToThreeParts) {
@@ -81,9 +85,10 @@ TEST(PickResult, LineAndJsonForEachOutcome) {
     r.hex = "#EC008C";
     EXPECT_EQ(pickResultLine(r), "cmyk 0,100,0,0 #EC008C\n");
     r.outcome = PickOutcome::Cancelled;
-    EXPECT_EQ(pickResultJson(r),
-              "{\"outcome\":\"cancelled\",\"result\":0,\"space\":\"cmyk\",\"components\":[0,100,0,0],"
-              "\"host\":[65535,0,65535,65535],\"hex\":\"#EC008C\"}\n");
+    EXPECT_EQ(
+        pickResultJson(r),
+        "{\"outcome\":\"cancelled\",\"result\":0,\"space\":\"cmyk\",\"components\":[0,100,0,0],"
+        "\"host\":[65535,0,65535,65535],\"hex\":\"#EC008C\"}\n");
     r.outcome = PickOutcome::Failed;
     r.resultCode = -108;
     EXPECT_EQ(pickResultJson(r), "{\"outcome\":\"failed\",\"result\":-108}\n");

@@ -1,4 +1,4 @@
-#include "app/property_list.h"
+#include "hostapp/app/property_list.h"
 #include "test_property_list.h"
 
 #include <gtest/gtest.h>

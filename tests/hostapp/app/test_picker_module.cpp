@@ -27,15 +27,17 @@ std::string mode() {
 template <typename Suite>
 const Suite* acquire(const BrBasicSuite* basic, const char* name, int32_t version) {
     const void* suite = nullptr;
-    return basic->acquireSuite(name, version, &suite) == BR_NO_ERR ? static_cast<const Suite*>(suite)
-                                                                   : nullptr;
+    return basic->acquireSuite(name, version, &suite) == BR_NO_ERR
+               ? static_cast<const Suite*>(suite)
+               : nullptr;
 }
 
 // The host checks the real plug-in makes before creating anything.
 bool hostAccepted(const BrBasicSuite* basic, const BrPlatformSuite* platform) {
     auto* property = acquire<BrPropertySuite>(basic, BR_PROPERTY_SUITE, BR_PROPERTY_SUITE_VERSION);
     intptr_t version = 0;
-    if (!property || property->getProperty(BR_HOST_SIGNATURE, BR_PROPERTY_VERSION, 0, &version) != 0)
+    if (!property ||
+        property->getProperty(BR_HOST_SIGNATURE, BR_PROPERTY_VERSION, 0, &version) != 0)
         return false;
     basic->releaseSuite(BR_PROPERTY_SUITE, BR_PROPERTY_SUITE_VERSION);
     char path[260];

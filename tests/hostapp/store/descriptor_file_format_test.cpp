@@ -1,4 +1,4 @@
-#include "store/descriptor_file_format.h"
+#include "hostapp/store/descriptor_file_format.h"
 #include "test_entries.h"
 
 #include <gtest/gtest.h>

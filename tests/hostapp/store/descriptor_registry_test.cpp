@@ -1,4 +1,4 @@
-#include "store/descriptor_registry.h"
+#include "hostapp/store/descriptor_registry.h"
 #include "test_entries.h"
 
 #include <gtest/gtest.h>

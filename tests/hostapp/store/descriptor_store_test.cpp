@@ -1,4 +1,4 @@
-#include "store/descriptor_store.h"
+#include "hostapp/store/descriptor_store.h"
 #include "test_entries.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,8 @@ protected:
         std::vector<fs::path> found;
         for (const auto& e : fs::directory_iterator(folder_)) {
             auto name = e.path().filename().string();
-            if (name != "descriptors.brds" && name != "descriptors.brds.lock") found.push_back(e.path());
+            if (name != "descriptors.brds" && name != "descriptors.brds.lock")
+                found.push_back(e.path());
         }
         return found;
     }
@@ -194,7 +195,8 @@ TEST(DescriptorStoreLocation, FollowsXdgConfigHome) {
     const char* savedHome = std::getenv("HOME");
     const std::string keepHome = savedHome ? savedHome : "";
     ::setenv("XDG_CONFIG_HOME", "/somewhere/config", 1);
-    EXPECT_EQ(DescriptorStore::defaultFile(), fs::path("/somewhere/config/brindel/descriptors.brds"));
+    EXPECT_EQ(DescriptorStore::defaultFile(),
+              fs::path("/somewhere/config/brindel/descriptors.brds"));
     // A relative value is ignored, as the base-directory rules say.
     ::setenv("XDG_CONFIG_HOME", "relative", 1);
     ::setenv("HOME", "/home/someone", 1);

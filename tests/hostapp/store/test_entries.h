@@ -1,7 +1,7 @@
 // Small registries shared by the store tests.
 #pragma once
 
-#include "store/descriptor_file_format.h"
+#include "hostapp/store/descriptor_file_format.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "suites/basic_suite.h"
+#include "hostapp/suites/basic_suite.h"
 
 #include "brindel/host_suites.h"
 
@@ -45,7 +45,8 @@ TEST_F(BasicSuiteTest, UnknownNamesAndVersionsAnswerAnErrorAndNull) {
 
 TEST_F(BasicSuiteTest, AcquireAnswersTheTableAndReleasesBalance) {
     const void* suite = nullptr;
-    ASSERT_EQ(suite_->acquireSuite(BR_PROPERTY_SUITE, BR_PROPERTY_SUITE_VERSION, &suite), BR_NO_ERR);
+    ASSERT_EQ(suite_->acquireSuite(BR_PROPERTY_SUITE, BR_PROPERTY_SUITE_VERSION, &suite),
+              BR_NO_ERR);
     EXPECT_EQ(suite, &kTable);
     EXPECT_EQ(suite_->releaseSuite(BR_PROPERTY_SUITE, BR_PROPERTY_SUITE_VERSION), BR_NO_ERR);
     EXPECT_NE(suite_->releaseSuite(BR_PROPERTY_SUITE, BR_PROPERTY_SUITE_VERSION), BR_NO_ERR);

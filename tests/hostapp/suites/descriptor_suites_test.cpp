@@ -1,5 +1,5 @@
-#include "suites/action_descriptor_suite.h"
-#include "suites/descriptor_registry_suite.h"
+#include "hostapp/suites/action_descriptor_suite.h"
+#include "hostapp/suites/descriptor_registry_suite.h"
 
 #include <gtest/gtest.h>
 
@@ -93,14 +93,14 @@ TEST_F(DescriptorSuitesTest, MissingKeysAndBadReferencesAnswerErrors) {
     EXPECT_NE(actions_->free(d), BR_NO_ERR);
     EXPECT_NE(actions_->putData(d, kSettingsKey, 0, nullptr), BR_NO_ERR);
     EXPECT_NE(registrySuite_->registerDescriptor(kRegistryKey, d, 1), BR_NO_ERR);
-    EXPECT_NE(actions_->getDataLength(reinterpret_cast<BrDescriptorRef>(this), 1, &length), BR_NO_ERR);
+    EXPECT_NE(actions_->getDataLength(reinterpret_cast<BrDescriptorRef>(this), 1, &length),
+              BR_NO_ERR);
 }
 
 // The registry suite reports a save that failed instead of claiming success.
 TEST_F(DescriptorSuitesTest, FailedSaveIsAnswered) {
-    store_->setFaultHook([](SaveStep step) {
-        return step == SaveStep::Write ? StepFault::Fail : StepFault::None;
-    });
+    store_->setFaultHook(
+        [](SaveStep step) { return step == SaveStep::Write ? StepFault::Fail : StepFault::None; });
     BrDescriptorRef d = nullptr;
     ASSERT_EQ(actions_->make(&d), BR_NO_ERR);
     EXPECT_EQ(registrySuite_->registerDescriptor(kRegistryKey, d, 1), BR_ERR_CANT);

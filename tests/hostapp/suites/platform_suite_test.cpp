@@ -1,6 +1,6 @@
-#include "suites/platform_suite.h"
-#include "suites/registry_lookup.h"
-#include "suites/ui_timers.h"
+#include "hostapp/suites/platform_suite.h"
+#include "hostapp/suites/registry_lookup.h"
+#include "hostapp/suites/ui_timers.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -33,7 +33,8 @@ TEST(RegistryLookup, AnswersTheInstallFolderForTheEditorsKeyOnly) {
         {BR_REGISTRY_LOCAL_MACHINE, "SOFTWARE\\Adobe\\Photoshop\\10.0\\", "ApplicationPath", false},
         {BR_REGISTRY_LOCAL_MACHINE, "SOFTWARE\\Adobe\\Photoshop\\9.0\\", "Path", false},
         {0x80000001u, "SOFTWARE\\Adobe\\Photoshop\\9.0\\", "ApplicationPath", false},
-        {BR_REGISTRY_LOCAL_MACHINE, "SOFTWARE\\Adobe\\Photoshop\\9.0\\\\", "ApplicationPath", false},
+        {BR_REGISTRY_LOCAL_MACHINE, "SOFTWARE\\Adobe\\Photoshop\\9.0\\\\", "ApplicationPath",
+         false},
         {BR_REGISTRY_LOCAL_MACHINE, "", "ApplicationPath", false},
     }};
     for (const auto& c : cases) {
@@ -51,13 +52,16 @@ TEST(RegistryLookup, AValueThatDoesNotFitAnswersFalse) {
     const char* key = "SOFTWARE\\Adobe\\Photoshop\\9.0\\";
     const std::string folder = "/opt/editor"; // answered as "/opt/editor/" plus terminator: 13
     char buffer[16];
-    EXPECT_TRUE(readRegistryString(folder, BR_REGISTRY_LOCAL_MACHINE, key, "ApplicationPath", buffer, 13));
-    EXPECT_FALSE(readRegistryString(folder, BR_REGISTRY_LOCAL_MACHINE, key, "ApplicationPath", buffer, 12));
+    EXPECT_TRUE(
+        readRegistryString(folder, BR_REGISTRY_LOCAL_MACHINE, key, "ApplicationPath", buffer, 13));
+    EXPECT_FALSE(
+        readRegistryString(folder, BR_REGISTRY_LOCAL_MACHINE, key, "ApplicationPath", buffer, 12));
     EXPECT_FALSE(readRegistryString(std::string(5000, 'x'), BR_REGISTRY_LOCAL_MACHINE, key,
                                     "ApplicationPath", buffer, sizeof buffer));
     EXPECT_FALSE(readRegistryString("", BR_REGISTRY_LOCAL_MACHINE, key, "ApplicationPath", buffer,
                                     sizeof buffer));
-    EXPECT_FALSE(readRegistryString(folder, BR_REGISTRY_LOCAL_MACHINE, key, "ApplicationPath", nullptr, 13));
+    EXPECT_FALSE(
+        readRegistryString(folder, BR_REGISTRY_LOCAL_MACHINE, key, "ApplicationPath", nullptr, 13));
 }
 
 TEST(PlatformSuite, ModuleFileNameFollowsTheEmulatedEditorAndIsCutToFit) {
@@ -94,15 +98,20 @@ TEST(UiTimers, TicksRepeatOnTheEventLoopAndStopFromInsideATick) {
         BrTimerId id = 0;
         QEventLoop loop;
     } ticks;
-    EXPECT_EQ(startUiTimer(0, 0, [](void*) {}, nullptr), 0);
+    EXPECT_EQ(startUiTimer(
+                  0, 0, [](void*) {}, nullptr),
+              0);
     EXPECT_EQ(startUiTimer(5, 1, nullptr, nullptr), 0);
-    ticks.id = startUiTimer(5, 1, [](void* data) {
-        auto* t = static_cast<Ticks*>(data);
-        if (++t->count == 3) {
-            stopUiTimer(t->id);
-            t->loop.quit();
-        }
-    }, &ticks);
+    ticks.id = startUiTimer(
+        5, 1,
+        [](void* data) {
+            auto* t = static_cast<Ticks*>(data);
+            if (++t->count == 3) {
+                stopUiTimer(t->id);
+                t->loop.quit();
+            }
+        },
+        &ticks);
     ASSERT_NE(ticks.id, 0);
     EXPECT_EQ(runningUiTimers(), 1);
     ticks.loop.exec();

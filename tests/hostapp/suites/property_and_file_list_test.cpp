@@ -1,6 +1,6 @@
-#include "suites/file_list_suite.h"
-#include "suites/host_config.h"
-#include "suites/property_suite.h"
+#include "hostapp/suites/file_list_suite.h"
+#include "hostapp/suites/host_config.h"
+#include "hostapp/suites/property_suite.h"
 
 #include "brindel/host_suites.h"
 #include "brindel/plugin_main.h"
@@ -21,10 +21,13 @@ TEST(PropertySuite, AnswersTheConfiguredVersionOnly) {
     intptr_t value = 0;
     ASSERT_EQ(suite->getProperty(BR_HOST_SIGNATURE, BR_PROPERTY_VERSION, 0, &value), BR_NO_ERR);
     EXPECT_EQ(value, 9 * 65536 + 2);
-    EXPECT_NE(suite->getProperty(BR_HOST_SIGNATURE, BR_FOURCC('n', 'a', 'm', 'e'), 0, &value), BR_NO_ERR);
-    EXPECT_NE(suite->getProperty(BR_FOURCC('X', 'X', 'X', 'X'), BR_PROPERTY_VERSION, 0, &value), BR_NO_ERR);
+    EXPECT_NE(suite->getProperty(BR_HOST_SIGNATURE, BR_FOURCC('n', 'a', 'm', 'e'), 0, &value),
+              BR_NO_ERR);
+    EXPECT_NE(suite->getProperty(BR_FOURCC('X', 'X', 'X', 'X'), BR_PROPERTY_VERSION, 0, &value),
+              BR_NO_ERR);
     EXPECT_NE(suite->getProperty(BR_HOST_SIGNATURE, BR_PROPERTY_VERSION, 1, &value), BR_NO_ERR);
-    EXPECT_EQ(suite->getProperty(BR_HOST_SIGNATURE, BR_PROPERTY_VERSION, 0, nullptr), BR_ERR_BAD_PARAMETER);
+    EXPECT_EQ(suite->getProperty(BR_HOST_SIGNATURE, BR_PROPERTY_VERSION, 0, nullptr),
+              BR_ERR_BAD_PARAMETER);
 }
 
 TEST(FileListSuite, OpensOnlyWebAndMailAddresses) {

@@ -1,6 +1,7 @@
 // A stored block of the right size may still hold anything: each value the
 // window cannot use falls back to its own default, and nothing else changes.
 #include "host/PrefsBlock.h"
+#include "resources/PickerItems.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ PrefsBlock Customised() {
     b.paletteOpen = 0;
     b.resultsOpen = 1;
     b.currentSwatch = 7;
-    b.channel = 1029;
+    b.channel = PickerItem::kHvcHueRadio;
     b.reserved = 4242;
     b.accuracy = 2.0f;
     b.proportion = 3.5f;
@@ -60,22 +61,38 @@ TEST(PrefsBlockUsable, EachUnusableValueFallsBackToItsDefault) {
         std::function<void(PrefsBlock&)> backToDefault;
     };
     const std::array<Case, 16> cases{{
-        {"channel 5000", [](Bytes& b) { PutI16(b, 10, 5000); }, [&](PrefsBlock& p) { p.channel = d.channel; }},
-        {"channel 1019", [](Bytes& b) { PutI16(b, 10, 1019); }, [&](PrefsBlock& p) { p.channel = d.channel; }},
-        {"Munsell byte 9", [](Bytes& b) { b[4] = 9; }, [&](PrefsBlock& p) { p.munsell = d.munsell; }},
-        {"palette open byte 200", [](Bytes& b) { b[6] = 200; }, [&](PrefsBlock& p) { p.paletteOpen = d.paletteOpen; }},
-        {"accuracy NaN", [&](Bytes& b) { PutF32(b, 16, nan); }, [&](PrefsBlock& p) { p.accuracy = d.accuracy; }},
-        {"accuracy 99", [](Bytes& b) { PutF32(b, 16, 99.0f); }, [&](PrefsBlock& p) { p.accuracy = d.accuracy; }},
-        {"proportion infinite", [&](Bytes& b) { PutF32(b, 20, -inf); }, [&](PrefsBlock& p) { p.proportion = d.proportion; }},
-        {"contrast 87", [](Bytes& b) { PutI16(b, 24, 87); }, [&](PrefsBlock& p) { p.contrast = d.contrast; }},
-        {"depth -5", [](Bytes& b) { PutI16(b, 28, -5); }, [&](PrefsBlock& p) { p.depth = d.depth; }},
-        {"sort order 200", [](Bytes& b) { PutI16(b, 32, 200); }, [&](PrefsBlock& p) { p.sortOrder = d.sortOrder; }},
+        {"channel 5000", [](Bytes& b) { PutI16(b, 10, 5000); },
+         [&](PrefsBlock& p) { p.channel = d.channel; }},
+        {"channel below the radios",
+         [](Bytes& b) { PutI16(b, 10, PickerItem::kFirstChannelRadio - 1); },
+         [&](PrefsBlock& p) { p.channel = d.channel; }},
+        {"Munsell byte 9", [](Bytes& b) { b[4] = 9; },
+         [&](PrefsBlock& p) { p.munsell = d.munsell; }},
+        {"palette open byte 200", [](Bytes& b) { b[6] = 200; },
+         [&](PrefsBlock& p) { p.paletteOpen = d.paletteOpen; }},
+        {"accuracy NaN", [&](Bytes& b) { PutF32(b, 16, nan); },
+         [&](PrefsBlock& p) { p.accuracy = d.accuracy; }},
+        {"accuracy 99", [](Bytes& b) { PutF32(b, 16, 99.0f); },
+         [&](PrefsBlock& p) { p.accuracy = d.accuracy; }},
+        {"proportion infinite", [&](Bytes& b) { PutF32(b, 20, -inf); },
+         [&](PrefsBlock& p) { p.proportion = d.proportion; }},
+        {"contrast 87", [](Bytes& b) { PutI16(b, 24, 87); },
+         [&](PrefsBlock& p) { p.contrast = d.contrast; }},
+        {"depth -5", [](Bytes& b) { PutI16(b, 28, -5); },
+         [&](PrefsBlock& p) { p.depth = d.depth; }},
+        {"sort order 200", [](Bytes& b) { PutI16(b, 32, 200); },
+         [&](PrefsBlock& p) { p.sortOrder = d.sortOrder; }},
         {"mode 3", [](Bytes& b) { PutI16(b, 34, 3); }, [&](PrefsBlock& p) { p.mode = d.mode; }},
-        {"selected half 2", [](Bytes& b) { b[37] = 2; }, [&](PrefsBlock& p) { p.selectedHalf = d.selectedHalf; }},
-        {"swatch of space 99", [](Bytes& b) { PutI16(b, 90 + 3 * 10, 99); }, [&](PrefsBlock& p) { p.swatches[3] = d.swatches[3]; }},
-        {"swatch red 300", [](Bytes& b) { PutI16(b, 90 + 5 * 10 + 2, 300); }, [&](PrefsBlock& p) { p.swatches[5] = d.swatches[5]; }},
-        {"swatch component -1", [](Bytes& b) { PutI16(b, 90 + 11 * 10 + 8, -1); }, [&](PrefsBlock& p) { p.swatches[11] = d.swatches[11]; }},
-        {"comparison of space 4", [](Bytes& b) { PutI16(b, 40 + 2 * 10, 4); }, [&](PrefsBlock& p) { p.colours[2] = d.colours[2]; }},
+        {"selected half 2", [](Bytes& b) { b[37] = 2; },
+         [&](PrefsBlock& p) { p.selectedHalf = d.selectedHalf; }},
+        {"swatch of space 99", [](Bytes& b) { PutI16(b, 90 + 3 * 10, 99); },
+         [&](PrefsBlock& p) { p.swatches[3] = d.swatches[3]; }},
+        {"swatch red 300", [](Bytes& b) { PutI16(b, 90 + 5 * 10 + 2, 300); },
+         [&](PrefsBlock& p) { p.swatches[5] = d.swatches[5]; }},
+        {"swatch component -1", [](Bytes& b) { PutI16(b, 90 + 11 * 10 + 8, -1); },
+         [&](PrefsBlock& p) { p.swatches[11] = d.swatches[11]; }},
+        {"comparison of space 4", [](Bytes& b) { PutI16(b, 40 + 2 * 10, 4); },
+         [&](PrefsBlock& p) { p.colours[2] = d.colours[2]; }},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

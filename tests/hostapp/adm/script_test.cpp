@@ -1,0 +1,161 @@
+// The script form of the automation layer.
+#include "adm_fixture.h"
+
+#include "hostapp/adm/modal_runs.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <array>
+
+namespace admtest {
+namespace {
+
+namespace automation = brhost::adm::automation;
+
+TEST_F(AdmTest, ScriptRefusesStepsItCannotRead) {
+    const std::array bad = {"jump 3", "click", "drag 1 2 3", "choose 14", "expect 3 text"};
+    for (const char* line : bad) {
+        SCOPED_TRACE(line);
+        automation::Script script;
+        QString error;
+        EXPECT_FALSE(script.load(QString("# comment\n\n") + line, &error));
+        EXPECT_TRUE(error.startsWith("line 3:")) << error.toStdString();
+    }
+}
+
+TEST_F(AdmTest, ScriptDrivesTheDialogAsItOpens) {
+    QTemporaryDir folder;
+    const QString shot = folder.filePath("dialog.png");
+    BrADMDialogRef d = create(kDialogAll);
+    items->setNotifyProc(item(d, kText), recordNotify);
+    items->setNotifyProc(item(d, kCheck), recordNotify);
+    items->setText(item(d, kText), "");
+    automation::Script script;
+    QString error;
+    ASSERT_TRUE(script.load("wait Test\n"
+                            "type 7 hello world\n"
+                            "key Tab\n"
+                            "commit\n"
+                            "click 4\n"
+                            "expect 4 value 1\n"
+                            "expect 7 text hello world\n"
+                            "expect 16 visible 0\n"
+                            "expect 17 enabled 0\n"
+                            "print 7\n"
+                            "screenshot " +
+                                shot +
+                                "\n"
+                                "key Return\n",
+                            &error))
+        << error.toStdString();
+    QStringList printed;
+    script.setOutput([&](const QString& line) { printed << line; });
+    script.start();
+    EXPECT_FALSE(script.finished()); // waiting for the dialog
+    EXPECT_EQ(dialogs->runModal(d), kOk);
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();
+    EXPECT_EQ(recorder().count(BR_ADM_USER_CHANGED, kText), 1);
+    EXPECT_EQ(recorder().count(BR_ADM_USER_CHANGED, kCheck), 1);
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_TRUE(printed[0].startsWith("item 7 text=\"hello world\"")) << printed[0].toStdString();
+    const QImage image(shot);
+    EXPECT_EQ(image.width(), 260 * 3 / 2);
+}
+
+TEST_F(AdmTest, FailedExpectationEndsTheRunAsCancelled) {
+    BrADMDialogRef d = create(kDialogSmall);
+    automation::Script script;
+    ASSERT_TRUE(script.load("expect 1 text Nope\nclick 1\n", nullptr));
+    script.setOutput([](const QString&) {});
+    script.start();
+    EXPECT_EQ(dialogs->runModal(d), kCancel);
+    ASSERT_EQ(script.errors().size(), 1);
+    EXPECT_EQ(script.errors()[0], "line 1: item 1 text is \"OK\", expected \"Nope\"");
+    // Later dialogs are cancelled too, so nothing waits for a user.
+    EXPECT_EQ(dialogs->runModal(d), kCancel);
+}
+
+TEST_F(AdmTest, OffscreenDialogAfterTheLastStepIsCancelledAndReported) {
+    BrADMDialogRef d = create(kDialogSmall);
+    automation::Script script;
+    ASSERT_TRUE(script.load("click 1\n", nullptr));
+    script.start();
+    EXPECT_EQ(dialogs->runModal(d), kOk);
+    EXPECT_TRUE(script.errors().isEmpty());
+    EXPECT_EQ(dialogs->runModal(d), kCancel);
+    ASSERT_EQ(script.errors().size(), 1);
+    EXPECT_EQ(script.errors()[0], "dialog \"Test\" opened after the last step; cancelled");
+}
+
+} // namespace
+} // namespace admtest
+
+namespace admtest {
+namespace {
+
+TEST_F(AdmTest, OffscreenWaitForAnotherDialogFailsInsteadOfHanging) {
+    BrADMDialogRef d = create(kDialogSmall);
+    automation::Script script;
+    ASSERT_TRUE(script.load("wait Libraries\nclick 1\n", nullptr));
+    script.start();
+    EXPECT_EQ(dialogs->runModal(d), kCancel);
+    ASSERT_EQ(script.errors().size(), 1);
+    EXPECT_EQ(script.errors()[0], "line 1: waiting for \"Libraries\", but \"Test\" opened");
+}
+
+} // namespace
+} // namespace admtest
+
+namespace admtest {
+namespace {
+
+// The push button of the test plug-in asks for a file name, then alerts.
+void saveThenAlert(BrADMItemRef, BrADMNotifierRef) {
+    const BrADMBasicSuite* basic = brhost::adm::basicSuite();
+    char path[512];
+    const bool saved = basic->standardSaveDialog("Save Palette", "Swatches|*.aco", nullptr, nullptr,
+                                                 path, sizeof path);
+    basic->alert(saved ? path : "not saved");
+}
+
+TEST_F(AdmTest, ScriptAnswersHostWindowsAndClosesTheOnesItDidNotExpect) {
+    QTemporaryDir folder;
+    BrADMDialogRef d = create(kDialogAll);
+    items->setNotifyProc(item(d, kPush), saveThenAlert);
+    automation::Script script;
+    ASSERT_TRUE(
+        script.load("save " + folder.filePath("p") + "\nclick 3\nclick 3\nclick 1\n", nullptr));
+    QStringList printed;
+    script.setOutput([&](const QString& line) { printed << line; });
+    script.start();
+    EXPECT_EQ(dialogs->runModal(d), kOk);
+    EXPECT_TRUE(script.errors().isEmpty());
+    const QStringList expected = {"alert: " + folder.filePath("p.aco"),
+                                  "save dialog cancelled: Save Palette", "alert: not saved"};
+    EXPECT_EQ(printed, expected);
+}
+
+} // namespace
+} // namespace admtest
+
+namespace admtest {
+namespace {
+
+// The About box is created as "About Brindel": a name with a space.
+TEST_F(AdmTest, WaitTakesTheRestOfTheLineAsTheDialogName) {
+    BrADMDialogRef d = dialogs->create(testPluginRef(), "About Test", kDialogSmall,
+                                       BR_ADM_DIALOG_STYLE_MODAL, nullptr, nullptr, 1);
+    ASSERT_NE(d, nullptr);
+    automation::Script script;
+    QString error;
+    ASSERT_TRUE(script.load("wait About Test\nclick 1\n", &error)) << error.toStdString();
+    script.start();
+    EXPECT_EQ(dialogs->runModal(d), kOk);
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();
+    dialogs->destroy(d);
+}
+
+} // namespace
+} // namespace admtest

@@ -1,0 +1,75 @@
+// The sample books as the writer generates them at build time, read back.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "libraries/QbColorbook.h"
+
+namespace {
+
+std::string BookPath(const char* file) {
+    return std::string(BRINDEL_SAMPLE_BOOKS_DIR) + "/" + file;
+}
+
+int TotalEntries(QbColorbook& book) {
+    int n = 0;
+    for (int p = 0; p < book.PageCount(); ++p) n += book.EntryCount(p);
+    return n;
+}
+
+std::array<int, 4> Components(QbColorbook& book, Book_Index index) {
+    Book_Entry e{};
+    EXPECT_TRUE(book.GetEntry(index, e));
+    return {e.components[0], e.components[1], e.components[2], e.components[3]};
+}
+
+} // namespace
+
+TEST(SampleBooks, CssColoursAsLab) {
+    QbColorbook book;
+    ASSERT_TRUE(book.Load(BookPath("Brindel-CSS-Colors.acb").c_str(), false));
+    EXPECT_EQ(std::u16string(book.Title()), u"CSS Named Colors");
+    EXPECT_EQ(book.ColorSpace(), 3);
+    EXPECT_EQ(book.PageCount(), 19);
+    EXPECT_EQ(TotalEntries(book), 148);
+    // Codes are the hexadecimal sRGB form; white and black are the ends of L.
+    EXPECT_EQ(Components(book, book.FindByCode("FFFFFF")), (std::array<int, 4>{255, 128, 128, 0}));
+    EXPECT_EQ(Components(book, book.FindByCode("000000")), (std::array<int, 4>{0, 128, 128, 0}));
+    const std::array<int, 4> red = Components(book, book.FindByCode("FF0000"));
+    EXPECT_NEAR(red[0], 54 * 255 / 100, 2); // sRGB red: L* 54.3, a* 80.8, b* 69.9 (D50)
+    EXPECT_NEAR(red[1], 128 + 81, 2);
+    EXPECT_NEAR(red[2], 128 + 70, 2);
+    char16_t name[kBookTextUnits];
+    book.GetDisplayName(book.FindByCode("FF7F50"), name);
+    EXPECT_EQ(std::u16string(name), u"CSS coral");
+}
+
+TEST(SampleBooks, ProcessTintsAsCmyk) {
+    QbColorbook book;
+    ASSERT_TRUE(book.Load(BookPath("Brindel-Process-Tints.acb").c_str(), false));
+    EXPECT_EQ(book.ColorSpace(), 2);
+    EXPECT_EQ(book.PageCount(), 7);
+    EXPECT_EQ(book.PageKeyOffset(), 9);
+    for (int p = 0; p < 7; ++p) EXPECT_EQ(book.EntryCount(p), 10);
+    // Components are stored inverted: full magenta and yellow make red 100 %.
+    EXPECT_EQ(Components(book, book.FindByCode("MY-100")), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(Components(book, book.FindByCode("C-050")), (std::array<int, 4>{127, 255, 255, 255}));
+}
+
+TEST(SampleBooks, HvcAtlasPagedByHue) {
+    QbColorbook book;
+    ASSERT_TRUE(book.Load(BookPath("Brindel-HVC-Atlas.acb").c_str(), false));
+    EXPECT_EQ(book.ColorSpace(), 3);
+    ASSERT_EQ(book.PageCount(), 40);
+    EXPECT_EQ(book.PageKeyOffset(), 4);
+    for (int p = 0; p < 40; ++p) {
+        SCOPED_TRACE(p);
+        ASSERT_GE(book.EntryCount(p), 8) << "most value rows hold some chroma";
+        ASSERT_LE(book.EntryCount(p), 10);
+        // Rows run from dark to light.
+        for (int e = 1; e < book.EntryCount(p); ++e)
+            EXPECT_LT(Components(book, MakeBookIndex(p, e - 1))[0],
+                      Components(book, MakeBookIndex(p, e))[0]);
+    }
+}
