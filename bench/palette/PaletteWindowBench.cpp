@@ -4,14 +4,14 @@
 // grid) in Range and Auto-Range, and a sort-order change (an icon clicked,
 // the palette rebuilt and repainted). The reference is the generator alone on
 // the same settings and colour.
-#include "adm/adm_dialog.h"
-#include "adm/adm_suites.h"
-#include "adm/automation.h"
-#include "adm/handles.h"
-#include "app/plugin_call.h"
 #include "colour/ColorRecord.h"
 #include "colour/ConversionContext.h"
 #include "colour/HvcRegistry.h"
+#include "hostapp/adm/adm_dialog.h"
+#include "hostapp/adm/adm_suites.h"
+#include "hostapp/adm/automation.h"
+#include "hostapp/adm/handles.h"
+#include "hostapp/app/plugin_call.h"
 #include "palette/PaletteGenerator.h"
 #include "resources/PickerItems.h"
 
@@ -29,31 +29,28 @@ namespace automation = brhost::adm::automation;
 brhost::adm::AdmDialog* gDialog = nullptr;
 
 QWidget* Item(int32_t id) {
-    return reinterpret_cast<QWidget*>(brhost::adm::dialogSuite()->getItem(brhost::adm::dialogRef(gDialog), id));
+    return reinterpret_cast<QWidget*>(
+        brhost::adm::dialogSuite()->getItem(brhost::adm::dialogRef(gDialog), id));
 }
 
-void Click(int32_t id) {
-    automation::click(gDialog, id);
-}
+void Click(int32_t id) { automation::click(gDialog, id); }
 
 // The grid repainted now, as the window system would after an invalidation.
-void PaintGrid() {
-    Item(PickerItem::kPaletteGrid)->repaint();
-}
+void PaintGrid() { Item(PickerItem::kPaletteGrid)->repaint(); }
 
 void BM_GridPaint780(benchmark::State& state) {
     Click(PickerItem::kAutoRangeRadio);
     Click(PickerItem::kCreatePalette);
     // Fifteen rows shown: the grid over the top of the window, 181 pixels high.
     const BrRect tall{0, 0, 181, 625};
-    BrADMItemRef grid = brhost::adm::dialogSuite()->getItem(brhost::adm::dialogRef(gDialog), PickerItem::kPaletteGrid);
+    BrADMItemRef grid = brhost::adm::dialogSuite()->getItem(brhost::adm::dialogRef(gDialog),
+                                                            PickerItem::kPaletteGrid);
     BrRect before{};
     brhost::adm::itemSuite()->getBoundsRect(grid, &before);
     brhost::adm::itemSuite()->setBoundsRect(grid, &tall);
     Item(PickerItem::kPaletteGrid)->raise();
     PaintGrid();
-    for (auto _ : state)
-        PaintGrid();
+    for (auto _ : state) PaintGrid();
     brhost::adm::itemSuite()->setBoundsRect(grid, &before);
 }
 BENCHMARK(BM_GridPaint780)->Unit(benchmark::kMillisecond);

@@ -21,9 +21,7 @@ int32_t RowsFor(std::size_t length) {
     return static_cast<int32_t>(std::min<std::size_t>(rows, INT32_MAX));
 }
 
-int32_t VisibleRows(int32_t itemHeight) {
-    return std::clamp(itemHeight / kPitch, 1, kMaxRows);
-}
+int32_t VisibleRows(int32_t itemHeight) { return std::clamp(itemHeight / kPitch, 1, kMaxRows); }
 
 } // namespace palette_grid
 
@@ -59,8 +57,8 @@ bool Palette_Display_Base::Track(BrADMTrackerRef tracker) {
     if (pressOrDrag && PointInRect(point, local) && !PointInRect(point, fLastPicked)) {
         using namespace palette_grid;
         const int32_t column = point.h / kPitch, row = point.v / kPitch;
-        fLastPicked = BrRect{kPitch * row, kPitch * column, kPitch * row + kPitch,
-                             kPitch * column + kPitch};
+        fLastPicked =
+            BrRect{kPitch * row, kPitch * column, kPitch * row + kPitch, kPitch * column + kPitch};
         PickCell(column + kColumns * row);
     }
     return true;
@@ -69,8 +67,7 @@ bool Palette_Display_Base::Track(BrADMTrackerRef tracker) {
 bool Palette_Display_Base::PickCell(int32_t index) {
     Picker_Window_Link* window = PickerWindow();
     if (window == nullptr || index < 0) return false;
-    const int64_t entry =
-        int64_t{index} + int64_t{palette_grid::kColumns} * FirstVisibleRow();
+    const int64_t entry = int64_t{index} + int64_t{palette_grid::kColumns} * FirstVisibleRow();
     if (entry >= static_cast<int64_t>(fPalette.size())) return false;
     window->SetCurrentColor(ColorRecord(fPalette[static_cast<std::size_t>(entry)]),
                             ColorChangeFlags::FromPaletteGrid());
@@ -104,7 +101,8 @@ void Palette_Display_Base::Draw(BrADMDrawerRef drawer) {
             const int64_t entry = first + int64_t{kColumns} * row + column;
             if (column < cells[row]) {
                 const BrRect inside{cell.top + 1, cell.left + 1, cell.bottom - 1, cell.right - 1};
-                FillRect(drawer, inside, ColorRecord(fPalette[static_cast<std::size_t>(entry)]).AsRgb16());
+                FillRect(drawer, inside,
+                         ColorRecord(fPalette[static_cast<std::size_t>(entry)]).AsRgb16());
                 continue;
             }
             // Empty cells clear inside the row's shared lines; the first one
@@ -119,7 +117,8 @@ void Palette_Display_Base::Draw(BrADMDrawerRef drawer) {
     }
 }
 
-void Palette_Display_Base::DrawCellBorders(BrADMDrawerRef drawer, const RowCells& cells, int32_t rows) {
+void Palette_Display_Base::DrawCellBorders(BrADMDrawerRef drawer, const RowCells& cells,
+                                           int32_t rows) {
     // Every colour cell is framed in black; neighbours share their frame
     // lines, so the frames go on as whole lines: two along each row of cells
     // and one at each column boundary, down to the last row with a cell on
@@ -128,13 +127,15 @@ void Palette_Display_Base::DrawCellBorders(BrADMDrawerRef drawer, const RowCells
     const BrRGBColor black{0, 0, 0};
     for (int32_t row = 0; row < rows && cells[row] > 0; ++row) {
         const BrRect firstCell = CellRect(0, row), lastCell = CellRect(cells[row] - 1, row);
-        FillRect(drawer, BrRect{firstCell.top, firstCell.left, firstCell.top + 1, lastCell.right}, black);
-        FillRect(drawer, BrRect{firstCell.bottom - 1, firstCell.left, firstCell.bottom, lastCell.right}, black);
+        FillRect(drawer, BrRect{firstCell.top, firstCell.left, firstCell.top + 1, lastCell.right},
+                 black);
+        FillRect(drawer,
+                 BrRect{firstCell.bottom - 1, firstCell.left, firstCell.bottom, lastCell.right},
+                 black);
     }
     for (int32_t boundary = 0; boundary <= kColumns; ++boundary) {
         int32_t lastRow = -1;
-        while (lastRow + 1 < rows && cells[lastRow + 1] >= std::max(boundary, 1))
-            ++lastRow;
+        while (lastRow + 1 < rows && cells[lastRow + 1] >= std::max(boundary, 1)) ++lastRow;
         if (lastRow < 0) break;
         const int32_t x =
             boundary < kColumns ? CellRect(boundary, 0).left : CellRect(kColumns - 1, 0).right - 1;

@@ -34,8 +34,7 @@ enum LabelString : int32_t {
 constexpr int32_t kTextLength = 1024;
 
 // A typed value inside [low, high]; a value that is no number keeps the old one.
-template <typename T>
-T Clamped(double value, T old, double low, double high) {
+template <typename T> T Clamped(double value, T old, double low, double high) {
     if (!std::isfinite(value)) return old;
     return static_cast<T>(std::clamp(value, low, high));
 }
@@ -45,27 +44,32 @@ T Clamped(double value, T old, double low, double high) {
 QbRangeSelector::QbRangeSelector(Dialog_Runner* window, int32_t firstId, int32_t lastId)
     : Radio_Button_Group(window, firstId, lastId), fWindow(window) {
     try {
-        fMeter = new QbDualColorSwatch(window, PickerItem::kContrastMeter, &fMeterLeft, &fMeterRight);
+        fMeter =
+            new QbDualColorSwatch(window, PickerItem::kContrastMeter, &fMeterLeft, &fMeterRight);
         fFirstBaseSwatch = new QbColorSwatch(window, PickerItem::kFirstBaseSwatch, &fBaseFirst);
         fSecondBaseSwatch = new QbColorSwatch(window, PickerItem::kSecondBaseSwatch, &fBaseSecond);
-        fFirstResultSwatch = new Split_Color_Display_Handler(window, PickerItem::kFirstResultSwatch);
+        fFirstResultSwatch =
+            new Split_Color_Display_Handler(window, PickerItem::kFirstResultSwatch);
         fFirstResultSwatch->SetColors(&fResultFirst, &fComparison);
-        fSecondResultSwatch = new Split_Color_Display_Handler(window, PickerItem::kSecondResultSwatch);
+        fSecondResultSwatch =
+            new Split_Color_Display_Handler(window, PickerItem::kSecondResultSwatch);
         fSecondResultSwatch->SetColors(&fResultSecond, &fComparison);
         fSortFrame = new QbSortFrame(window, PickerItem::kSortFrame);
         for (std::size_t i = 0; i < fIcons.size(); ++i)
             fIcons[i] = new QbIcon(window, PickerItem::kFirstSortIcon + static_cast<int32_t>(i));
-        fDepthField = new QbEditText(window, FieldKind::PaletteDepth, PickerItem::kDepthField, &fDepth,
-                                     nullptr, this, &FieldChanged);
+        fDepthField = new QbEditText(window, FieldKind::PaletteDepth, PickerItem::kDepthField,
+                                     &fDepth, nullptr, this, &FieldChanged);
         fDepthField->AttachSlider(true);
-        fContrastField = new QbEditText(window, FieldKind::PaletteContrast, PickerItem::kContrastField,
-                                        &fContrast, nullptr, this, &FieldChanged);
-        fAccuracyField = new QbEditText(window, FieldKind::PaletteAccuracy, PickerItem::kAccuracyField,
-                                        &fAccuracy, nullptr, this, &FieldChanged);
+        fContrastField =
+            new QbEditText(window, FieldKind::PaletteContrast, PickerItem::kContrastField,
+                           &fContrast, nullptr, this, &FieldChanged);
+        fAccuracyField =
+            new QbEditText(window, FieldKind::PaletteAccuracy, PickerItem::kAccuracyField,
+                           &fAccuracy, nullptr, this, &FieldChanged);
         fAccuracyField->AttachSlider(true);
-        fProportionField = new QbEditText(window, FieldKind::PaletteProportion,
-                                          PickerItem::kProportionField, &fProportion, nullptr, this,
-                                          &FieldChanged);
+        fProportionField =
+            new QbEditText(window, FieldKind::PaletteProportion, PickerItem::kProportionField,
+                           &fProportion, nullptr, this, &FieldChanged);
         fProportionField->AttachSlider(true);
     } catch (...) {
         DeleteControls();
@@ -75,9 +79,7 @@ QbRangeSelector::QbRangeSelector(Dialog_Runner* window, int32_t firstId, int32_t
     if (CanSelect(PickerItem::kRangeRadio)) Select(PickerItem::kRangeRadio);
 }
 
-QbRangeSelector::~QbRangeSelector() {
-    DeleteControls();
-}
+QbRangeSelector::~QbRangeSelector() { DeleteControls(); }
 
 void QbRangeSelector::DeleteControls() noexcept {
     delete fMeter;
@@ -123,8 +125,7 @@ bool QbRangeSelector::CanSelect(int32_t itemId) {
         fBaseFirst = fMeterLeft;
         fBaseSecond = fMeterRight;
         break;
-    default:
-        return false;
+    default: return false;
     }
     UpdateModeLabels();
     return true;
@@ -313,8 +314,8 @@ void QbRangeSelector::SetMeterRight(const ColorRecord& colour) {
 }
 
 double QbRangeSelector::ShownContrast(double contrast, int32_t itemId, Palette_Mode modeInEffect) {
-    const bool result = itemId == PickerItem::kFirstResultContrast ||
-                        itemId == PickerItem::kSecondResultContrast;
+    const bool result =
+        itemId == PickerItem::kFirstResultContrast || itemId == PickerItem::kSecondResultContrast;
     if (modeInEffect == Proportional || !result) return contrast;
     // Whole contrasts to the nearest multiple of 5: 12.9 shows 10, 13 shows 15.
     return 5.0 * ((static_cast<int64_t>(std::trunc(contrast)) + 2) / 5);

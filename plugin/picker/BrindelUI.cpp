@@ -128,9 +128,7 @@ void BrindelUI::HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) 
                     ColorChangeFlags::None());
 }
 
-int32_t BrindelUI::PaletteOrder() const {
-    return fPanel != nullptr ? fPanel->SortOrder() : 0;
-}
+int32_t BrindelUI::PaletteOrder() const { return fPanel != nullptr ? fPanel->SortOrder() : 0; }
 
 void BrindelUI::SetPaletteOrder(int32_t order) {
     if (order < 0 || order > PickerItem::kLastSortIcon - PickerItem::kFirstSortIcon) return;

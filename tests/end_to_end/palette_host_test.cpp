@@ -37,8 +37,10 @@ ItemLine Printed(const HostRun& run, int32_t id) {
     const std::regex line("item " + std::to_string(id) +
                           " text=\"([^\"]*)\" .* bounds=(-?\\d+),(-?\\d+),(\\d+),(\\d+)");
     ItemLine found;
-    for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), line); it != std::sregex_iterator(); ++it)
-        found = {(*it)[1], std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4]), std::stoi((*it)[5])};
+    for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), line);
+         it != std::sregex_iterator(); ++it)
+        found = {(*it)[1], std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4]),
+                 std::stoi((*it)[5])};
     return found;
 }
 
@@ -46,8 +48,7 @@ ItemLine Printed(const HostRun& run, int32_t id) {
 // old text erased, the new one typed and committed.
 std::string TypeInto(int32_t id, const std::string& text) {
     std::string lines;
-    for (int i = 0; i < 8; ++i)
-        lines += "key Backspace " + std::to_string(id) + "\n";
+    for (int i = 0; i < 8; ++i) lines += "key Backspace " + std::to_string(id) + "\n";
     return lines + "type " + std::to_string(id) + " " + text + "\ncommit\n";
 }
 
@@ -76,7 +77,8 @@ protected:
         HvcToRgb(space, entry, &rgb);
         return QColor(ColorByte(rgb, 0), ColorByte(rgb, 1), ColorByte(rgb, 2));
     }
-    std::vector<HvcColor> Expected(Palette_Mode mode, HvcColor first, HvcColor second, int32_t order) {
+    std::vector<HvcColor> Expected(Palette_Mode mode, HvcColor first, HvcColor second,
+                                   int32_t order) {
         Palette_Settings settings;
         settings.mode = mode;
         return GeneratePalette(MakePaletteSpec(settings, first, second), space, order);
@@ -88,7 +90,8 @@ protected:
     }
     // Every cell the grid shows holds its entry's colour; the cell after
     // the last entry shows none.
-    void ExpectGridShows(const QImage& image, const ItemLine& grid, const std::vector<HvcColor>& list) {
+    void ExpectGridShows(const QImage& image, const ItemLine& grid,
+                         const std::vector<HvcColor>& list) {
         ASSERT_FALSE(image.isNull());
         const std::size_t shown = std::min<std::size_t>(list.size(), 52 * (grid.height / 12));
         for (std::size_t i = 0; i < shown; ++i) {
@@ -110,11 +113,21 @@ TEST_F(PaletteHost, EachModeBuildsShowsPicksAndSavesThePaletteOfTheGenerator) {
         const char* valueUsed;
     };
     const std::array<Mode, 3> modes{{
-        {"range", PickerItem::kRangeRadio, {Range, 80, 30, 1.0, 1.0},
-         TypeInto(1082, "30") + TypeInto(1077, "1.0") + TypeInto(1078, "80"), "30"},
-        {"auto", PickerItem::kAutoRangeRadio, {AutoRange, 60, 20, 0.5, 1.0}, TypeInto(1078, "60"), "Auto"},
-        {"proportional", PickerItem::kProportionalRadio, {Proportional, 100, 20, 1.5, 2.0},
-         TypeInto(1085, "1:2") + TypeInto(1077, "1.5"), "1.0:2.0"},
+        {"range",
+         PickerItem::kRangeRadio,
+         {Range, 80, 30, 1.0, 1.0},
+         TypeInto(1082, "30") + TypeInto(1077, "1.0") + TypeInto(1078, "80"),
+         "30"},
+        {"auto",
+         PickerItem::kAutoRangeRadio,
+         {AutoRange, 60, 20, 0.5, 1.0},
+         TypeInto(1078, "60"),
+         "Auto"},
+        {"proportional",
+         PickerItem::kProportionalRadio,
+         {Proportional, 100, 20, 1.5, 2.0},
+         TypeInto(1085, "1:2") + TypeInto(1077, "1.5"),
+         "1.0:2.0"},
     }};
     const HvcColor base = Hvc(200, 60, 40);
     // The meter's right half starts black; Proportional builds between the two.
@@ -124,18 +137,19 @@ TEST_F(PaletteHost, EachModeBuildsShowsPicksAndSavesThePaletteOfTheGenerator) {
         const fs::path shot = folder_ / (std::string(m.name) + ".png");
         const fs::path saved = folder_ / (std::string(m.name) + ".aco");
         fs::remove(settingsFile()); // each mode from the default settings
-        const HostRun run = Run("pick", {"--rgb", "200,60,40", "--json"},
-                                "wait Brindel\nclick " + std::to_string(m.radio) + "\n" + m.typing +
-                                    "click 1079\nprint 1102\nprint 1117\nscreenshot " + shot.string() +
-                                    "\nclick 1102 42 18\nprint 1112\nprint 1113\nsave " + saved.string() +
-                                    "\nclick 1105\nclick 1\n");
+        const HostRun run =
+            Run("pick", {"--rgb", "200,60,40", "--json"},
+                "wait Brindel\nclick " + std::to_string(m.radio) + "\n" + m.typing +
+                    "click 1079\nprint 1102\nprint 1117\nscreenshot " + shot.string() +
+                    "\nclick 1102 42 18\nprint 1112\nprint 1113\nsave " + saved.string() +
+                    "\nclick 1105\nclick 1\n");
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_FALSE(run.OutContains("alert:")) << run.out;
         EXPECT_EQ(Printed(run, PickerItem::kResultContrastLabel).text, m.valueUsed);
         const Palette_Mode mode = m.settings.mode;
 
-        const std::vector<HvcColor> list =
-            GeneratePalette(MakePaletteSpec(m.settings, base, mode == Proportional ? second : base), space, HVC);
+        const std::vector<HvcColor> list = GeneratePalette(
+            MakePaletteSpec(m.settings, base, mode == Proportional ? second : base), space, HVC);
         ASSERT_GT(list.size(), 55u);
         const ItemLine grid = Printed(run, PickerItem::kPaletteGrid);
         const QImage image(QString::fromStdString(shot.string()));
@@ -147,8 +161,8 @@ TEST_F(PaletteHost, EachModeBuildsShowsPicksAndSavesThePaletteOfTheGenerator) {
         EXPECT_EQ(run.JsonArrayItem("components", 0), pickedRgb.red());
         EXPECT_EQ(run.JsonArrayItem("components", 1), pickedRgb.green());
         EXPECT_EQ(run.JsonArrayItem("components", 2), pickedRgb.blue());
-        const double first = QbRangeSelector::ShownContrast(
-            HvcContrast(base, picked), PickerItem::kFirstResultContrast, mode);
+        const double first = QbRangeSelector::ShownContrast(HvcContrast(base, picked),
+                                                            PickerItem::kFirstResultContrast, mode);
         EXPECT_NEAR(std::stod(Printed(run, PickerItem::kFirstResultContrast).text), first, 1e-4);
         if (mode == Proportional) {
             EXPECT_NEAR(std::stod(Printed(run, PickerItem::kSecondResultContrast).text),
@@ -163,21 +177,24 @@ TEST_F(PaletteHost, EachModeBuildsShowsPicksAndSavesThePaletteOfTheGenerator) {
             const int x = grid.left + 12 * static_cast<int>(i % 52) + 6;
             const int y = grid.top + 12 * static_cast<int>(i / 52) + 6;
             const uint8_t* record = bytes.data() + 4 + 10 * i;
-            ASSERT_EQ(image.pixelColor(x, y), QColor(record[2], record[4], record[6])) << "cell " << i;
+            ASSERT_EQ(image.pixelColor(x, y), QColor(record[2], record[4], record[6]))
+                << "cell " << i;
         }
     }
 }
 
 TEST_F(PaletteHost, SortOrderRebuildsTheShownPalette) {
     const fs::path shot = folder_ / "sorted.png";
-    const HostRun run = Run("pick", {"--rgb", "40,120,200"},
-                            "wait Brindel\nclick 1079\nclick 1099\nprint 1102\nprint 1095\nexpect 1103 value 0\n"
-                            "screenshot " + shot.string() + "\nclick 1\n");
+    const HostRun run =
+        Run("pick", {"--rgb", "40,120,200"},
+            "wait Brindel\nclick 1079\nclick 1099\nprint 1102\nprint 1095\nexpect 1103 value 0\n"
+            "screenshot " +
+                shot.string() + "\nclick 1\n");
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     EXPECT_EQ(Printed(run, PickerItem::kSortOrderTitle).text, "Palette sort order: CVH");
     const HvcColor base = Hvc(40, 120, 200);
-    ExpectGridShows(QImage(QString::fromStdString(shot.string())), Printed(run, PickerItem::kPaletteGrid),
-                    Expected(Range, base, base, CVH));
+    ExpectGridShows(QImage(QString::fromStdString(shot.string())),
+                    Printed(run, PickerItem::kPaletteGrid), Expected(Range, base, base, CVH));
 }
 
 TEST_F(PaletteHost, SectionsGrowAndShrinkTheWindow) {
@@ -187,8 +204,8 @@ TEST_F(PaletteHost, SectionsGrowAndShrinkTheWindow) {
         Run("pick", {},
             "wait Brindel\nprint 1066\nprint 1092\nprint 1104\nscreenshot " + shot(0) +
                 "\nclick 1079\nscreenshot " + shot(1) + "\nclick 1079\nscreenshot " + shot(2) +
-                "\nprint 1102\nclick 1066\nscreenshot " + shot(3) + "\nprint 1102\nclick 1066\nscreenshot " +
-                shot(4) + "\nclick 1\n");
+                "\nprint 1102\nclick 1066\nscreenshot " + shot(3) +
+                "\nprint 1102\nclick 1066\nscreenshot " + shot(4) + "\nclick 1\n");
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     std::array<int, 5> heights{};
     for (std::size_t i = 0; i < shots.size(); ++i) {
@@ -209,7 +226,8 @@ TEST_F(PaletteHost, SectionsGrowAndShrinkTheWindow) {
     // opened again).
     const std::regex gridLine("item 1102 .* bounds=0,(\\d+),");
     std::vector<int> tops;
-    for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), gridLine); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), gridLine);
+         it != std::sregex_iterator(); ++it)
         tops.push_back(std::stoi((*it)[1]));
     ASSERT_EQ(tops.size(), 2u);
     EXPECT_EQ(tops[1], tops[0] - d);
@@ -220,8 +238,7 @@ TEST_F(PaletteHost, SaveFailuresEndInTheAlertAndCancelInNothing) {
     fs::create_symlink("/dev/full", full);
     // Deeper than any path the host can hand over whole.
     std::string deep = folder_.string();
-    while (deep.size() < 5000)
-        deep += "/nested-folder";
+    while (deep.size() < 5000) deep += "/nested-folder";
     struct Case {
         const char* name;
         std::string answer;
@@ -232,14 +249,15 @@ TEST_F(PaletteHost, SaveFailuresEndInTheAlertAndCancelInNothing) {
         {"a folder nobody may write", "/proc/palette.aco", "alert: An Error occurred. (-23)"},
         // The next dialog opens where the last one was, in /proc, whose
         // files cannot be read to learn their type: it must not hang there.
-        {"a folder that is gone", (folder_ / "gone" / "palette.aco").string(), "alert: An Error occurred. (-23)"},
+        {"a folder that is gone", (folder_ / "gone" / "palette.aco").string(),
+         "alert: An Error occurred. (-23)"},
         {"a path too long to hand over", deep + "/palette.aco", "alert: An Error occurred. (-23)"},
         {"a full disk", full.string(), "alert: An Error occurred. (-20)"},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const HostRun run =
-            Run("pick", {}, "wait Brindel\nclick 1079\nsave " + c.answer + "\nclick 1105\nclick 1\n");
+        const HostRun run = Run(
+            "pick", {}, "wait Brindel\nclick 1079\nsave " + c.answer + "\nclick 1105\nclick 1\n");
         ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
         if (c.alert == nullptr) {
             EXPECT_FALSE(run.OutContains("alert:")) << run.out;
@@ -260,15 +278,18 @@ TEST_F(PaletteHost, TheLastPaletteIsBuiltAgainInTheNextHostProcess) {
     ASSERT_EQ(first.exitCode, 0) << first.err << first.out;
 
     const fs::path shot = folder_ / "next.png";
-    const HostRun next = Run("pick", {"--rgb", "10,10,10"},
-                             "wait Brindel\nexpect 1075 value 1\nexpect 1092 enabled 1\nprint 1095\nprint 1106\n"
-                             "print 1117\nprint 1102\nscreenshot " + shot.string() + "\nclick 1\n");
+    const HostRun next =
+        Run("pick", {"--rgb", "10,10,10"},
+            "wait Brindel\nexpect 1075 value 1\nexpect 1092 enabled 1\nprint 1095\nprint 1106\n"
+            "print 1117\nprint 1102\nscreenshot " +
+                shot.string() + "\nclick 1\n");
     ASSERT_EQ(next.exitCode, 0) << next.err << next.out;
     EXPECT_EQ(Printed(next, PickerItem::kSortOrderTitle).text, "Palette sort order: CHV");
     EXPECT_EQ(Printed(next, PickerItem::kContrastRangeLabel).text, "Proportional:");
     EXPECT_EQ(Printed(next, PickerItem::kResultContrastLabel).text, "1.0:1.0");
     // Built from the colours of the first process, not the one handed in now.
-    ExpectGridShows(QImage(QString::fromStdString(shot.string())), Printed(next, PickerItem::kPaletteGrid),
+    ExpectGridShows(QImage(QString::fromStdString(shot.string())),
+                    Printed(next, PickerItem::kPaletteGrid),
                     Expected(Proportional, Hvc(200, 60, 40), Hvc(0, 0, 0), CHV));
 }
 

@@ -10,6 +10,7 @@
 #include "palette/Palette_Display_Handler.h"
 #include "palette/QbRangeSelector.h"
 #include "picker/BrindelUI.h"
+#include "resources/ResourceIds.h"
 
 #include <vector>
 
@@ -22,7 +23,7 @@ protected:
         SetConversionContext(nullptr, &space);
         params = fake::PickerParams(BR_SPACE_RGB, 0x8000, 0x4000, 0x2000);
         state = new PickerColorState(&params);
-        window = new BrindelUI(state, "Brindel", BrindelUI::kResourceId);
+        window = new BrindelUI(state, "Brindel", resources::kPickerDialogId);
         dialog = fake::FindDialog("Brindel");
         ASSERT_NE(dialog, nullptr);
         ASSERT_NE(window->Grid(), nullptr);
@@ -57,8 +58,8 @@ protected:
         fake::Track(ItemOf(id), BR_ADM_ACTION_BUTTON_RELEASED, at);
     }
     // The palette the generator gives for the panel's settings and colours.
-    std::vector<HvcColor> Expected(const Palette_Settings& settings, HvcColor first, HvcColor second,
-                                   int32_t order) {
+    std::vector<HvcColor> Expected(const Palette_Settings& settings, HvcColor first,
+                                   HvcColor second, int32_t order) {
         return GeneratePalette(MakePaletteSpec(settings, first, second), space, order);
     }
 

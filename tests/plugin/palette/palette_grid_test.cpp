@@ -46,7 +46,8 @@ TEST(PaletteGridGeometry, CellsShareTheirBorders) {
 // clears as the background (-1), untouched pixels -2.
 class Raster {
 public:
-    Raster(int32_t width, int32_t height) : fWidth(width), fHeight(height), fPixels(width * height, -2) {}
+    Raster(int32_t width, int32_t height)
+        : fWidth(width), fHeight(height), fPixels(width * height, -2) {}
     void Apply(const std::vector<fake::DrawOp>& ops) {
         for (const fake::DrawOp& op : ops) {
             if (op.what == "fillRect") Paint(op.rect, Packed(op.colour));
@@ -54,8 +55,12 @@ public:
             if (op.what == "clear") Paint(BrRect{0, 0, fHeight, fWidth}, -1);
         }
     }
-    int64_t At(int32_t x, int32_t y) const { return fPixels[static_cast<std::size_t>(y * fWidth + x)]; }
-    static int64_t Packed(const BrRGBColor& c) { return int64_t{c.red} << 32 | int64_t{c.green} << 16 | c.blue; }
+    int64_t At(int32_t x, int32_t y) const {
+        return fPixels[static_cast<std::size_t>(y * fWidth + x)];
+    }
+    static int64_t Packed(const BrRGBColor& c) {
+        return int64_t{c.red} << 32 | int64_t{c.green} << 16 | c.blue;
+    }
 
 private:
     void Paint(const BrRect& r, int64_t value) {
@@ -78,7 +83,8 @@ TEST_F(PaletteGrid, FiftyThreeEntriesLeaveOneCellInTheSecondRow) {
     const int64_t black = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         SCOPED_TRACE(i);
-        const BrRect cell = palette_grid::CellRect(static_cast<int32_t>(i % 52), static_cast<int32_t>(i / 52));
+        const BrRect cell =
+            palette_grid::CellRect(static_cast<int32_t>(i % 52), static_cast<int32_t>(i / 52));
         const int64_t colour = Raster::Packed(ColorRecord(list[i]).AsRgb16());
         // Framed in black on all four sides, filled inside.
         for (int32_t x = cell.left; x < cell.right; ++x) {
@@ -154,8 +160,9 @@ TEST_F(PaletteGrid, PressAndDragPickEachNewCellOnce) {
     auto current = [&] { return state->color; };
     auto isEntry = [&](std::size_t i) {
         const ColorRecord c = current();
-        return c.Space() == kHVCSpace && static_cast<HvcColor>(PackColor(c.Component(0), c.Component(1),
-                                                                        c.Component(2))) == list[i];
+        return c.Space() == kHVCSpace &&
+               static_cast<HvcColor>(PackColor(c.Component(0), c.Component(1), c.Component(2))) ==
+                   list[i];
     };
 
     Press(5, 5);
@@ -190,7 +197,8 @@ TEST_F(PaletteGrid, EmptyCellsAndPointsOutsidePickNothing) {
     state->color = ColorRecord(kRGBSpace, 1, 2, 3);
     const fake::Item& grid = ItemOf(PickerItem::kPaletteGrid);
     const int32_t width = grid.bounds.right - grid.bounds.left;
-    for (BrPoint p : {BrPoint{20, 15}, BrPoint{-1, 3}, BrPoint{width, 3}, BrPoint{3, -1}, BrPoint{600, 100}}) {
+    for (BrPoint p :
+         {BrPoint{20, 15}, BrPoint{-1, 3}, BrPoint{width, 3}, BrPoint{3, -1}, BrPoint{600, 100}}) {
         SCOPED_TRACE(testing::Message() << p.h << "," << p.v);
         Press(p.h, p.v);
         EXPECT_EQ(state->color.Space(), kRGBSpace);

@@ -15,13 +15,9 @@ const ColorRecord kRed(kRGBSpace, 220, 30, 30);
 const ColorRecord kBlue(kRGBSpace, 30, 40, 200);
 const ColorRecord kGrey(kRGBSpace, 128, 128, 128);
 
-bool Same(const ColorRecord& a, const ColorRecord& b) {
-    return SameColor(a, b, false);
-}
+bool Same(const ColorRecord& a, const ColorRecord& b) { return SameColor(a, b, false); }
 
-double NumberIn(const std::string& text) {
-    return std::strtod(text.c_str(), nullptr);
-}
+double NumberIn(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
 TEST_F(RangeSelector, ModesRelabelAndShowTheirFields) {
     struct Case {
@@ -32,10 +28,12 @@ TEST_F(RangeSelector, ModesRelabelAndShowTheirFields) {
         bool second, settingAndAccuracy, contrast, proportion;
     };
     const std::array<Case, 4> cases{{
-        {PickerItem::kProportionalRadio, Proportional, "Between:", "Proportion:", true, true, false, true},
+        {PickerItem::kProportionalRadio, Proportional, "Between:", "Proportion:", true, true, false,
+         true},
         {PickerItem::kAutoRangeRadio, AutoRange, "From:", "Range:", false, false, false, false},
         {PickerItem::kRangeRadio, Range, "From:", "Range:", false, true, true, false},
-        {PickerItem::kProportionalRadio, Proportional, "Between:", "Proportion:", true, true, false, true},
+        {PickerItem::kProportionalRadio, Proportional, "Between:", "Proportion:", true, true, false,
+         true},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.radio);
@@ -52,7 +50,8 @@ TEST_F(RangeSelector, ModesRelabelAndShowTheirFields) {
         EXPECT_EQ(ItemOf(PickerItem::kContrastField).visible, c.contrast);
         EXPECT_EQ(ItemOf(PickerItem::kProportionField).visible, c.proportion);
         EXPECT_EQ(ItemOf(PickerItem::kProportionPopup).visible, c.proportion);
-        for (int32_t id : {PickerItem::kDepthLabel, PickerItem::kDepthField, PickerItem::kDepthPopup})
+        for (int32_t id :
+             {PickerItem::kDepthLabel, PickerItem::kDepthField, PickerItem::kDepthPopup})
             EXPECT_TRUE(ItemOf(id).visible) << id;
     }
 }
@@ -142,8 +141,9 @@ TEST_F(RangeSelector, ResultsStayHiddenUntilTheFirstPick) {
     window->SetCurrentColor(ColorRecord(picked), ColorChangeFlags::FromPaletteGrid());
     EXPECT_TRUE(ItemOf(PickerItem::kFirstResultContrast).visible);
     const double contrast = HvcContrast(kRed.AsHvcColor(), picked);
-    EXPECT_DOUBLE_EQ(NumberIn(ItemOf(PickerItem::kFirstResultContrast).text),
-                     QbRangeSelector::ShownContrast(contrast, PickerItem::kFirstResultContrast, Range));
+    EXPECT_DOUBLE_EQ(
+        NumberIn(ItemOf(PickerItem::kFirstResultContrast).text),
+        QbRangeSelector::ShownContrast(contrast, PickerItem::kFirstResultContrast, Range));
     // A colour from elsewhere is no pick: the comparison stays.
     window->SetCurrentColor(kBlue, ColorChangeFlags::None());
     EXPECT_EQ(Panel().Comparison().AsHvcColor(), picked);
@@ -174,8 +174,10 @@ TEST_F(RangeSelector, ValueUsedLabelChangesOnlyWithTheNextPalette) {
         double setting;
         const char* label;
     };
-    const std::array<Case, 4> cases{{
-        {Range, 20, "20"}, {AutoRange, 20, "Auto"}, {Proportional, 2.0, "1.0:2.0"}, {Proportional, 2.5, "1.0:2.5"}}};
+    const std::array<Case, 4> cases{{{Range, 20, "20"},
+                                     {AutoRange, 20, "Auto"},
+                                     {Proportional, 2.0, "1.0:2.0"},
+                                     {Proportional, 2.5, "1.0:2.5"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         Panel().SelectMode(c.mode);
@@ -193,10 +195,11 @@ TEST_F(RangeSelector, OnlyWebColorsReachesBaseAndMeterColours) {
     window->SetCurrentColor(kRed, ColorChangeFlags::None());
     fake::Notify(ItemOf(PickerItem::kCreatePalette));
     Panel().SetPanelWebOnly(true);
-    for (const ColorRecord* c : {&Panel().BaseFirst(), &Panel().BaseSecond(), &Panel().MeterLeft(),
-                                 &Panel().MeterRight()})
+    for (const ColorRecord* c :
+         {&Panel().BaseFirst(), &Panel().BaseSecond(), &Panel().MeterLeft(), &Panel().MeterRight()})
         EXPECT_TRUE(c->WebOnly());
-    for (const ColorRecord* c : {&Panel().ResultFirst(), &Panel().ResultSecond(), &Panel().Comparison()})
+    for (const ColorRecord* c :
+         {&Panel().ResultFirst(), &Panel().ResultSecond(), &Panel().Comparison()})
         EXPECT_FALSE(c->WebOnly());
     // Snapped, the meter's halves are both the web-safe red.
     EXPECT_EQ(Panel().MeterLeft().AsRgbColor(), PackColor(204, 51, 51));
@@ -238,13 +241,23 @@ TEST_F(RangeSelector, SettingsStayInTheirRanges) {
 }
 
 TEST_F(RangeSelector, AnyTypedTextKeepsEachSettingInItsRange) {
-    const std::array<const char*, 13> texts{"",    "abc", "-5",   "1e9",   "86.9", "nan", "inf",
-                                            "-inf", "1:7", "0.25", "99999999999999999999", "4.5abc",
+    const std::array<const char*, 13> texts{"",
+                                            "abc",
+                                            "-5",
+                                            "1e9",
+                                            "86.9",
+                                            "nan",
+                                            "inf",
+                                            "-inf",
+                                            "1:7",
+                                            "0.25",
+                                            "99999999999999999999",
+                                            "4.5abc",
                                             "1:"};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
-        for (int32_t id : {PickerItem::kContrastField, PickerItem::kDepthField, PickerItem::kAccuracyField,
-                           PickerItem::kProportionField}) {
+        for (int32_t id : {PickerItem::kContrastField, PickerItem::kDepthField,
+                           PickerItem::kAccuracyField, PickerItem::kProportionField}) {
             ItemOf(id).text = text;
             fake::Notify(ItemOf(id));
         }

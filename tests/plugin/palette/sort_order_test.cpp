@@ -10,7 +10,8 @@ using SortOrder = PaletteWindowTest;
 
 TEST_F(SortOrder, IconsChooseOnReleaseInsideTheirEdges) {
     fake::Item& icon = ItemOf(PickerItem::kFirstSortIcon + 2);
-    const int32_t w = icon.bounds.right - icon.bounds.left, h = icon.bounds.bottom - icon.bounds.top;
+    const int32_t w = icon.bounds.right - icon.bounds.left,
+                  h = icon.bounds.bottom - icon.bounds.top;
     struct Case {
         const char* name;
         int32_t action;
