@@ -5,10 +5,9 @@
 namespace brhost::app {
 
 std::span<const Command> commands() {
-    static constexpr std::array<Command, 3> kCommands{{
+    static constexpr std::array<Command, 2> kCommands{{
         {"pick", "show the plug-in's picker with a colour; print the chosen one", &runPick, true},
         {"about", "show the plug-in's About box", &runAbout, true},
-        {"convert", "convert one colour with the host's colour services", &runConvert},
     }};
     return kCommands;
 }

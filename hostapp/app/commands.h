@@ -12,7 +12,6 @@ namespace brhost::app {
 
 using brhost::kExitOk;
 using brhost::kExitUsage;
-inline constexpr int kExitFailed = 1; // convert: the command ran and could not do its work
 
 struct Command {
     const char* name;
@@ -26,7 +25,6 @@ struct Command {
 
 std::span<const Command> commands();
 
-int runConvert(const QStringList& arguments);
 int runPick(const QStringList& arguments);
 int runAbout(const QStringList& arguments);
 

@@ -55,8 +55,9 @@ uint16_t fraction16(double value, double full) {
 
 uint16_t signed16(double value) { return uint16_t(int16_t(std::lround(value))); }
 
-// Shortest text for a number at two decimals at most.
-std::string number(double v) {
+} // namespace
+
+std::string numberText(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", v);
     std::string s = text;
@@ -64,8 +65,6 @@ std::string number(double v) {
     if (s.back() == '.') s.pop_back();
     return s == "-0" ? "0" : s;
 }
-
-} // namespace
 
 std::optional<HostColour> parseColourOption(const std::string& option, const std::string& value,
                                             std::string* why) {
@@ -145,7 +144,7 @@ std::string colourText(const HostColour& colour) {
     auto values = userComponents(colour);
     for (size_t i = 0; i < values.size(); ++i) {
         if (i) text += ',';
-        text += number(values[i]);
+        text += numberText(values[i]);
     }
     return text;
 }

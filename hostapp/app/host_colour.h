@@ -40,6 +40,9 @@ std::string spaceName(int16_t space);
 // The components in the command line's units (3 or 4 numbers).
 std::vector<double> userComponents(const HostColour& colour);
 
+// Shortest text for a number at two decimals at most: 0.5, 12, -3.25.
+std::string numberText(double v);
+
 // "rgb 255,128,0": the space and its components, as --SPACE takes them.
 std::string colourText(const HostColour& colour);
 

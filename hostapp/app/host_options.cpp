@@ -13,6 +13,14 @@ bool parseCount(const std::string& text, uint64_t* value) {
     return ec == std::errc() && end == text.data() + text.size() && *value > 0;
 }
 
+std::optional<PickFormat> parsePickFormat(const std::string& name) {
+    if (name == "hex") return PickFormat::Hex;
+    if (name == "rgb") return PickFormat::Rgb;
+    if (name == "css") return PickFormat::Css;
+    if (name == "json") return PickFormat::Json;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<uint32_t> parseHostVersion(const std::string& text) {
@@ -85,6 +93,15 @@ std::optional<HostOptions> parseHostOptions(const std::string& command,
             colourGiven = true;
         } else if (name == "--json") {
             if (!flag(&o.json)) return std::nullopt;
+        } else if (name == "--format") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            const std::optional<PickFormat> format = parsePickFormat(*v);
+            if (!format) {
+                *why = "bad format " + *v + " for --format: expected hex, rgb, css or json";
+                return std::nullopt;
+            }
+            o.format = *format;
         } else if (name == "--elements") {
             if (!flag(&o.elements)) return std::nullopt;
         } else if (name == "--offscreen") {
@@ -134,6 +151,11 @@ std::optional<HostOptions> parseHostOptions(const std::string& command,
             *why = "unknown option " + name;
             return std::nullopt;
         }
+    }
+    if (o.format == PickFormat::Json) o.json = true;
+    if (o.json && o.format != PickFormat::Line && o.format != PickFormat::Json) {
+        *why = "--json and --format ask for two outputs; give one";
+        return std::nullopt;
     }
     if (command == "about" && colourGiven) {
         *why = "about takes no colour";

@@ -12,10 +12,16 @@
 
 namespace brhost {
 
+// What pick prints on OK: its own line, or the form a script written for
+// another colour chooser expects (kdialog --getcolor: "#rrggbb"; zenity
+// --color-selection: "rgb(r,g,b)"), a CSS colour, or JSON (--json).
+enum class PickFormat { Line, Hex, Rgb, Css, Json };
+
 struct HostOptions {
     std::string command; // "pick" or "about"
     HostColour colour;   // black unless a colour option is given
-    bool json = false;
+    bool json = false;   // --json or --format json
+    PickFormat format = PickFormat::Line;
     std::filesystem::path plugin;
     bool elements = false;
     std::optional<uint32_t> version; // packed

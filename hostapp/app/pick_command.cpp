@@ -62,7 +62,12 @@ int pick(HostSession& session, const HostOptions& options) {
     if (options.json) {
         std::fputs(pickResultJson(result).c_str(), stdout);
     } else if (result.outcome == PickOutcome::Ok) {
-        std::fputs(pickResultLine(result).c_str(), stdout);
+        const std::string text = pickResultFormatted(result, options.format);
+        if (text.empty()) {
+            std::fprintf(stderr, "brindel-host: the chosen colour has no sRGB value to print\n");
+            return kExitHostError;
+        }
+        std::fputs(text.c_str(), stdout);
     }
     return result.outcome == PickOutcome::Ok ? kExitOk : kExitCancelled;
 }

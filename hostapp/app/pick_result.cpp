@@ -3,6 +3,8 @@
 #include "brindel/plugin_main.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace brhost {
 namespace {
@@ -22,7 +24,45 @@ std::string jsonNumber(double v) {
     return text;
 }
 
+std::string cssColour(const PickResult& result, int red, int green, int blue) {
+    const std::vector<double> v = userComponents(result.colour);
+    switch (result.colour.space) {
+    case BR_SPACE_HSB: {
+        // HSB (HSV) as CSS's hue-whiteness-blackness: W = (1 - S) B, K = 1 - B.
+        const double s = v[1] / 100.0, b = v[2] / 100.0;
+        return "hwb(" + numberText(v[0]) + " " + numberText((1.0 - s) * b * 100.0) + "% " +
+               numberText((1.0 - b) * 100.0) + "%)";
+    }
+    case BR_SPACE_LAB: // CSS lab() is CIE L*a*b* under D50, as the host's
+        return "lab(" + numberText(v[0]) + "% " + numberText(v[1]) + " " + numberText(v[2]) + ")";
+    case BR_SPACE_CMYK:
+        return "device-cmyk(" + numberText(v[0]) + "% " + numberText(v[1]) + "% " +
+               numberText(v[2]) + "% " + numberText(v[3]) + "%)";
+    default:
+        return "rgb(" + std::to_string(red) + " " + std::to_string(green) + " " +
+               std::to_string(blue) + ")";
+    }
+}
+
 } // namespace
+
+std::string pickResultFormatted(const PickResult& result, PickFormat format) {
+    if (format == PickFormat::Line || format == PickFormat::Json) return pickResultLine(result);
+    if (result.hex.size() != 7) return {};
+    const unsigned long rgb = std::strtoul(result.hex.c_str() + 1, nullptr, 16);
+    const int red = int(rgb >> 16 & 0xFF), green = int(rgb >> 8 & 0xFF), blue = int(rgb & 0xFF);
+    char text[32];
+    switch (format) {
+    case PickFormat::Hex:
+        std::snprintf(text, sizeof text, "#%02x%02x%02x\n", red, green, blue);
+        return text;
+    case PickFormat::Rgb:
+        std::snprintf(text, sizeof text, "rgb(%d,%d,%d)\n", red, green, blue);
+        return text;
+    case PickFormat::Css: return cssColour(result, red, green, blue) + "\n";
+    default: return pickResultLine(result);
+    }
+}
 
 std::string resultCodeText(int16_t code) {
     std::string text = std::to_string(code);

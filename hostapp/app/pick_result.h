@@ -5,6 +5,7 @@
 #pragma once
 
 #include "hostapp/app/host_colour.h"
+#include "hostapp/app/host_options.h"
 
 #include <string>
 
@@ -21,6 +22,10 @@ struct PickResult {
 
 std::string pickResultLine(const PickResult& result);
 std::string pickResultJson(const PickResult& result);
+// The line for --format hex ("#ff8000"), rgb ("rgb(255,128,0)") or css (a
+// CSS colour in the result space: rgb(), hwb() for HSB, lab() for Lab,
+// device-cmyk() for CMYK); empty when the sRGB value is not known.
+std::string pickResultFormatted(const PickResult& result, PickFormat format);
 
 // "-108 (out of memory)" for the codes the plug-in documents.
 std::string resultCodeText(int16_t code);

@@ -20,6 +20,11 @@ Output:
   On OK, pick prints the returned colour in the plug-in's result space, in
   the units above, and as sRGB hex, e.g. "rgb 255,128,0 #FF8000". Nothing is
   printed on Cancel.
+  --format F        print the colour as scripts for other colour choosers
+                    expect: hex gives #ff8000 (as kdialog --getcolor), rgb
+                    gives rgb(255,128,0) (as zenity --color-selection), css a
+                    CSS colour in the result space (rgb, hwb, lab or
+                    device-cmyk), json the same as --json
   --json            print one JSON object instead, also on Cancel: outcome
                     ("ok", "cancelled", "failed"), result (the plug-in's
                     result code), space, components, host (the four raw 16-bit

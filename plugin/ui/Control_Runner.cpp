@@ -34,6 +34,26 @@ void Control_Runner::Unbind() noexcept {
     fItem = nullptr;
 }
 
+BrADMItemRef Control_Runner::BindTracking(Dialog_Runner* window, int32_t itemId) {
+    BrADMItemRef item = window == nullptr ? nullptr : window->GetItem(itemId);
+    if (item == nullptr) ThrowItemMisuse();
+    const BrADMItemSuite& items = adm::Item();
+    if (items.getUserData(item) != nullptr) ThrowItemMisuse();
+    items.setUserData(item, AsUserData());
+    items.setTrackProc(item, &TrackProc);
+    return item;
+}
+
+void Control_Runner::UnbindTracking(BrADMItemRef item) noexcept {
+    if (item == nullptr) return;
+    host::GuardedCall([&] {
+        const BrADMItemSuite& items = adm::Item();
+        if (items.getUserData(item) != AsUserData()) return;
+        items.setUserData(item, nullptr);
+        items.setTrackProc(item, nullptr);
+    });
+}
+
 bool Control_Runner::Track(BrADMTrackerRef tracker) {
     return adm::Item().defaultTrack(fItem, tracker) != 0;
 }

@@ -41,6 +41,14 @@ protected:
     // Detaches from the item without deleting: the item stops reporting here.
     void Unbind() noexcept;
 
+    // Lets a second item (a picture standing beside the control) report its
+    // tracking here too. It gets no destroy procedure: the control's own
+    // item owns the control. Throws kItemMisuse when the item is missing or
+    // already bound.
+    BrADMItemRef BindTracking(Dialog_Runner* window, int32_t itemId);
+    // Detaches such an item, when it still reports here.
+    void UnbindTracking(BrADMItemRef item) noexcept;
+
 private:
     static BrBool TrackProc(BrADMItemRef item, BrADMTrackerRef tracker);
     static void NotifyProc(BrADMItemRef item, BrADMNotifierRef notifier);

@@ -2,6 +2,7 @@
 
 #include "host/AdmSuiteTable.h"
 #include "host/HostProcedureGuard.h"
+#include "ui/Window_Links.h"
 
 Custom_Draw_Control::Custom_Draw_Control(Dialog_Runner* window, int32_t itemId)
     : Control_Runner(window, itemId) {
@@ -34,6 +35,16 @@ void Custom_Draw_Control::FillRect(BrADMDrawerRef drawer, const BrRect& rect,
     const BrADMDrawerSuite& draw = adm::Drawer();
     draw.setRGBColor(drawer, &colour);
     draw.fillRect(drawer, &rect);
+}
+
+void Custom_Draw_Control::FillRect(BrADMDrawerRef drawer, const BrRect& rect,
+                                   const ColorRecord& colour) {
+    FillRect(drawer, rect, colour.AsRgb16());
+}
+
+void Custom_Draw_Control::ApplyInPicker(const ColorRecord& colour) const {
+    if (Picker_Window_Link* window = PickerWindow())
+        window->SetCurrentColor(colour, ColorChangeFlags::None());
 }
 
 void Custom_Draw_Control::DrawProc(BrADMItemRef item, BrADMDrawerRef drawer) {

@@ -1,6 +1,7 @@
 // A control that draws its item itself.
 #pragma once
 
+#include "colour/ColorRecord.h"
 #include "ui/Control_Runner.h"
 
 class Custom_Draw_Control : public Control_Runner {
@@ -21,6 +22,12 @@ protected:
     // Outlines rect in black and answers it inset by one pixel on every side.
     static BrRect FrameRectInset(BrADMDrawerRef drawer, const BrRect& rect);
     static void FillRect(BrADMDrawerRef drawer, const BrRect& rect, const BrRGBColor& colour);
+    // Fills rect with the record as RGB, snapped when its web-only flag is set.
+    static void FillRect(BrADMDrawerRef drawer, const BrRect& rect, const ColorRecord& colour);
+
+    // The colour being edited becomes the record, when the item belongs to
+    // the picker window; elsewhere nothing happens.
+    void ApplyInPicker(const ColorRecord& colour) const;
 
     // True when the tracked event is the button release with the point inside
     // the item: a click that counts.

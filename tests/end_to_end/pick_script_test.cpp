@@ -21,6 +21,18 @@ TEST_F(ScriptedPickTest, OkPrintsTheColourAndExitsZero) {
     EXPECT_EQ(run.out, "rgb 200,100,50 #C86432\n");
 }
 
+// Scripts written for kdialog or zenity get the forms they parse.
+TEST_F(ScriptedPickTest, FormatPrintsTheChosenColourForOtherScripts) {
+    HostRun run = pickWith("wait Brindel\nclick 1\n", {"--rgb", "200,100,50", "--format", "hex"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "#c86432\n");
+    run = pickWith("wait Brindel\nclick 1\n", {"--rgb", "200,100,50", "--format", "rgb"});
+    EXPECT_EQ(run.out, "rgb(200,100,50)\n");
+    run = pickWith("wait Brindel\nclick 2\n", {"--rgb", "200,100,50", "--format", "hex"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+}
+
 TEST_F(ScriptedPickTest, EscapeCancelsWithExitOneAndNoColourPrinted) {
     HostRun run = pickWith("wait Brindel\nkey Escape\n", {"--lab", "50,20,-30"});
     EXPECT_EQ(run.exitCode, 1) << run.err;

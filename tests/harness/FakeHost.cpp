@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -29,17 +30,15 @@ void CopyOut(const std::string& text, char* buffer, int32_t maxLength) {
     buffer[n] = '\0';
 }
 
-BrRGBColor gDrawColour{};
-int32_t gInterfaceColour = 0;
-
 void Record(const char* what, const BrRect* rect = nullptr) {
     gHost.drawing.emplace_back(what);
-    DrawOp op;
-    op.what = what;
-    if (rect != nullptr) op.rect = *rect;
-    op.colour = gDrawColour;
-    op.interfaceColour = gInterfaceColour;
+    DrawOp op{what, rect != nullptr ? *rect : BrRect{}, gHost.penColour, gHost.penInterfaceColour};
     gHost.drawOps.push_back(op);
+}
+
+void SetPen(const BrRGBColor& colour, int32_t interfaceColour) {
+    gHost.penColour = colour;
+    gHost.penInterfaceColour = interfaceColour;
 }
 
 // ---- ADM suites -------------------------------------------------------------
@@ -291,47 +290,56 @@ const BrADMTrackerSuite kAdmTracker = {
     .getAction = [](BrADMTrackerRef t) { return TrackerOf(t)->action; },
     .getPoint = [](BrADMTrackerRef t, BrPoint* p) { *p = TrackerOf(t)->point; },
     .testModifier = [](BrADMTrackerRef t, int32_t modifier) -> BrBool {
-        return (TrackerOf(t)->modifiers & modifier) != 0;
+        return modifier != 0 && (TrackerOf(t)->modifiers & modifier) == modifier;
     },
     .getCharacter = [](BrADMTrackerRef) -> int32_t { return 0; },
     .abort = [](BrADMTrackerRef) {},
 };
 
 const BrADMDrawerSuite kAdmDrawer = {
-    .getBoundsRect = [](BrADMDrawerRef, BrRect* r) { *r = BrRect{}; },
+    // The drawer of fake::Draw is the item: its bounds are the item's local rectangle.
+    .getBoundsRect =
+        [](BrADMDrawerRef d, BrRect* r) {
+            const BrRect& b = reinterpret_cast<Item*>(d)->bounds;
+            *r = BrRect{0, 0, b.bottom - b.top, b.right - b.left};
+        },
     .clear = [](BrADMDrawerRef) { Record("clear"); },
     .clearRect = [](BrADMDrawerRef, const BrRect* r) { Record("clearRect", r); },
     .setRGBColor =
         [](BrADMDrawerRef, const BrRGBColor* c) {
-            gDrawColour = *c;
-            gInterfaceColour = -1;
+            SetPen(*c, -1);
             Record("setRGBColor");
         },
     .setColor =
         [](BrADMDrawerRef, int32_t colour) {
-            gInterfaceColour = colour;
+            if (colour == BR_ADM_COLOUR_BLACK) SetPen(BrRGBColor{0, 0, 0}, colour);
+            else if (colour == BR_ADM_COLOUR_WHITE) SetPen(BrRGBColor{65535, 65535, 65535}, colour);
+            else SetPen(BrRGBColor{}, colour);
             gHost.drawing.push_back("setColor " + std::to_string(colour));
+            gHost.drawOps.push_back(
+                DrawOp{gHost.drawing.back(), BrRect{}, gHost.penColour, colour});
         },
     .drawRect = [](BrADMDrawerRef, const BrRect* r) { Record("drawRect", r); },
     .fillRect = [](BrADMDrawerRef, const BrRect* r) { Record("fillRect", r); },
     .drawOval = [](BrADMDrawerRef, const BrRect* r) { Record("drawOval", r); },
     .drawLine =
         [](BrADMDrawerRef, const BrPoint* from, const BrPoint* to) {
+            // The line's ends as the rectangle's top-left and bottom-right.
             const BrRect ends{from->v, from->h, to->v, to->h};
             Record("drawLine", &ends);
         },
-    .drawUpArrow = [](BrADMDrawerRef, const BrRect*) { Record("drawUpArrow"); },
-    .drawDownArrow = [](BrADMDrawerRef, const BrRect*) { Record("drawDownArrow"); },
-    .drawLeftArrow = [](BrADMDrawerRef, const BrRect*) { Record("drawLeftArrow"); },
-    .drawRightArrow = [](BrADMDrawerRef, const BrRect*) { Record("drawRightArrow"); },
-    .drawOpenArrow = [](BrADMDrawerRef, const BrRect*) { Record("drawOpenArrow"); },
-    .drawClosedArrow = [](BrADMDrawerRef, const BrRect*) { Record("drawClosedArrow"); },
-    .drawRaisedRect = [](BrADMDrawerRef, const BrRect*) { Record("drawRaisedRect"); },
-    .drawSunkenRect = [](BrADMDrawerRef, const BrRect*) { Record("drawSunkenRect"); },
-    .drawTextInRect = [](BrADMDrawerRef, const BrRect*, const char*,
-                         int32_t) { Record("drawTextInRect"); },
+    .drawUpArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawUpArrow", r); },
+    .drawDownArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawDownArrow", r); },
+    .drawLeftArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawLeftArrow", r); },
+    .drawRightArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawRightArrow", r); },
+    .drawOpenArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawOpenArrow", r); },
+    .drawClosedArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawClosedArrow", r); },
+    .drawRaisedRect = [](BrADMDrawerRef, const BrRect* r) { Record("drawRaisedRect", r); },
+    .drawSunkenRect = [](BrADMDrawerRef, const BrRect* r) { Record("drawSunkenRect", r); },
+    .drawTextInRect = [](BrADMDrawerRef, const BrRect* r, const char*,
+                         int32_t) { Record("drawTextInRect", r); },
     .saveClip = [](BrADMDrawerRef) { Record("saveClip"); },
-    .subtractClipRect = [](BrADMDrawerRef, const BrRect*) { Record("subtractClipRect"); },
+    .subtractClipRect = [](BrADMDrawerRef, const BrRect* r) { Record("subtractClipRect", r); },
     .restoreClip = [](BrADMDrawerRef) { Record("restoreClip"); },
 };
 
@@ -538,8 +546,6 @@ void Reset() {
     for (Host::DescriptorData* data : gHost.liveDescriptors) delete data;
     gHost.~Host();
     new (&gHost) Host();
-    gDrawColour = BrRGBColor{};
-    gInterfaceColour = 0;
 }
 
 const BrBasicSuite* BasicSuite() { return &kBasic; }
@@ -573,6 +579,36 @@ bool Track(Item& item, int32_t action, BrPoint point, int32_t modifiers) {
 
 void Draw(Item& item) {
     if (item.draw != nullptr) item.draw(item.Ref(), reinterpret_cast<BrADMDrawerRef>(&item));
+}
+
+std::vector<std::string> Shapes() {
+    auto colourText = [](const DrawOp& op) {
+        const int32_t ui = op.interfaceColour;
+        if (ui >= 0 && ui != BR_ADM_COLOUR_BLACK && ui != BR_ADM_COLOUR_WHITE)
+            return "ui" + std::to_string(ui);
+        const BrRGBColor& c = op.colour;
+        char text[16];
+        if (c.red % 257 == 0 && c.green % 257 == 0 && c.blue % 257 == 0)
+            std::snprintf(text, sizeof text, "#%02X%02X%02X", c.red / 257, c.green / 257,
+                          c.blue / 257);
+        else std::snprintf(text, sizeof text, "#%04X%04X%04X", c.red, c.green, c.blue);
+        return std::string(text);
+    };
+    auto rectText = [](const BrRect& r) {
+        return " " + std::to_string(r.left) + " " + std::to_string(r.top) + " " +
+               std::to_string(r.right) + " " + std::to_string(r.bottom);
+    };
+    std::vector<std::string> shapes;
+    for (const DrawOp& op : gHost.drawOps) {
+        if (op.op == "setRGBColor" || op.op.rfind("setColor", 0) == 0) continue;
+        if (op.op == "clear" || op.op == "saveClip" || op.op == "restoreClip" ||
+            op.op == "drawLine")
+            shapes.push_back(op.op);
+        else if (op.op == "clearRect" || op.op == "subtractClipRect")
+            shapes.push_back(op.op + rectText(op.rect));
+        else shapes.push_back(op.op + rectText(op.rect) + " " + colourText(op));
+    }
+    return shapes;
 }
 
 int32_t Mouse(int32_t message, int32_t hitTest, BrPoint point, int32_t code) {

@@ -80,13 +80,14 @@ struct Tracker {
     int32_t modifiers = 0; // BR_ADM_MODIFIER_ bits held
 };
 
-// One drawer call with its rectangle (or line ends as top-left and
-// bottom-right) and the colour current when it was made.
+// One drawer call with what it drew: the rectangle (empty for calls without
+// one) and the drawer's colour at the time (interface colours black and white
+// as RGB, others as -1 in interfaceColour).
 struct DrawOp {
-    std::string what;
+    std::string op;
     BrRect rect{};
     BrRGBColor colour{};
-    int32_t interfaceColour = -1; // -1: an RGB colour is current
+    int32_t interfaceColour = -1;
 };
 
 // Everything the fake host knows and records. Reset between tests.
@@ -123,7 +124,9 @@ struct Host {
     std::vector<std::string> alerts, urls, messageBoxes, debugLines;
     std::vector<int32_t> cursors;
     std::vector<std::string> drawing; // drawer calls, one word each
-    std::vector<DrawOp> drawOps;      // the same calls with their geometry
+    std::vector<DrawOp> drawOps;      // the same calls with their rectangles and colours
+    BrRGBColor penColour{};           // the drawer's colour
+    int32_t penInterfaceColour = BR_ADM_COLOUR_BLACK;
     // The save-file dialog: each call takes the next answer (absent: the
     // user cancels); what it was asked is kept.
     std::deque<std::string> saveAnswers;
@@ -149,6 +152,13 @@ Dialog* FindDialog(const std::string& name);
 void Notify(Item& item, const char* type = BR_ADM_USER_CHANGED);
 bool Track(Item& item, int32_t action, BrPoint point, int32_t modifiers = 0);
 void Draw(Item& item);
+// What the drawer drew since drawOps was last cleared, one line per shape,
+// state changes left out: "fillRect L T R B #RRGGBB" (the colour for
+// outlines and fills; 16-bit values that are no 8-bit value x 257 show as
+// #RRRRGGGGBBBB, interface colours other than black and white as ui<N>),
+// "clearRect L T R B", "clear", "saveClip", "subtractClipRect L T R B",
+// "restoreClip".
+std::vector<std::string> Shapes();
 // The mouse watch sees an event on another window; answers its result.
 int32_t Mouse(int32_t message, int32_t hitTest, BrPoint point, int32_t code = BR_WATCH_ACTION);
 

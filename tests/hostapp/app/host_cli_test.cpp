@@ -12,9 +12,9 @@ TEST_F(HostCliTest, HelpDocumentsCommandsOptionsAndExitCodes) {
         HostRun run = host(args);
         EXPECT_EQ(run.exitCode, 0);
         for (const char* part :
-             {"pick", "about", "--rgb", "--hsb", "--cmyk", "--lab", "--hex", "--json", "--plugin",
-              "--elements", "--fail-alloc", "--cmyk-profile", "--install-folder", "--image",
-              "--offscreen", "--script", "--screenshot", "Exit codes"})
+             {"pick", "about", "--rgb", "--hsb", "--cmyk", "--lab", "--hex", "--json", "--format",
+              "--plugin", "--elements", "--fail-alloc", "--cmyk-profile", "--install-folder",
+              "--image", "--offscreen", "--script", "--screenshot", "Exit codes"})
             EXPECT_TRUE(contains(run.out, part)) << part;
     }
 }
@@ -136,6 +136,41 @@ TEST_F(HostCliTest, JsonCarriesOutcomeResultAndRawComponents) {
     EXPECT_EQ(run.out,
               "{\"outcome\":\"ok\",\"result\":0,\"space\":\"rgb\",\"components\":[255,127,0],"
               "\"host\":[65535,32639,0,0],\"hex\":\"#FF7F00\"}\n");
+}
+
+// Scripts written for other colour choosers read their output forms; the
+// test picker hands RGB back complemented and other spaces unchanged.
+TEST_F(HostCliTest, FormatPrintsTheFormsOtherColourChoosersPrint) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* out;
+    };
+    const std::array<Case, 8> cases = {{
+        {{"--rgb", "0,128,255", "--format", "hex"}, "#ff7f00\n"},
+        {{"--rgb", "0,128,255", "--format", "rgb"}, "rgb(255,127,0)\n"},
+        {{"--rgb", "0,128,255", "--format", "css"}, "rgb(255 127 0)\n"},
+        {{"--lab", "50,20,-30", "--format", "css"}, "lab(50% 20 -30)\n"},
+        {{"--hsb", "120,50,80", "--format", "css"}, "hwb(120 40% 20%)\n"},
+        {{"--cmyk", "10,20,30,40", "--format", "css"}, "device-cmyk(10% 20% 30% 40%)\n"},
+        {{"--lab", "100,0,0", "--format", "hex"}, "#ffffff\n"},
+        {{"--rgb", "0,128,255", "--format=json"},
+         "{\"outcome\":\"ok\",\"result\":0,\"space\":\"rgb\",\"components\":[255,127,0],"
+         "\"host\":[65535,32639,0,0],\"hex\":\"#FF7F00\"}\n"},
+    }};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        HostRun run = pick(c.args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, c.out);
+    }
+    for (const auto& args : {std::vector<std::string>{"--format", "xml"},
+                             {"--format", "hex", "--json"},
+                             {"--format"}}) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        HostRun run = pick(args);
+        EXPECT_EQ(run.exitCode, 2);
+        expectOneLineMessage(run.err);
+    }
 }
 
 TEST_F(HostCliTest, ANonZeroResultExitsWithItsCodeOnStderr) {

@@ -14,7 +14,7 @@ bool SameRect(const BrRect& a, const BrRect& b) {
 std::vector<fake::DrawOp> OpsNamed(const std::vector<fake::DrawOp>& ops, const std::string& what) {
     std::vector<fake::DrawOp> found;
     for (const fake::DrawOp& op : ops)
-        if (op.what == what) found.push_back(op);
+        if (op.op == what) found.push_back(op);
     return found;
 }
 
@@ -50,9 +50,9 @@ public:
         : fWidth(width), fHeight(height), fPixels(width * height, -2) {}
     void Apply(const std::vector<fake::DrawOp>& ops) {
         for (const fake::DrawOp& op : ops) {
-            if (op.what == "fillRect") Paint(op.rect, Packed(op.colour));
-            if (op.what == "clearRect") Paint(op.rect, -1);
-            if (op.what == "clear") Paint(BrRect{0, 0, fHeight, fWidth}, -1);
+            if (op.op == "fillRect") Paint(op.rect, Packed(op.colour));
+            if (op.op == "clearRect") Paint(op.rect, -1);
+            if (op.op == "clear") Paint(BrRect{0, 0, fHeight, fWidth}, -1);
         }
     }
     int64_t At(int32_t x, int32_t y) const {
@@ -215,7 +215,7 @@ TEST_F(PaletteGrid, AReplacedListErasesOnceAtTheNextPaint) {
     H().drawOps.clear();
     fake::Draw(ItemOf(PickerItem::kPaletteGrid));
     ASSERT_FALSE(H().drawOps.empty());
-    EXPECT_EQ(H().drawOps.front().what, "clear");
+    EXPECT_EQ(H().drawOps.front().op, "clear");
     EXPECT_FALSE(Grid().ErasePending());
     H().drawOps.clear();
     fake::Draw(ItemOf(PickerItem::kPaletteGrid));

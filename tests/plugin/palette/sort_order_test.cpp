@@ -83,7 +83,7 @@ TEST_F(SortOrder, FrameMarksTheCurrentIcon) {
         EXPECT_EQ(frame.defaultDraws, defaults + 1) << "the host's frame is drawn first";
         std::vector<fake::DrawOp> outlines;
         for (const fake::DrawOp& op : H().drawOps)
-            if (op.what == "drawRect") outlines.push_back(op);
+            if (op.op == "drawRect") outlines.push_back(op);
         ASSERT_EQ(outlines.size(), 7u);
         for (std::size_t i = 0; i < 6; ++i)
             EXPECT_EQ(outlines[i].interfaceColour, BR_ADM_COLOUR_BACKGROUND);

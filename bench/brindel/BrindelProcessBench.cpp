@@ -1,0 +1,98 @@
+// brindel as a whole process, start-up included, as a script runs it:
+//   convert of one colour, beside /bin/true (the cost of any process here);
+//   palette at depth 100 (Range and Auto-Range);
+//   --batch rgb -> Munsell over 1,000,000 colours (items/s is the rate).
+// Each run's output goes to /dev/null; the clock stops when the process ends.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <random>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Seconds from spawning the program to its exit; aborts unless it exits 0.
+double SecondsToRun(std::vector<std::string> args, const char* input = "/dev/null") {
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, input, O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) std::abort();
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const auto end = Clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
+    return std::chrono::duration<double>(end - start).count();
+}
+
+void BM_TrueProcess(benchmark::State& state) {
+    for (auto _ : state) state.SetIterationTime(SecondsToRun({"/bin/true"}));
+}
+BENCHMARK(BM_TrueProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_ConvertProcess(benchmark::State& state) {
+    for (auto _ : state) state.SetIterationTime(SecondsToRun({BRINDEL_PATH, "convert", "#A0522D"}));
+}
+BENCHMARK(BM_ConvertProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_PaletteDepth100Process(benchmark::State& state) {
+    const char* mode = state.range(0) == 0 ? "range" : "auto";
+    for (auto _ : state)
+        state.SetIterationTime(
+            SecondsToRun({BRINDEL_PATH, "palette", "--base", "#A0522D", "--mode", mode}));
+}
+BENCHMARK(BM_PaletteDepth100Process)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+// A million "rgb(r,g,b)" lines of random colours, written once.
+const std::string& MillionColours() {
+    static const std::string path = [] {
+        const std::string file =
+            (std::filesystem::temp_directory_path() / "brindel-bench-million.txt").string();
+        std::FILE* out = std::fopen(file.c_str(), "w");
+        if (!out) std::abort();
+        std::mt19937 random(14);
+        for (int i = 0; i < 1000000; ++i) {
+            const unsigned rgb = random() & 0xFFFFFF;
+            std::fprintf(out, "rgb(%u,%u,%u)\n", rgb >> 16, rgb >> 8 & 0xFF, rgb & 0xFF);
+        }
+        std::fclose(out);
+        return file;
+    }();
+    return path;
+}
+
+void BM_BatchRgbToMunsell(benchmark::State& state) {
+    const std::string& input = MillionColours();
+    for (auto _ : state)
+        state.SetIterationTime(
+            SecondsToRun({BRINDEL_PATH, "convert", "--batch", "--to", "munsell"}, input.c_str()));
+    state.SetItemsProcessed(state.iterations() * 1000000);
+    std::filesystem::remove(input);
+}
+BENCHMARK(BM_BatchRgbToMunsell)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

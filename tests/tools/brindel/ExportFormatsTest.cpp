@@ -1,0 +1,186 @@
+// Every format brindel writes, read back by the independent readers: the
+// names, the order and the values of a palette and of a colour book.
+#include "BrindelCliFixture.h"
+#include "PaletteReference.h"
+#include "SwatchReaders.h"
+
+#include "AcbWriter.h"
+#include "ColourForms.h"
+#include "TestColourTools.h"
+#include "libraries/QbColorbook.h"
+#include "palette/PaletteFile.h"
+
+#include <QImage>
+
+#include <array>
+
+namespace brtest {
+namespace {
+
+class ExportTest : public BrindelCliTest {
+protected:
+    // The palette of the settings below, as the window makes and saves it.
+    std::vector<HvcColor> Entries() const {
+        PanelSettings panel;
+        panel.settings.depth = 0;
+        panel.settings.contrast = 20;
+        panel.base = ColorRecord(kRGBSpace, 160, 82, 45);
+        return WindowPalette(panel, TestColourTools().HvcHandle());
+    }
+    std::vector<ReadSwatch> Expected() const {
+        std::vector<ReadSwatch> swatches;
+        for (HvcColor entry : Entries()) {
+            const RgbColor rgb = ColorRecord(entry).AsRgbColor();
+            swatches.push_back({brindel::MunsellText(entry), ColorByte(rgb, 0), ColorByte(rgb, 1),
+                                ColorByte(rgb, 2)});
+        }
+        return swatches;
+    }
+    std::string Write(const std::string& file) {
+        const auto path = dir_ / file;
+        const BrindelRun run = RunBrindel({"palette", "--base", "#A0522D", "--depth", "0", "--name",
+                                           "Warm ® 20", "--columns", "7", "-o", path.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(run.out.empty());
+        return ReadFile(path);
+    }
+};
+
+std::vector<ReadSwatch> WithoutNames(std::vector<ReadSwatch> swatches) {
+    for (ReadSwatch& s : swatches) s.name.clear();
+    return swatches;
+}
+
+TEST_F(ExportTest, AcoHoldsVersionOneAsThePickerSavesThenNamedVersionTwo) {
+    const std::string bytes = Write("p.aco");
+    const auto file = ReadAco(bytes);
+    ASSERT_TRUE(file);
+    ASSERT_GT(Expected().size(), 10u);
+    EXPECT_EQ(file->version1, WithoutNames(Expected()));
+    ASSERT_TRUE(file->hasVersion2);
+    EXPECT_EQ(file->version2, Expected());
+
+    // The first section is byte for byte the file the picker's Save Palette writes.
+    const auto pickers = dir_ / "picker.aco";
+    const std::vector<HvcColor> entries = Entries();
+    ASSERT_EQ(WritePaletteFile(pickers.c_str(), entries, TestColourTools().HvcHandle()),
+              kPaletteFileOk);
+    const std::string saved = ReadFile(pickers);
+    EXPECT_EQ(bytes.substr(0, saved.size()), saved);
+}
+
+TEST_F(ExportTest, GplHasTheNameColumnsAndEveryColour) {
+    const auto palette = ReadGpl(Write("p.gpl"));
+    ASSERT_TRUE(palette);
+    EXPECT_EQ(palette->title, "Warm ® 20");
+    EXPECT_EQ(palette->columns, 7);
+    EXPECT_EQ(palette->swatches, Expected());
+}
+
+TEST_F(ExportTest, AseHoldsOneGroupOfNamedRgbColours) {
+    const auto palette = ReadAse(Write("p.ase"));
+    ASSERT_TRUE(palette);
+    EXPECT_EQ(palette->title, "Warm ® 20");
+    EXPECT_EQ(palette->swatches, Expected());
+}
+
+TEST_F(ExportTest, CssAndJsonCarryNamesAndValues) {
+    const auto css = ReadCss(Write("p.css"));
+    ASSERT_TRUE(css);
+    EXPECT_EQ(css->swatches, Expected());
+    const auto json = ReadJson(Write("p.json"));
+    ASSERT_TRUE(json);
+    EXPECT_EQ(json->title, "Warm ® 20");
+    EXPECT_EQ(json->swatches, Expected());
+}
+
+// The sheet: cells 128 x 64 after a 16-pixel margin and a 32-pixel title
+// band, 8 pixels apart, 98 + 8 pixels a row (colour 64, label 34).
+TEST_F(ExportTest, PngSheetShowsEveryColourInOrder) {
+    Write("p.png");
+    QImage sheet;
+    ASSERT_TRUE(sheet.load(QString::fromStdString((dir_ / "p.png").string()), "PNG"));
+    EXPECT_EQ(sheet.text("Title").toStdString(), "Warm ® 20");
+    const std::vector<ReadSwatch> expected = Expected();
+    EXPECT_EQ(sheet.text("Colours").toInt(), int(expected.size()));
+    EXPECT_EQ(sheet.width(), 2 * 16 + 7 * 128 + 6 * 8);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const int x = 16 + int(i % 7) * 136 + 64, y = 16 + 32 + int(i / 7) * 106 + 32;
+        const QRgb pixel = sheet.pixel(x, y);
+        EXPECT_EQ((ReadSwatch{expected[i].name, qRed(pixel), qGreen(pixel), qBlue(pixel)}),
+                  expected[i])
+            << i;
+    }
+}
+
+TEST_F(ExportTest, StandardOutputTakesAnyFormat) {
+    const BrindelRun run =
+        RunBrindel({"palette", "--base", "#A0522D", "--depth", "0", "-o", "-", "--format", "gpl"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const auto palette = ReadGpl(run.out);
+    ASSERT_TRUE(palette);
+    EXPECT_EQ(palette->swatches, Expected());
+}
+
+// A book exports with its display names (prefix, name, postfix), pages in
+// order, each colour through the colour services as the picker shows it.
+TEST_F(ExportTest, ABookExportsItsNamedColoursInEveryFormat) {
+    acb::Book book = acb::MakeBook("export", u"Export ^R Book", u"EX ", u" c", u"for tests");
+    book.colorType = acb::kCmyk;
+    book.pageSize = 2;
+    const std::array<std::pair<const char16_t*, std::array<uint8_t, 4>>, 5> colours = {{
+        {u"Grün", {255, 0, 0, 255}},
+        {u"Ink", {0, 255, 255, 255}},
+        {u"", {1, 2, 3, 4}}, // a placeholder: not a colour
+        {u"Night", {0, 0, 0, 0}},
+        {u"Paper", {255, 255, 255, 255}},
+    }};
+    for (const auto& [name, components] : colours) book.colors.push_back({name, "X 1", components});
+    const auto file = dir_ / "export.acb";
+    ASSERT_TRUE(acb::WriteBook(book, file.string()));
+
+    TestColourTools();
+    QbColorbook reader;
+    ASSERT_TRUE(reader.Load(file.c_str(), false));
+    std::vector<ReadSwatch> expected;
+    const char* names[] = {"EX Grün c", "EX Ink c", "EX Night c", "EX Paper c"};
+    int n = 0;
+    for (int page = 0; page < reader.PageCount(); ++page)
+        for (int entry = 0; entry < reader.EntryCount(page); ++entry) {
+            ColorRecord colour;
+            ASSERT_TRUE(reader.GetEntryColor(MakeBookIndex(page, entry), colour));
+            const RgbColor rgb = colour.AsRgbColor();
+            expected.push_back(
+                {names[n++], ColorByte(rgb, 0), ColorByte(rgb, 1), ColorByte(rgb, 2)});
+        }
+    ASSERT_EQ(expected.size(), 4u);
+
+    for (const char* extension : {"gpl", "ase", "aco", "json", "css"}) {
+        SCOPED_TRACE(extension);
+        const auto out = dir_ / (std::string("book.") + extension);
+        const BrindelRun run = RunBrindel({"book", file.string(), "export", "-o", out.string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string bytes = ReadFile(out);
+        std::vector<ReadSwatch> read;
+        std::string title;
+        if (std::string(extension) == "aco") {
+            const auto aco = ReadAco(bytes);
+            ASSERT_TRUE(aco);
+            read = aco->version2;
+            title = "Export ® Book";
+        } else {
+            const auto palette = std::string(extension) == "gpl"   ? ReadGpl(bytes)
+                                 : std::string(extension) == "ase" ? ReadAse(bytes)
+                                 : std::string(extension) == "css" ? ReadCss(bytes)
+                                                                   : ReadJson(bytes);
+            ASSERT_TRUE(palette);
+            read = palette->swatches;
+            title = std::string(extension) == "css" ? "Export ® Book" : palette->title;
+        }
+        EXPECT_EQ(title, "Export ® Book");
+        EXPECT_EQ(read, expected);
+    }
+}
+
+} // namespace
+} // namespace brtest

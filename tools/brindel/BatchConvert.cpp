@@ -1,0 +1,110 @@
+#include "BatchConvert.h"
+
+#include "Arguments.h"
+#include "ColourText.h"
+#include "Commands.h"
+
+#include <string>
+#include <string_view>
+
+namespace brindel {
+
+namespace {
+
+constexpr std::size_t kBlock = 1 << 16;
+// No colour is this long; a line without end is not held in memory forever.
+constexpr std::size_t kLongestLine = 1 << 20;
+
+// The line's output, or false after reporting why the line is no colour.
+bool ConvertLine(std::string_view line, std::size_t number, const std::vector<Notation>& notations,
+                 bool json, std::string& out) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.find_first_not_of(" \t") == std::string_view::npos) return true;
+    std::string error;
+    std::optional<ColorRecord> colour = ParseColour(line, &error);
+    if (!colour) {
+        Report("convert",
+               "line " + std::to_string(number) + ": COLOUR " + Quoted(line) + ": " + error, 0);
+        return false;
+    }
+    if (colour->Space() == kHVCSpace) {
+        const ModelFit fit = FitToModel(*colour);
+        if (!fit.inModel && !fit.nearest) {
+            Report("convert",
+                   "line " + std::to_string(number) + ": " + Quoted(line) +
+                       " lies outside the HVC model, which holds no colour at that hue and value",
+                   0);
+            return false;
+        }
+        if (fit.nearest) colour = fit.nearest;
+    }
+    if (json) {
+        out += ColourJson(*colour);
+        return true;
+    }
+    // The one conversion a batch is mostly asked for goes straight to the table.
+    if (notations.size() == 1 && notations[0] == Notation::Munsell) {
+        AppendMunsell(out, colour->AsHvcColor());
+        return true;
+    }
+    bool first = true;
+    for (Notation notation : notations) {
+        if (!first) out += '\t';
+        first = false;
+        out += FormatColour(*colour, notation);
+    }
+    return true;
+}
+
+} // namespace
+
+int ConvertBatch(std::FILE* in, std::FILE* out, const std::vector<Notation>& notations, bool json) {
+    std::string pending;
+    std::string output;
+    output.reserve(2 * kBlock);
+    std::size_t number = 0;
+    std::vector<char> block(kBlock);
+    bool ended = false;
+    while (!ended) {
+        const std::size_t n = std::fread(block.data(), 1, block.size(), in);
+        ended = n == 0;
+        pending.append(block.data(), n);
+        std::size_t start = 0;
+        for (;;) {
+            std::size_t newline = pending.find('\n', start);
+            if (newline == std::string::npos) {
+                if (!ended || start == pending.size()) break;
+                newline = pending.size(); // the last line without its newline
+            }
+            const bool ok = ConvertLine(std::string_view(pending).substr(start, newline - start),
+                                        ++number, notations, json, output);
+            if (!ok) {
+                std::fwrite(output.data(), 1, output.size(), out);
+                std::fflush(out);
+                return kExitUnreadable;
+            }
+            output += '\n';
+            start = newline + 1;
+            if (start > pending.size()) start = pending.size();
+        }
+        pending.erase(0, start);
+        if (pending.size() > kLongestLine) {
+            std::fwrite(output.data(), 1, output.size(), out);
+            std::fflush(out);
+            return Report("convert",
+                          "line " + std::to_string(number + 1) + " is longer than 1 MB: no colour",
+                          kExitUnreadable);
+        }
+        if (output.size() >= kBlock || ended) {
+            if (std::fwrite(output.data(), 1, output.size(), out) != output.size())
+                return Report("convert", "cannot write to standard output", kExitFailed);
+            output.clear();
+        }
+    }
+    if (std::ferror(in)) return Report("convert", "cannot read standard input", kExitUnreadable);
+    return std::fflush(out) == 0
+               ? kExitOk
+               : Report("convert", "cannot write to standard output", kExitFailed);
+}
+
+} // namespace brindel

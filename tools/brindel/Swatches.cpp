@@ -1,0 +1,41 @@
+#include "Swatches.h"
+
+#include "ColourForms.h"
+#include "TextEncoding.h"
+#include "libraries/QbColorbook.h"
+
+#include <algorithm>
+
+namespace brindel {
+
+SwatchList SwatchesOfPalette(const std::string& title, const std::vector<HvcColor>& palette) {
+    SwatchList list;
+    list.title = title;
+    list.swatches.reserve(palette.size());
+    for (HvcColor entry : palette)
+        list.swatches.push_back({MunsellText(entry), ColorRecord(entry).AsRgbColor()});
+    return list;
+}
+
+SwatchList SwatchesOfBook(QbColorbook& book) {
+    SwatchList list;
+    list.title = Utf16ToUtf8(book.Title());
+    int32_t widest = 1;
+    for (int32_t page = 0; page < book.PageCount(); ++page) {
+        const int32_t count = book.EntryCount(page);
+        widest = std::max(widest, count);
+        for (int32_t entry = 0; entry < count; ++entry) {
+            const Book_Index index = MakeBookIndex(page, entry);
+            Book_Entry e;
+            ColorRecord colour;
+            if (!book.GetEntry(index, e) || !book.GetEntryColor(index, colour)) continue;
+            char16_t name[kBookTextUnits];
+            book.GetDisplayName(index, name);
+            list.swatches.push_back({Utf16ToUtf8(name), colour.AsRgbColor()});
+        }
+    }
+    list.columns = widest;
+    return list;
+}
+
+} // namespace brindel
