@@ -95,6 +95,28 @@ TEST_F(RangeSelector, BaseColoursFollowTheModeAndTheCurrentColour) {
     EXPECT_TRUE(Same(Panel().BaseSecond(), kGrey));
 }
 
+TEST_F(RangeSelector, TheMeterSelectsHalvesAndAppliesOnlyWithModifier2048) {
+    Panel().SetMeterLeft(kRed);
+    Panel().SetMeterRight(kBlue);
+    fake::Item& meter = ItemOf(PickerItem::kContrastMeter);
+    const int32_t w = meter.bounds.right - meter.bounds.left;
+    const BrPoint right{w - 4, 5};
+    state->color = kGrey;
+    fake::Track(meter, BR_ADM_ACTION_BUTTON_PRESSED, right);
+    EXPECT_TRUE(Panel().RightHalfSelected());
+    fake::Track(meter, BR_ADM_ACTION_BUTTON_RELEASED, right);
+    EXPECT_TRUE(Same(state->color, kGrey)) << "a plain click only selects the half";
+    // The next colour goes to the selected half.
+    window->SetCurrentColor(kGrey, ColorChangeFlags::None());
+    EXPECT_TRUE(Same(Panel().MeterRight(), kGrey));
+    EXPECT_TRUE(Same(Panel().MeterLeft(), kRed));
+
+    fake::Track(meter, BR_ADM_ACTION_BUTTON_PRESSED, {3, 5});
+    EXPECT_FALSE(Panel().RightHalfSelected());
+    fake::Track(meter, BR_ADM_ACTION_BUTTON_RELEASED, {3, 5}, 2048);
+    EXPECT_TRUE(Same(state->color, kRed)) << "with 2048 the half's colour is applied";
+}
+
 TEST_F(RangeSelector, MeterShowsTheUnroundedContrastOfItsHalves) {
     Panel().SetMeterLeft(kRed);
     Panel().SetMeterRight(kBlue);
