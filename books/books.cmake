@@ -20,5 +20,6 @@ brindel_sample_book(Brindel-CSS-Colors.acb
   INPUTS ${CMAKE_CURRENT_SOURCE_DIR}/css-named-colours.txt)
 brindel_sample_book(Brindel-Process-Tints.acb ARGS process-tints)
 brindel_sample_book(Brindel-HVC-Atlas.acb ARGS hvc-atlas)
+brindel_sample_book(Brindel-HVC-Swatches.acb ARGS hvc-swatches)
 
 add_custom_target(brindel_sample_books ALL DEPENDS ${sample_books})

@@ -67,12 +67,13 @@ BENCHMARK(BM_PaletteDepth100Process)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 
-// A million "rgb(r,g,b)" lines of random colours, written once.
-const std::string& MillionColours() {
-    static const std::string path = [] {
-        const std::string file =
-            (std::filesystem::temp_directory_path() / "brindel-bench-million.txt").string();
-        std::FILE* out = std::fopen(file.c_str(), "w");
+// A million "rgb(r,g,b)" lines of random colours, written once and removed
+// when the program ends.
+struct MillionColours {
+    std::string path =
+        (std::filesystem::temp_directory_path() / "brindel-bench-million.txt").string();
+    MillionColours() {
+        std::FILE* out = std::fopen(path.c_str(), "w");
         if (!out) std::abort();
         std::mt19937 random(14);
         for (int i = 0; i < 1000000; ++i) {
@@ -80,18 +81,19 @@ const std::string& MillionColours() {
             std::fprintf(out, "rgb(%u,%u,%u)\n", rgb >> 16, rgb >> 8 & 0xFF, rgb & 0xFF);
         }
         std::fclose(out);
-        return file;
-    }();
-    return path;
-}
+    }
+    ~MillionColours() {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    }
+};
 
 void BM_BatchRgbToMunsell(benchmark::State& state) {
-    const std::string& input = MillionColours();
+    static const MillionColours input;
     for (auto _ : state)
-        state.SetIterationTime(
-            SecondsToRun({BRINDEL_PATH, "convert", "--batch", "--to", "munsell"}, input.c_str()));
+        state.SetIterationTime(SecondsToRun({BRINDEL_PATH, "convert", "--batch", "--to", "munsell"},
+                                            input.path.c_str()));
     state.SetItemsProcessed(state.iterations() * 1000000);
-    std::filesystem::remove(input);
 }
 BENCHMARK(BM_BatchRgbToMunsell)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,4 +1,4 @@
-// Budgets: BuildRamps <= 5 ms; a 256 x 256 plane of HvcToRgb <= 0.25 ms and at
+// Budgets: building the model <= 5 ms; a 256 x 256 plane of HvcToRgb <= 0.25 ms and at
 // least 5x faster than LittleCMS converting 65,536 Lab pixels to sRGB.
 #include "colour/HVCSpace.h"
 #include "colour/HvcConversions.h"
@@ -8,6 +8,7 @@
 #include <lcms2.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -15,14 +16,15 @@ namespace {
 constexpr int kSide = 256;
 constexpr int kPixels = kSide * kSide;
 
-void BM_BuildRamps(benchmark::State& state) {
-    HVCSpace space;
+// The whole build from the built-in table, storage included: the model is
+// immutable, so this is what opening the picker pays.
+void BM_BuildHvcSpace(benchmark::State& state) {
     for (auto _ : state) {
-        space.BuildRamps();
-        benchmark::DoNotOptimize(space.RampEntries());
+        auto space = std::make_unique<HVCSpace>();
+        benchmark::DoNotOptimize(space.get());
     }
 }
-BENCHMARK(BM_BuildRamps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildHvcSpace)->Unit(benchmark::kMillisecond);
 
 // The HVC hue plane a selector paints: value down, chroma across, one hue.
 void BM_HvcToRgbPlane(benchmark::State& state) {

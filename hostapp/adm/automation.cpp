@@ -1,5 +1,7 @@
 #include "hostapp/adm/automation.h"
 
+#include "hostapp/suites/host_clock.h"
+
 #include "hostapp/adm/adm_dialog.h"
 #include "hostapp/adm/host_modals.h"
 #include "hostapp/adm/item_widget.h"
@@ -160,6 +162,34 @@ bool drag(AdmDialog* dialog, int32_t itemId, QPoint from, QPoint to, int steps,
                   Qt::LeftButton, Qt::NoButton, modifiers);
     return true;
 }
+
+namespace {
+
+// The left button going down or up on item ID, without the other half.
+bool mouseButton(AdmDialog* dialog, int32_t itemId, std::optional<QPoint> at, bool down) {
+    ItemWidget* item = dialog ? dialog->item(itemId) : nullptr;
+    if (!item) return false;
+    QPoint local;
+    QWidget* target = hitWidget(item, at.value_or(item->rect().center()), &local);
+    if (down) focusForClick(dialog, target);
+    sendMouse(target, down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, local,
+              Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, {});
+    return true;
+}
+
+} // namespace
+
+bool pressItem(AdmDialog* dialog, int32_t itemId, std::optional<QPoint> at) {
+    return mouseButton(dialog, itemId, at, true);
+}
+
+bool releaseItem(AdmDialog* dialog, int32_t itemId, std::optional<QPoint> at) {
+    return mouseButton(dialog, itemId, at, false);
+}
+
+void useVirtualClock(bool on) { brhost::useVirtualClock(on); }
+
+void advanceClock(uint32_t ms) { brhost::advanceClock(ms); }
 
 bool pressKey(AdmDialog* dialog, int key, int32_t itemId, Qt::KeyboardModifiers modifiers,
               const QString& text) {

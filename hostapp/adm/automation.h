@@ -13,6 +13,13 @@
 //   click ID [X Y]            press and release the mouse on item ID
 //   drag ID X1 Y1 X2 Y2 [N]   press at (X1,Y1), move in N steps (default 4) to
 //                             (X2,Y2), release there
+//   press ID [X Y]            press the mouse on item ID and hold it
+//   release ID [X Y]          release the mouse held on item ID
+//   clock virtual|real        run the tick count and the timers on virtual
+//                             time, which stands still until advanced (or
+//                             on real time again)
+//   advance MS                move virtual time on by MS milliseconds,
+//                             firing the timers due on the way in order
 //   type ID TEXT              focus item ID and type TEXT (rest of the line)
 //   key NAME [ID]             press a key at item ID (default: the focused
 //                             control): Return, Escape, Tab, Up, Down, Left,
@@ -22,7 +29,7 @@
 //   expect ID FIELD VALUE     stop with an error unless the item's FIELD
 //                             (text, value, visible, enabled) equals VALUE
 //                             (value compares as a number, visible/enabled
-//                             as 0/1)
+//                             as 0/1; text "" is an empty text)
 //   print ID                  write the item's state as one line
 //   screenshot PATH           write the running dialog as a PNG
 //   press-window X Y          press on document window 0 at (X,Y)
@@ -86,6 +93,9 @@ bool click(AdmDialog* dialog, int32_t itemId, std::optional<QPoint> at = std::nu
            Qt::KeyboardModifiers modifiers = {});
 bool drag(AdmDialog* dialog, int32_t itemId, QPoint from, QPoint to, int steps = 4,
           Qt::KeyboardModifiers modifiers = {});
+// A press held until the release: what a user holding a button does.
+bool pressItem(AdmDialog* dialog, int32_t itemId, std::optional<QPoint> at = std::nullopt);
+bool releaseItem(AdmDialog* dialog, int32_t itemId, std::optional<QPoint> at = std::nullopt);
 bool typeText(AdmDialog* dialog, int32_t itemId, const QString& text);
 // itemId 0: the focused control (or the dialog).
 bool pressKey(AdmDialog* dialog, int key, int32_t itemId = 0, Qt::KeyboardModifiers modifiers = {},
@@ -97,6 +107,11 @@ void commitFocused(AdmDialog* dialog);
 void pressWindow(QWidget* window, QPoint at);
 void moveWindowMouse(QWidget* window, QPoint at, bool buttonDown);
 void releaseWindow(QWidget* window, QPoint at);
+
+// Time: the virtual clock of the tick count and the UI timers (real time
+// unless switched). Advancing fires the timers due on the way, in order.
+void useVirtualClock(bool on);
+void advanceClock(uint32_t ms);
 
 // Images.
 QImage grab(QWidget* window);

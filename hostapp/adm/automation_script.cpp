@@ -24,7 +24,7 @@ struct Step {
 
 bool needsDialog(const QString& verb) {
     return verb != "alert" && verb != "save" && verb != "press-window" && verb != "drag-window" &&
-           verb != "release-window";
+           verb != "release-window" && verb != "clock" && verb != "advance";
 }
 
 int keyNamed(const QString& name, QString* text) {
@@ -62,7 +62,8 @@ bool arityOk(const QString& verb, qsizetype n) {
         {"commit", 0, 0},       {"expect", 3, 1000},      {"print", 1, 1},
         {"screenshot", 1, 1},   {"press-window", 2, 2},   {"drag-window", 4, 5},
         {"release-window", 2, 2}, {"alert", 1, 1},        {"save", 1, 1},
-        {"end", 1, 1},
+        {"end", 1, 1},          {"press", 1, 3},          {"release", 1, 3},
+        {"clock", 1, 1},        {"advance", 1, 1},
     };
     // clang-format on
     for (const A& a : table)
@@ -120,6 +121,22 @@ struct Script::State {
             std::optional<QPoint> at;
             if (step.args.size() == 3) at = QPoint(num(1), num(2));
             if (ok && !click(dialog, id, at)) fail(step, "no item " + step.args[0]);
+        } else if (verb == "press" || verb == "release") {
+            const int id = num(0);
+            std::optional<QPoint> at;
+            if (step.args.size() == 3) at = QPoint(num(1), num(2));
+            if (step.args.size() == 2) ok = false;
+            const bool done =
+                verb == "press" ? pressItem(dialog, id, at) : releaseItem(dialog, id, at);
+            if (ok && !done) fail(step, "no item " + step.args[0]);
+        } else if (verb == "clock") {
+            if (step.args[0] != "virtual" && step.args[0] != "real")
+                return fail(step, "the clock is virtual or real, not " + step.args[0]);
+            useVirtualClock(step.args[0] == "virtual");
+        } else if (verb == "advance") {
+            const int ms = num(0);
+            if (ok && ms < 0) return fail(step, "time only moves forward");
+            if (ok) advanceClock(uint32_t(ms));
         } else if (verb == "drag") {
             const int id = num(0);
             const QPoint from(num(1), num(2)), to(num(3), num(4));
@@ -144,7 +161,8 @@ struct Script::State {
             const int id = num(0);
             const ItemState s = readItem(dialog, id);
             const QString& field = step.args[1];
-            const QString wanted = step.args.mid(2).join(' ');
+            QString wanted = step.args.mid(2).join(' ');
+            if (field == "text" && wanted == "\"\"") wanted.clear(); // "" stands for an empty text
             if (!ok || !s.exists) return fail(step, "no item " + step.args[0]);
             QString actual;
             bool same = false;

@@ -1,5 +1,6 @@
 #include "hostapp/suites/platform_suite.h"
 
+#include "hostapp/suites/host_clock.h"
 #include "hostapp/suites/host_identity.h"
 #include "hostapp/suites/registry_lookup.h"
 #include "hostapp/suites/ui_timers.h"
@@ -78,6 +79,7 @@ void registerPlatformSuite(SuiteRegistry& registry, const HostConfig& hostConfig
         .readRegistryString = readRegistry,
         .getHostModuleFileName = getHostModuleFileName,
         .debugOutput = debugOutput,
+        .getTickCount = clockNow,
     };
     registry.add(BR_PLATFORM_SUITE, BR_PLATFORM_SUITE_VERSION, &table);
 }

@@ -3,14 +3,13 @@
 #include "colour/HvcReferenceTable.h"
 #include "colour/PackedColor.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
-// The ramps of the built-in table hold about 593,000 entries: one block
-// holds them all, so building never moves the storage.
-constexpr int32_t kRampEntriesReserve = 600 * 1024;
+// The ramps of the built-in table hold about 593,000 entries: reserving
+// room for them all up front keeps building from moving the storage.
+constexpr std::size_t kRampEntriesReserve = 600 * 1024;
 // Entries after the last ramp of the lookup copy: a lookup loads each entry
 // as four bytes.
 constexpr int32_t kLookupGuard = 1;
@@ -19,17 +18,59 @@ constexpr uint16_t kValueCount = 10;
 constexpr uint16_t kChromaCount = 25;
 } // namespace
 
-HVCSpace::HVCSpace()
-    : hueCount(kHueCount), valueCount(kValueCount), chromaCount(kChromaCount),
-      chromaScale(static_cast<float>(kChromaCount - 1) / 255.0f),
-      samples(new int16_t[kHvcSampleTotal * 3]), sampleCounts(new uint8_t[kHvcPages * kHvcRows]),
-      rampEntries(kRampEntriesReserve), lookupEntries(new Rgb8[kRampEntriesReserve]),
-      tableLists(new RampList[kHvcPages * kHvcRows]) {
-    static_assert(kHvcPages == kHueCount && kHvcRows == kValueCount);
-    for (std::size_t i = 0; i < kHvcSampleTotal; ++i)
-        for (int c = 0; c < 3; ++c) samples[i * 3 + c] = kHvcSamples[i][c];
-    std::memcpy(sampleCounts.get(), kHvcSampleCounts, kHvcPages * kHvcRows);
+// Expands the built-in table into a model. It holds what only building
+// needs (the table as ramp lists, the rows of the column being built, the
+// ramps in cell order with their starts) and lives only while it builds.
+class HvcModelBuilder {
+public:
+    explicit HvcModelBuilder(HVCSpace& model);
+    void Build();
 
+private:
+    void BuildChromaSteps();
+    void BuildTableLists();
+    void BuildColumn(int32_t hue);
+    void RowListAt(float p, RampList& out) const;
+    void CopyInLookupOrder();
+
+    const RampList& TableList(int32_t page, int32_t row) const {
+        return tableLists[static_cast<std::size_t>(page * valueCount + row)];
+    }
+    void StartCell(int32_t hue, int32_t value) {
+        rampStart[HVCSpace::CellIndex(hue, value)] = static_cast<int32_t>(ramps.size());
+    }
+    void SetLimit(int32_t hue, int32_t value, int32_t limit) {
+        model.chromaLimit[HVCSpace::CellIndex(hue, value)] = static_cast<uint8_t>(limit);
+    }
+    void Append(Rgb8 e) { ramps.push_back(e); }
+
+    HVCSpace& model;
+    const int32_t valueCount;
+    const float chromaScale;
+    std::vector<RampList> tableLists;
+    RampList rowLists[kValueCount];
+    bool exactColumn = false;
+    int32_t columnPage = 0;
+    std::vector<Rgb8> ramps; // every cell's ramp, hue by hue
+    std::unique_ptr<int32_t[]> rampStart;
+};
+
+HvcModelBuilder::HvcModelBuilder(HVCSpace& built)
+    : model(built), valueCount(built.valueCount), chromaScale(built.chromaScale),
+      tableLists(static_cast<std::size_t>(built.hueCount) * built.valueCount),
+      rampStart(new int32_t[HVCSpace::kCells]) {
+    static_assert(kHvcPages == kHueCount && kHvcRows == kValueCount);
+    ramps.reserve(kRampEntriesReserve);
+}
+
+void HvcModelBuilder::Build() {
+    BuildChromaSteps();
+    BuildTableLists();
+    for (int32_t hue = 0; hue < 256; ++hue) BuildColumn(hue);
+    CopyInLookupOrder();
+}
+
+void HvcModelBuilder::BuildChromaSteps() {
     for (int32_t c = 0; c < 256; ++c) {
         const float b = static_cast<float>(c) * chromaScale;
         const float f = static_cast<float>(CeilToInt(b));
@@ -38,43 +79,31 @@ HVCSpace::HVCSpace()
         for (int32_t limit = 255; limit >= 0; --limit)
             if (static_cast<float>(FloorToInt(static_cast<float>(limit) * chromaScale)) > f)
                 wholeFrom = limit;
-        chromaSteps[c] = {b,
-                          1.0f - b,
-                          w,
-                          1.0f - w,
-                          FloorToInt(b) - 1,
-                          CeilToInt(b) - 1,
-                          wholeFrom,
-                          FloorToInt((f - 1.0f) / chromaScale),
-                          f <= 1.0f};
+        model.chromaSteps[c] = {b,
+                                1.0f - b,
+                                w,
+                                1.0f - w,
+                                FloorToInt(b) - 1,
+                                CeilToInt(b) - 1,
+                                wholeFrom,
+                                FloorToInt((f - 1.0f) / chromaScale),
+                                f <= 1.0f};
     }
-
-    int32_t next = 0;
-    for (int32_t list = 0; list < hueCount * valueCount; ++list) {
-        RampList& l = tableLists[list];
-        l.count = 0;
-        for (int32_t k = 0; k < sampleCounts[list]; ++k, ++next)
-            l.Append(PackColor(samples[next * 3], samples[next * 3 + 1], samples[next * 3 + 2]));
-        l.limit = FloorToInt(static_cast<float>(l.count) / chromaScale);
-    }
-    BuildRamps();
 }
 
-HVCSpace::~HVCSpace() { rampEntries.Unlock(); }
-
-int32_t HVCSpace::CellEntryCount(int32_t hue, int32_t value) const {
-    hue &= 0xFF;
-    value &= 0xFF;
-    if (value == 255) return 0;
-    const int32_t start = rampStart[CellIndex(hue, value)];
-    int32_t end = entryCount;
-    if (value < 254) end = rampStart[CellIndex(hue, value + 1)];
-    else if (hue < 255) end = rampStart[CellIndex(hue + 1, 0)];
-    return end - start;
+void HvcModelBuilder::BuildTableLists() {
+    std::size_t next = 0;
+    for (std::size_t list = 0; list < tableLists.size(); ++list) {
+        RampList& l = tableLists[list];
+        l.count = 0;
+        for (int32_t k = 0; k < kHvcSampleCounts[list]; ++k, ++next)
+            l.Append(PackColor(kHvcSamples[next][0], kHvcSamples[next][1], kHvcSamples[next][2]));
+        l.limit = FloorToInt(static_cast<float>(l.count) / chromaScale);
+    }
 }
 
 // The list at value position p of the current column (exact or blended).
-void HVCSpace::RowListAt(float p, RampList& out) const {
+void HvcModelBuilder::RowListAt(float p, RampList& out) const {
     const int32_t r0 = FloorToInt(p);
     const int32_t r1 = CeilToInt(p);
     const bool onRow = p - static_cast<float>(r0) < 0.02f;
@@ -90,25 +119,13 @@ void HVCSpace::RowListAt(float p, RampList& out) const {
     }
 }
 
-void HVCSpace::SetLimit(int32_t hue, int32_t value, int32_t limit) {
-    chromaLimit[CellIndex(hue, value)] = static_cast<uint8_t>(limit);
-}
-
-HueColumn HVCSpace::ColumnOfHue(int32_t hue) {
-    const float hueScale = 39.0f / 255.0f;
-    const float t = static_cast<float>(hue & 0xFF) * hueScale;
-    const int32_t h0 = FloorToInt(t);
-    const int32_t h1 = CeilToInt(t);
-    return {h0, h1, static_cast<float>(h1) - t, h0 == h1};
-}
-
-void HVCSpace::BuildColumn(int32_t i) {
+void HvcModelBuilder::BuildColumn(int32_t i) {
     const float valueScale = 11.0f / 255.0f;
     const float below = 1.0f / valueScale;
     const float upper = 255.0f - below;
     const float cs = chromaScale;
 
-    const HueColumn column = ColumnOfHue(i);
+    const HueColumn column = HVCSpace::ColumnOfHue(i);
     const int32_t h0 = column.page0;
     exactColumn = column.exact;
     columnPage = h0;
@@ -126,7 +143,7 @@ void HVCSpace::BuildColumn(int32_t i) {
     int32_t j = 0;
     for (; static_cast<float>(j) < below; ++j) {
         const float y = static_cast<float>(j) * valueScale;
-        rampStart[CellIndex(i, j)] = rampEntries.Count();
+        StartCell(i, j);
         int32_t limit;
         if (exactColumn) {
             limit = FloorToInt(static_cast<float>(row0.count) * y / cs);
@@ -155,7 +172,7 @@ void HVCSpace::BuildColumn(int32_t i) {
     // Middle band: the lists between the rows.
     for (; static_cast<float>(j) <= upper; ++j) {
         RowListAt(static_cast<float>(j) * valueScale - 1.0f, list);
-        rampStart[CellIndex(i, j)] = rampEntries.Count();
+        StartCell(i, j);
         for (int32_t k = 0; k < list.count; ++k) Append(list.Entry(k));
         SetLimit(i, j, list.limit);
     }
@@ -169,7 +186,7 @@ void HVCSpace::BuildColumn(int32_t i) {
         const float y = static_cast<float>(r) * valueScale;
         const float u = static_cast<float>(r) / below;
         const float w0 = (1.0f - u) * 255.0f;
-        rampStart[CellIndex(i, j)] = rampEntries.Count();
+        StartCell(i, j);
         const int32_t limit = exactColumn ? FloorToInt(static_cast<float>(top.count) * y / cs)
                                           : FloorToInt(static_cast<float>(top.limit) * y);
         const float lf = static_cast<float>(limit);
@@ -186,43 +203,53 @@ void HVCSpace::BuildColumn(int32_t i) {
     }
 
     // Black and white accept chroma 0 only.
-    chromaLimit[CellIndex(i, 0)] = 1;
-    chromaLimit[CellIndex(i, 255)] = 1;
+    SetLimit(i, 0, 1);
+    SetLimit(i, 255, 1);
 }
 
-void HVCSpace::BuildRamps() {
-    rampEntries.Unlock();
-    entries = nullptr;
-    std::memset(rampStart, 0, sizeof rampStart);
-    std::memset(chromaLimit, 0, sizeof chromaLimit);
-    rampEntries.RemoveRange(0, -1);
-    for (int32_t i = 0; i < 256; ++i) BuildColumn(i);
-    entryCount = rampEntries.Count();
-    // A guard entry: lookups load each entry as four bytes.
-    Append({0, 0, 0});
-    entries = rampEntries.Lock(0);
-
-    // The lookup copy: the same ramps ordered value by value, so a plane row
-    // of one value (the value and chroma planes) reads neighbouring memory
-    // instead of one page per hue column.
-    if (lookupCapacity < entryCount + kLookupGuard) {
-        lookupEntries.reset(new Rgb8[static_cast<std::size_t>(entryCount) + kLookupGuard]);
-        lookupCapacity = entryCount + kLookupGuard;
-    }
-    Rgb8* copy = lookupEntries.get();
+// The lookup copy: the ramps ordered value by value, so a plane row of one
+// value (the value and chroma planes) reads neighbouring memory instead of
+// one page per hue column.
+void HvcModelBuilder::CopyInLookupOrder() {
+    const int32_t total = static_cast<int32_t>(ramps.size());
+    model.lookupEntries.reset(new Rgb8[static_cast<std::size_t>(total) + kLookupGuard]);
+    model.lookupEntryCount = total;
+    Rgb8* copy = model.lookupEntries.get();
     int32_t next = 0;
     for (int32_t value = 0; value < 256; ++value)
         for (int32_t hue = 0; hue < 256; ++hue) {
-            const int32_t cell = CellIndex(hue, value);
-            const int32_t count = CellEntryCount(hue, value);
-            const Rgb8* from = entries + rampStart[cell];
+            const int32_t cell = HVCSpace::CellIndex(hue, value);
+            int32_t count = 0;
+            if (value < 255) {
+                // Cell order runs hue by hue, values 0 to 254 in each.
+                const int32_t following = value < 254 ? cell + 1 : cell + 2;
+                const int32_t end = following < HVCSpace::kCells ? rampStart[following] : total;
+                count = end - rampStart[cell];
+            }
+            const Rgb8* from = ramps.data() + (count > 0 ? rampStart[cell] : 0);
             for (int32_t k = 0; k < count; ++k) copy[next + k] = from[k];
             // A cell without entries (value 255) reads its grey from entry 0
             // with weight 0; pointing it at the start keeps that read inside.
             const int32_t start = count > 0 ? next : 0;
-            packedCells[PackedIndex(hue, value)] =
-                static_cast<uint32_t>(start) << 8 | chromaLimit[cell];
+            model.packedCells[HVCSpace::PackedIndex(hue, value)] =
+                static_cast<uint32_t>(start) << 8 | model.chromaLimit[cell];
             next += count;
         }
     for (int32_t k = 0; k < kLookupGuard; ++k) copy[next + k] = {0, 0, 0};
+}
+
+HVCSpace::HVCSpace()
+    : hueCount(kHueCount), valueCount(kValueCount), chromaCount(kChromaCount),
+      chromaScale(static_cast<float>(kChromaCount - 1) / 255.0f) {
+    HvcModelBuilder(*this).Build();
+}
+
+HVCSpace::~HVCSpace() = default;
+
+HueColumn HVCSpace::ColumnOfHue(int32_t hue) {
+    const float hueScale = 39.0f / 255.0f;
+    const float t = static_cast<float>(hue & 0xFF) * hueScale;
+    const int32_t h0 = FloorToInt(t);
+    const int32_t h1 = CeilToInt(t);
+    return {h0, h1, static_cast<float>(h1) - t, h0 == h1};
 }

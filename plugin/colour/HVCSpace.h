@@ -1,7 +1,7 @@
 // HVCSpace: the Munsell-style Hue/Value/Chroma model. The built-in reference
 // table (40 hue pages x 10 value rows of RGB samples along chroma) is expanded
-// by BuildRamps into a grid over every hue byte and value byte: per cell a
-// chroma limit and a ramp of RGB entries, entry e being chroma step e + 1.
+// by HvcModelBuilder into a grid over every hue byte and value byte: per cell
+// a chroma limit and a ramp of RGB entries, entry e being chroma step e + 1.
 // The conversions read only this grid, so a plane converts without search.
 //
 // Cell index: hue * 256 + value. Value position of a byte v is
@@ -10,9 +10,9 @@
 // byte into chroma steps.
 #pragma once
 
-#include "Support/DynaArray.h"
 #include "colour/HvcRamp.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -43,21 +43,23 @@ struct ChromaStep {
     bool firstStep; // f <= 1: the grey blended with the first entry
 };
 
+class HvcModelBuilder;
+
+// The model the conversions read. It is built once, in the constructor, by
+// HvcModelBuilder, and never changes after: it keeps only what a lookup
+// reads, not the table lists and cell-order ramps it was built from.
 class HVCSpace {
 public:
     static constexpr int32_t kCells = 256 * 256;
 
     static HueColumn ColumnOfHue(int32_t hue);
 
-    // Copies the built-in table and builds the ramps. Throws when storage is
+    // Builds the model from the built-in table. Throws when storage is
     // refused.
     HVCSpace();
-    virtual ~HVCSpace();
+    ~HVCSpace();
     HVCSpace(const HVCSpace&) = delete;
     HVCSpace& operator=(const HVCSpace&) = delete;
-
-    // Rebuilds rampEntries, chromaLimit and rampStart from the table.
-    void BuildRamps();
 
     uint16_t HueCount() const { return hueCount; }
     uint16_t ValueCount() const { return valueCount; }
@@ -70,61 +72,39 @@ public:
     uint8_t ChromaLimit(int32_t hue, int32_t value) const {
         return chromaLimit[CellIndex(hue, value)];
     }
-    int32_t RampStart(int32_t hue, int32_t value) const { return rampStart[CellIndex(hue, value)]; }
-    // Entries appended for the cell (0 for value 255, which is never filled).
-    int32_t CellEntryCount(int32_t hue, int32_t value) const;
-    int32_t RampEntryCount() const { return entryCount; }
-    // Entry i of all ramps; valid for 0 <= i < RampEntryCount().
-    Rgb8 RampEntry(int32_t i) const { return entries[i]; }
-    const Rgb8* RampEntries() const { return entries; }
+    // Indexed by CellIndex.
     const uint8_t* ChromaLimits() const { return chromaLimit; }
+
     // For lookups: per cell its start in LookupEntries() << 8 | chromaLimit,
     // the one load a lookup needs, indexed value * 256 + hue: the rows of the
     // planes a selector paints hold one value, so their cells lie side by
-    // side. LookupEntries() holds the ramps in that order, plus a guard
-    // entry after the last (entries are loaded four bytes at a time).
+    // side. LookupEntries() holds the cells' ramps (entry e being chroma step
+    // e + 1) in that order, each cell's ramp running up to the next cell's
+    // start; value 255 holds none and points at entry 0. A guard entry
+    // follows the last (entries are loaded four bytes at a time).
     const uint32_t* PackedCells() const { return packedCells; }
     const Rgb8* LookupEntries() const { return lookupEntries.get(); }
+    // The ramps' entries, without the guard entry after them.
+    int32_t LookupEntryCount() const { return lookupEntryCount; }
     static int32_t PackedIndex(int32_t hue, int32_t value) {
         return (value & 0xFF) << 8 | (hue & 0xFF);
     }
-    const int32_t* RampStarts() const { return rampStart; }
 
     const ChromaStep& StepOfChroma(int32_t chroma) const { return chromaSteps[chroma & 0xFF]; }
 
-    // Reference list of (page, row), with limit floor(count / chromaScale).
-    const RampList& TableList(int32_t page, int32_t row) const {
-        return tableLists[page * valueCount + row];
-    }
-    int32_t SampleCount(int32_t page, int32_t row) const {
-        return sampleCounts[page * valueCount + row];
-    }
+    // The storage the model holds while it lives, in bytes.
+    std::size_t HeldBytes() const;
 
 private:
-    void BuildColumn(int32_t hue);
-    void RowListAt(float p, RampList& out) const;
-    void SetLimit(int32_t hue, int32_t value, int32_t limit);
-    void Append(Rgb8 e) { rampEntries.Append(e); }
+    friend class HvcModelBuilder;
 
     uint16_t hueCount;
     uint16_t valueCount;
     uint16_t chromaCount;
     float chromaScale;
-    std::unique_ptr<int16_t[]> samples;      // R, G, B per sample
-    std::unique_ptr<uint8_t[]> sampleCounts; // index page * valueCount + row
-    DynaArray<Rgb8> rampEntries;
-    const Rgb8* entries = nullptr; // rampEntries' storage, lent while the model lives
-    int32_t entryCount = 0;        // the ramps' entries, without the guard entry after them
     std::unique_ptr<Rgb8[]> lookupEntries;
-    int32_t lookupCapacity = 0;
+    int32_t lookupEntryCount = 0;
     uint8_t chromaLimit[kCells];
-    int32_t rampStart[kCells];
     uint32_t packedCells[kCells];
     ChromaStep chromaSteps[256];
-
-    // The table's lists as ramp lists, and the state of the column being built.
-    std::unique_ptr<RampList[]> tableLists;
-    RampList rowLists[10];
-    bool exactColumn = false;
-    int32_t columnPage = 0;
 };

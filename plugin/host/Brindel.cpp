@@ -5,6 +5,7 @@
 #include "host/AdmSuiteTable.h"
 #include "host/HostProcedureGuard.h"
 #include "host/Run_About.h"
+#include "libraries/CustomUI.h"
 #include "picker/BrindelUI.h"
 #include "resources/AboutItems.h"
 #include "resources/LibrariesItems.h"
@@ -118,9 +119,14 @@ int32_t Brindel::RunPickerPass(PickerParams& params) {
 }
 
 int32_t Brindel::RunLibraries(PickerParams&) {
-    // The colour-libraries window joins here; until it does, the switch goes
-    // straight back to the picker window with the colour just written.
-    return kSwitchWindow;
+    // Built on the first switch and kept for the rest of the pick, so the
+    // books are scanned once and the page and selection stay as they were.
+    if (fLibrariesWindow == nullptr)
+        fLibrariesWindow.reset(
+            new CustomUI(fColorState.get(), "Libraries", resources::kLibrariesDialogId));
+    // A window the host could not build sends the user back to the picker.
+    if (fLibrariesWindow->GetDialog() == nullptr) return kSwitchWindow;
+    return fLibrariesWindow->Run();
 }
 
 void Brindel::SaveSettings() {

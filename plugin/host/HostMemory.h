@@ -11,9 +11,10 @@
 //   process heap (std::vector, std::unique_ptr, DynaArray through FastAlloc;
 //   a failure throws std::bad_alloc or SMemoryException, which the guards
 //   turn into the same clean end, but the host never sees the request):
-//     the HVC model (HVCSpace with its sample table and ramps, about 2 MB,
-//     and the registry of handles): it is built outside any call too (tests,
-//     benchmarks, tools), where there is no basic suite to ask;
+//     the HVC model (HVCSpace: chroma limits, packed cells and ramps, about
+//     2.1 MB, plus about 2.1 MB more while its builder runs; and the registry
+//     of handles): it is built outside any call too (tests, benchmarks,
+//     tools), where there is no basic suite to ask;
 //     colour-book pages and the file bytes read for a book: growable raw
 //     storage whose size the file decides;
 //     generated palettes and the file lists of folder searches: growable

@@ -1,17 +1,10 @@
 #include "host/QbPrefs.h"
 
-#include "brindel/host_suites.h"
 #include "host/Settings_Window.h"
 
-QbPrefs::QbPrefs(Settings_Window* window)
-    : fRegistry(BR_DESCRIPTOR_REGISTRY_SUITE, BR_DESCRIPTOR_REGISTRY_SUITE_VERSION),
-      fDescriptors(BR_ACTION_DESCRIPTOR_SUITE, BR_ACTION_DESCRIPTOR_SUITE_VERSION),
-      fWindow(window) {}
+QbPrefs::QbPrefs(Settings_Window* window) : fStore(kRegistryKey, kDataKey), fWindow(window) {}
 
-QbPrefs::~QbPrefs() {
-    fRegistry.Release();
-    fDescriptors.Release();
-}
+QbPrefs::~QbPrefs() = default;
 
 void QbPrefs::LoadAndApply(bool readStored) {
     if (readStored) fBlock = Read() ? fBlock.Usable() : PrefsBlock{};
@@ -25,44 +18,15 @@ void QbPrefs::Store() {
 }
 
 bool QbPrefs::Read() {
-    try {
-        const auto& registry = fRegistry.Get<BrDescriptorRegistrySuite>();
-        const auto& descriptors = fDescriptors.Get<BrActionDescriptorSuite>();
-        BrDescriptorRef descriptor = nullptr;
-        if (registry.get(kRegistryKey, &descriptor) != BR_NO_ERR || descriptor == nullptr)
-            return false;
-        bool read = false;
-        int32_t length = 0;
-        std::array<uint8_t, PrefsBlock::kSize> bytes{};
-        if (descriptors.getDataLength(descriptor, kDataKey, &length) == BR_NO_ERR &&
-            length == static_cast<int32_t>(PrefsBlock::kSize) &&
-            descriptors.getData(descriptor, kDataKey, bytes.data()) == BR_NO_ERR) {
-            if (std::optional<PrefsBlock> block = PrefsBlock::Unpack(bytes)) {
-                fBlock = *block;
-                read = true;
-            }
-        }
-        descriptors.free(descriptor);
-        return read;
-    } catch (uint32_t) {
-        return false;
-    }
+    std::array<uint8_t, PrefsBlock::kSize> bytes{};
+    if (!fStore.Read(bytes.data(), static_cast<int32_t>(bytes.size()))) return false;
+    std::optional<PrefsBlock> block = PrefsBlock::Unpack(bytes);
+    if (!block) return false;
+    fBlock = *block;
+    return true;
 }
 
 bool QbPrefs::Write() {
-    try {
-        const auto& registry = fRegistry.Get<BrDescriptorRegistrySuite>();
-        const auto& descriptors = fDescriptors.Get<BrActionDescriptorSuite>();
-        BrDescriptorRef descriptor = nullptr;
-        if (descriptors.make(&descriptor) != BR_NO_ERR || descriptor == nullptr) return false;
-        const std::array<uint8_t, PrefsBlock::kSize> bytes = fBlock.Pack();
-        bool written = descriptors.putData(descriptor, kDataKey, static_cast<int32_t>(bytes.size()),
-                                           bytes.data()) == BR_NO_ERR;
-        if (written)
-            written = registry.registerDescriptor(kRegistryKey, descriptor, 1) == BR_NO_ERR;
-        descriptors.free(descriptor);
-        return written;
-    } catch (uint32_t) {
-        return false;
-    }
+    const std::array<uint8_t, PrefsBlock::kSize> bytes = fBlock.Pack();
+    return fStore.Write(bytes.data(), static_cast<int32_t>(bytes.size()));
 }

@@ -5,15 +5,15 @@
 #pragma once
 
 #include "host/HostMemory.h"
-#include "host/HostSuite.h"
 #include "host/PrefsBlock.h"
+#include "host/StoredData.h"
 
 class Settings_Window;
 
 class QbPrefs : public HostObject {
 public:
     explicit QbPrefs(Settings_Window* window);
-    // Releases both suites.
+    // Releases the registry's suites.
     virtual ~QbPrefs();
 
     // Reads the stored block when asked (defaults when that fails; values
@@ -31,8 +31,7 @@ public:
 private:
     bool Read();
     bool Write();
-    HostSuite fRegistry;
-    HostSuite fDescriptors;
+    StoredData fStore;
     PrefsBlock fBlock;
     Settings_Window* fWindow;
 };

@@ -17,3 +17,8 @@ std::size_t CopyBookText(char16_t* dest, std::size_t capacity, const char16_t* s
 void AppendBookText(char16_t* dest, std::size_t capacity, const char16_t* source);
 
 std::size_t BookTextLength(const char16_t* text);
+
+// The terminated text as UTF-8 (what the host's drawer and lists take), cut
+// at a whole character to fit size bytes with the terminator; a lone
+// surrogate becomes U+FFFD.
+void BookTextToUtf8(const char16_t* text, char* out, std::size_t size);

@@ -22,6 +22,7 @@ constexpr uint32_t kSignature = 0x38424342; // "8BCB"
 // The header with the longest strings a reader accepts; a header-only read
 // never needs more of the file.
 constexpr std::size_t kMaxHeaderBytes = 4 + 2 + 2 + 4 * (4 + 2 * 0xFFFF) + 8;
+constexpr std::size_t kTypicalHeaderBytes = 4096;
 // Far beyond any real book; the rest of a larger file counts as missing.
 constexpr std::size_t kMaxBookBytes = std::size_t{64} << 20;
 
@@ -71,6 +72,21 @@ bool ReadFileBytes(const char* path, std::size_t limit, std::vector<uint8_t>& by
 
 bool QbColorbook::Load(const char* path, bool headerOnly) {
     std::vector<uint8_t> bytes;
+    if (headerOnly) {
+        // Real headers are a few hundred bytes: a catalogue of many books reads
+        // a small start of each, and the whole header limit only for a header
+        // that did not fit in it.
+        if (!ReadFileBytes(path, kTypicalHeaderBytes, bytes)) return false;
+        if (LoadFromBytes(bytes.data(), bytes.size(), true)) return true;
+        // Only a long header is worth a second read: not the whole file
+        // already, nor a file that is no book at all.
+        ByteReader start(bytes.data(), bytes.size());
+        uint32_t signature = 0;
+        if (bytes.size() < kTypicalHeaderBytes || !start.ReadU32(signature) ||
+            signature != kSignature)
+            return false;
+        bytes.clear();
+    }
     if (!ReadFileBytes(path, headerOnly ? kMaxHeaderBytes : kMaxBookBytes, bytes)) return false;
     return LoadFromBytes(bytes.data(), bytes.size(), headerOnly);
 }

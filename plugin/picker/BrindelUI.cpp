@@ -8,6 +8,7 @@
 #include "platform/WindowServices.h"
 #include "resources/ResourceIds.h"
 #include "ui/Disclosure_Triangle.h"
+#include "ui/Hook_Target_Scope.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -24,20 +25,6 @@ constexpr int32_t kPaletteSectionPopups[] = {PickerItem::kAccuracyPopup, PickerI
                                              PickerItem::kProportionPopup};
 // The section's items that hide with it (its bar and mark stay).
 constexpr int32_t kFirstHidingPaletteItem = PickerItem::kProportionLabel;
-
-// Restores the mouse watch's previous target when a run ends, however it ends.
-class HookTargetScope {
-public:
-    explicit HookTargetScope(Dialog_Runner* target) : fPrevious(Dialog_Runner::HookTarget()) {
-        Dialog_Runner::SetHookTarget(target);
-    }
-    ~HookTargetScope() { Dialog_Runner::SetHookTarget(fPrevious); }
-    HookTargetScope(const HookTargetScope&) = delete;
-    HookTargetScope& operator=(const HookTargetScope&) = delete;
-
-private:
-    Dialog_Runner* fPrevious;
-};
 
 } // namespace
 
@@ -95,7 +82,7 @@ int32_t BrindelUI::Run() {
     if (fPrefs == nullptr) fPrefs = new QbPrefs(this);
     fPrefs->LoadAndApply(true);
     if (fState != nullptr) SetCurrentColor(fState->color, ColorChangeFlags::None());
-    HookTargetScope target(this);
+    Hook_Target_Scope target(this);
     return Dialog_Runner::Run();
 }
 

@@ -26,6 +26,10 @@ bool EndsWithIgnoringCase(std::string_view name, std::string_view suffix) {
 } // namespace
 
 uint32_t TickCount() {
+    // The host's clock when it has one, so the host's timers and the tick
+    // count agree (and a test host can drive both).
+    if (const BrPlatformSuite* suite = Suite(); suite != nullptr && suite->getTickCount != nullptr)
+        return suite->getTickCount();
     const auto since = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<uint32_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(since).count());

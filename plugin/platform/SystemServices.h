@@ -9,7 +9,8 @@
 
 namespace platform {
 
-// Milliseconds since an arbitrary start, wrapping at 2^32.
+// Milliseconds since an arbitrary start, wrapping at 2^32: the host's
+// clock when it offers one, otherwise the system's monotonic clock.
 uint32_t TickCount();
 
 // The names (not paths) of the regular files in folder whose names end with

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class ColorPlaneSelector;
+class QbColorbook;
 
 // How a colour reaches the picker window's SetCurrentColor. The flags travel
 // as bits (bit 0 keeps the current quick swatch, bit 1 marks a colour picked
@@ -65,9 +66,19 @@ protected:
 // The colour libraries window, as its controls see it.
 class Libraries_Window_Link {
 public:
-    // The colour being edited becomes the record (a book colour chosen or
-    // taken from the screen).
+    // A colour taken from the screen or a warning swatch: the nearest colour
+    // of the current book becomes the colour being edited (and its entry the
+    // selection). Without a book the colour stays as it is.
     virtual void TakeColor(const ColorRecord& colour) = 0;
+    // A book entry chosen in the list: its colour becomes the colour being
+    // edited exactly as it is.
+    virtual void TakeBookColor(const ColorRecord& colour) = 0;
+    // The book shown (read in full when it was chosen), or null.
+    virtual QbColorbook* CurrentBook() = 0;
+    // The user chose book n of the popup (-1: none chosen).
+    virtual void ChooseBook(int32_t n) = 0;
+    // The book's current page changed: list and slider show it at once.
+    virtual void ShowCurrentPage() = 0;
 
 protected:
     ~Libraries_Window_Link() = default;

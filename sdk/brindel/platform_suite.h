@@ -88,6 +88,10 @@ typedef struct BrPlatformSuite {
 
     /* A line for the debugger's output. */
     void (*debugOutput)(const char* text);
+
+    /* Milliseconds since an arbitrary start, wrapping at 2^32: the clock the
+       host's timers run on (a test host may drive it by hand). */
+    uint32_t (*getTickCount)(void);
 } BrPlatformSuite;
 
 #endif

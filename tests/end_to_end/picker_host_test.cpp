@@ -78,9 +78,11 @@ TEST_F(PickerHost, OkAndCancelWriteBackExactly) {
     }
 }
 
+// Without books the libraries window leaves the colour as it is.
 TEST_F(PickerHost, ColorLibrariesComesBackToThePicker) {
-    const HostRun run = Run("pick", {"--rgb", "1,2,3", "--json"},
-                            "wait Brindel\nclick 1000\nwait Brindel\nclick 1\n");
+    const HostRun run =
+        Run("pick", {"--rgb", "1,2,3", "--json", "--install-folder", (folder_ / "none").string()},
+            "wait Brindel\nclick 1000\nwait Libraries\nclick 1000\nwait Brindel\nclick 1\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.JsonText("outcome"), "ok");
     EXPECT_EQ(run.JsonArrayItem("host", 2), 3 * 257);

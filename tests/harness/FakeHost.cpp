@@ -30,9 +30,10 @@ void CopyOut(const std::string& text, char* buffer, int32_t maxLength) {
     buffer[n] = '\0';
 }
 
-void Record(const char* what, const BrRect* rect = nullptr) {
+void Record(const char* what, const BrRect* rect = nullptr, const char* text = nullptr) {
     gHost.drawing.emplace_back(what);
-    DrawOp op{what, rect != nullptr ? *rect : BrRect{}, gHost.penColour, gHost.penInterfaceColour};
+    DrawOp op{what, rect != nullptr ? *rect : BrRect{}, gHost.penColour, gHost.penInterfaceColour,
+              text != nullptr ? text : ""};
     gHost.drawOps.push_back(op);
 }
 
@@ -40,6 +41,9 @@ void SetPen(const BrRGBColor& colour, int32_t interfaceColour) {
     gHost.penColour = colour;
     gHost.penInterfaceColour = interfaceColour;
 }
+
+Entry* EntryOf(BrADMEntryRef ref) { return reinterpret_cast<Entry*>(ref); }
+Item* ListOf(BrADMListRef ref) { return reinterpret_cast<Item*>(ref); }
 
 // ---- ADM suites -------------------------------------------------------------
 
@@ -150,9 +154,9 @@ const BrADMDialogSuite kAdmDialog = {
             DialogOf(d)->height = h;
         },
     .invalidateRect = [](BrADMDialogRef d, const BrRect*) { ++DialogOf(d)->invalidatedRects; },
-    .update = [](BrADMDialogRef) {},
-    .setTrackProc = [](BrADMDialogRef, BrADMDialogTrackProc) {},
-    .setMask = [](BrADMDialogRef, int32_t) {},
+    .update = [](BrADMDialogRef d) { ++DialogOf(d)->updates; },
+    .setTrackProc = [](BrADMDialogRef d, BrADMDialogTrackProc p) { DialogOf(d)->track = p; },
+    .setMask = [](BrADMDialogRef d, int32_t mask) { DialogOf(d)->mask = mask; },
 };
 
 const BrADMItemSuite kAdmItem = {
@@ -183,7 +187,7 @@ const BrADMItemSuite kAdmItem = {
             *r = BrRect{0, 0, b.bottom - b.top, b.right - b.left};
         },
     .invalidate = [](BrADMItemRef i) { ++ItemOf(i)->invalidations; },
-    .update = [](BrADMItemRef) {},
+    .update = [](BrADMItemRef i) { ++ItemOf(i)->updates; },
     .setMaxTextLength = [](BrADMItemRef i, int32_t n) { ItemOf(i)->maxTextLength = n; },
     .setUnits = [](BrADMItemRef i, int32_t u) { ItemOf(i)->units = u; },
     .setText = [](BrADMItemRef i,
@@ -261,7 +265,9 @@ const BrADMItemSuite kAdmItem = {
     .getFont = [](BrADMItemRef i) { return ItemOf(i)->font; },
     .setPopupSliderLive = [](BrADMItemRef i,
                              BrBool live) { ItemOf(i)->popupSliderLive = live != 0; },
-    .getList = [](BrADMItemRef) -> BrADMListRef { return nullptr; },
+    .getList = [](BrADMItemRef i) -> BrADMListRef {
+        return ItemOf(i)->kind == BR_ITEM_POPUP_LIST ? reinterpret_cast<BrADMListRef>(i) : nullptr;
+    },
 };
 
 const BrADMNotifierSuite kAdmNotifier = {
@@ -277,7 +283,7 @@ const BrADMTrackerSuite kAdmTracker = {
     .testModifier = [](BrADMTrackerRef t, int32_t modifier) -> BrBool {
         return modifier != 0 && (TrackerOf(t)->modifiers & modifier) == modifier;
     },
-    .getCharacter = [](BrADMTrackerRef) -> int32_t { return 0; },
+    .getCharacter = [](BrADMTrackerRef t) -> int32_t { return TrackerOf(t)->character; },
     .abort = [](BrADMTrackerRef) {},
 };
 
@@ -302,7 +308,7 @@ const BrADMDrawerSuite kAdmDrawer = {
             else SetPen(BrRGBColor{}, colour);
             gHost.drawing.push_back("setColor " + std::to_string(colour));
             gHost.drawOps.push_back(
-                DrawOp{gHost.drawing.back(), BrRect{}, gHost.penColour, colour});
+                DrawOp{gHost.drawing.back(), BrRect{}, gHost.penColour, colour, ""});
         },
     .drawRect = [](BrADMDrawerRef, const BrRect* r) { Record("drawRect", r); },
     .fillRect = [](BrADMDrawerRef, const BrRect* r) { Record("fillRect", r); },
@@ -316,24 +322,51 @@ const BrADMDrawerSuite kAdmDrawer = {
     .drawClosedArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawClosedArrow", r); },
     .drawRaisedRect = [](BrADMDrawerRef, const BrRect* r) { Record("drawRaisedRect", r); },
     .drawSunkenRect = [](BrADMDrawerRef, const BrRect* r) { Record("drawSunkenRect", r); },
-    .drawTextInRect = [](BrADMDrawerRef, const BrRect* r, const char*,
-                         int32_t) { Record("drawTextInRect", r); },
+    .drawTextInRect = [](BrADMDrawerRef, const BrRect* r, const char* text,
+                         int32_t) { Record("drawTextInRect", r, text); },
     .saveClip = [](BrADMDrawerRef) { Record("saveClip"); },
     .subtractClipRect = [](BrADMDrawerRef, const BrRect* r) { Record("subtractClipRect", r); },
     .restoreClip = [](BrADMDrawerRef) { Record("restoreClip"); },
 };
 
 const BrADMListSuite kAdmList = {
-    .insertEntry = [](BrADMListRef, const char*) -> BrADMEntryRef { return nullptr; },
-    .numberOfEntries = [](BrADMListRef) -> int32_t { return 0; },
-    .getEntry = [](BrADMListRef, int32_t) -> BrADMEntryRef { return nullptr; },
-    .getActiveEntry = [](BrADMListRef) -> BrADMEntryRef { return nullptr; },
+    .insertEntry = [](BrADMListRef l, const char* text) -> BrADMEntryRef {
+        Item* item = ListOf(l);
+        auto entry = std::make_unique<Entry>();
+        entry->item = item;
+        entry->index = static_cast<int32_t>(item->entries.size());
+        entry->text = text != nullptr ? text : "";
+        item->entries.push_back(std::move(entry));
+        return reinterpret_cast<BrADMEntryRef>(item->entries.back().get());
+    },
+    .numberOfEntries = [](BrADMListRef l) -> int32_t {
+        return static_cast<int32_t>(ListOf(l)->entries.size());
+    },
+    .getEntry = [](BrADMListRef l, int32_t index) -> BrADMEntryRef {
+        Item* item = ListOf(l);
+        if (index < 0 || index >= static_cast<int32_t>(item->entries.size())) return nullptr;
+        return reinterpret_cast<BrADMEntryRef>(
+            item->entries[static_cast<std::size_t>(index)].get());
+    },
+    .getActiveEntry = [](BrADMListRef l) -> BrADMEntryRef {
+        Item* item = ListOf(l);
+        const int32_t selected = item->selectedEntry;
+        if (selected < 0 || selected >= static_cast<int32_t>(item->entries.size())) return nullptr;
+        return reinterpret_cast<BrADMEntryRef>(
+            item->entries[static_cast<std::size_t>(selected)].get());
+    },
 };
 
 const BrADMEntrySuite kAdmEntry = {
-    .select = [](BrADMEntryRef, BrBool) {},
-    .getIndex = [](BrADMEntryRef) -> int32_t { return 0; },
-    .setText = [](BrADMEntryRef, const char*) {},
+    .select =
+        [](BrADMEntryRef e, BrBool select) {
+            Entry* entry = EntryOf(e);
+            if (select != 0) entry->item->selectedEntry = entry->index;
+            else if (entry->item->selectedEntry == entry->index) entry->item->selectedEntry = -1;
+        },
+    .getIndex = [](BrADMEntryRef e) -> int32_t { return EntryOf(e)->index; },
+    .setText = [](BrADMEntryRef e,
+                  const char* text) { EntryOf(e)->text = text != nullptr ? text : ""; },
 };
 
 // ---- host suites ------------------------------------------------------------
@@ -441,8 +474,15 @@ const BrPlatformSuite kPlatform = {
                 ++gHost.watchRemovals;
             }
         },
-    .startTimer = [](int32_t, int32_t, BrTimerProc, void*) -> BrTimerId { return 0; },
-    .stopTimer = [](BrTimerId) {},
+    .startTimer = [](int32_t firstDelay, int32_t period, BrTimerProc proc,
+                     void* data) -> BrTimerId {
+        if (proc == nullptr || firstDelay < 0 || period <= 0) return 0;
+        const BrTimerId id = gHost.nextTimer++;
+        gHost.timers[id] =
+            Timer{gHost.clock + static_cast<uint64_t>(firstDelay), period, proc, data};
+        return id;
+    },
+    .stopTimer = [](BrTimerId id) { gHost.timers.erase(id); },
     .messageBox = [](const char* text, const char*,
                      int32_t) { gHost.messageBoxes.emplace_back(text); },
     .readRegistryString = [](uint32_t root, const char* key, const char* value, char* buffer,
@@ -456,6 +496,7 @@ const BrPlatformSuite kPlatform = {
     .getHostModuleFileName =
         [](char* buffer, int32_t maxLength) { CopyOut(gHost.moduleFileName, buffer, maxLength); },
     .debugOutput = [](const char* text) { gHost.debugLines.emplace_back(text); },
+    .getTickCount = []() -> uint32_t { return static_cast<uint32_t>(gHost.clock); },
 };
 
 const std::map<std::string, const void*>& SuiteTables() {
@@ -552,9 +593,38 @@ void Notify(Item& item, const char* type) {
 }
 
 bool Track(Item& item, int32_t action, BrPoint point, int32_t modifiers) {
-    Tracker tracker{action, point, modifiers};
+    Tracker tracker{action, point, 0, modifiers};
     if (item.track == nullptr) return false;
     return item.track(item.Ref(), reinterpret_cast<BrADMTrackerRef>(&tracker)) != 0;
+}
+
+bool Key(Dialog& dialog, int32_t character) {
+    if (dialog.track == nullptr || (dialog.mask & int32_t(0x80000000u)) == 0) return false;
+    Tracker tracker{BR_ADM_ACTION_KEY_STROKE, BrPoint{}, character};
+    return dialog.track(dialog.Ref(), reinterpret_cast<BrADMTrackerRef>(&tracker)) != 0;
+}
+
+void AdvanceClock(uint32_t ms) {
+    const uint64_t until = gHost.clock + ms;
+    for (;;) {
+        auto next = gHost.timers.end();
+        for (auto it = gHost.timers.begin(); it != gHost.timers.end(); ++it) {
+            if (it->second.due <= until &&
+                (next == gHost.timers.end() || it->second.due < next->second.due))
+                next = it;
+        }
+        if (next == gHost.timers.end()) break;
+        const Timer tick = next->second;
+        next->second.due += static_cast<uint64_t>(tick.period);
+        gHost.clock = tick.due;
+        tick.proc(tick.data);
+    }
+    gHost.clock = until;
+}
+
+void ChooseEntry(Item& item, int32_t index) {
+    item.selectedEntry = index;
+    Notify(item);
 }
 
 void Draw(Item& item) {

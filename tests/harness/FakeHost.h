@@ -47,11 +47,22 @@ struct Item {
     BrADMItemDestroyProc destroy = nullptr;
     BrADMItemDrawProc draw = nullptr;
     int32_t invalidations = 0;
+    int32_t updates = 0;
+    // A pop-up list's entries and the selected one (-1: none).
+    std::vector<std::unique_ptr<struct Entry>> entries;
+    int32_t selectedEntry = -1;
     int32_t defaultTracks = 0;
     int32_t defaultDraws = 0;
     int32_t defaultNotifies = 0;
 
     BrADMItemRef Ref() { return reinterpret_cast<BrADMItemRef>(this); }
+};
+
+// One entry of a pop-up list.
+struct Entry {
+    Item* item = nullptr;
+    int32_t index = 0;
+    std::string text;
 };
 
 struct Dialog {
@@ -64,6 +75,9 @@ struct Dialog {
     std::vector<int32_t> endIds; // stack: one per modal run in progress
     int32_t runs = 0;
     int32_t invalidatedRects = 0;
+    int32_t updates = 0;
+    BrADMDialogTrackProc track = nullptr;
+    int32_t mask = 0;
 
     Item* Find(int32_t id);
     BrADMDialogRef Ref() { return reinterpret_cast<BrADMDialogRef>(this); }
@@ -77,17 +91,27 @@ struct Notifier {
 struct Tracker {
     int32_t action;
     BrPoint point;
+    int32_t character = 0;
     int32_t modifiers = 0; // BR_ADM_MODIFIER_ bits held
 };
 
 // One drawer call with what it drew: the rectangle (empty for calls without
-// one) and the drawer's colour at the time (interface colours black and white
-// as RGB, others as -1 in interfaceColour).
+// one), the drawer's colour at the time (interface colours black and white
+// as RGB, others as -1 in interfaceColour) and the text it drew.
 struct DrawOp {
     std::string op;
     BrRect rect{};
     BrRGBColor colour{};
     int32_t interfaceColour = -1;
+    std::string text;
+};
+
+// A timer of the Platform Suite, ticking on the fake clock.
+struct Timer {
+    uint64_t due = 0;
+    int32_t period = 0;
+    BrTimerProc proc = nullptr;
+    void* data = nullptr;
 };
 
 // Everything the fake host knows and records. Reset between tests.
@@ -127,6 +151,10 @@ struct Host {
     std::vector<DrawOp> drawOps;      // the same calls with their rectangles and colours
     BrRGBColor penColour{};           // the drawer's colour
     int32_t penInterfaceColour = BR_ADM_COLOUR_BLACK;
+    // The clock of the tick count and the timers: it moves only by AdvanceClock.
+    uint64_t clock = 1000000;
+    std::map<BrTimerId, Timer> timers;
+    BrTimerId nextTimer = 1;
     std::vector<std::unique_ptr<Dialog>> dialogs;
     int32_t liveDialogs = 0;
     BrMouseWatchProc watch = nullptr;
@@ -146,6 +174,14 @@ Dialog* FindDialog(const std::string& name);
 // without a notify procedure end the run, as the host's default does).
 void Notify(Item& item, const char* type = BR_ADM_USER_CHANGED);
 bool Track(Item& item, int32_t action, BrPoint point, int32_t modifiers = 0);
+// A key stroke at the dialog's tracker (when it asked for key strokes);
+// answers whether the tracker took it.
+bool Key(Dialog& dialog, int32_t character);
+// Moves the clock forward, firing the timers that fall due on the way in
+// order, each with the clock at its due moment.
+void AdvanceClock(uint32_t ms);
+// The entry index selected in a pop-up list item, as the user would.
+void ChooseEntry(Item& item, int32_t index);
 void Draw(Item& item);
 // What the drawer drew since drawOps was last cleared, one line per shape,
 // state changes left out: "fillRect L T R B #RRGGBB" (the colour for

@@ -33,6 +33,11 @@ public:
     explicit RecordingLibrariesWindow(BrPluginRef plugin) : Dialog_Runner(plugin) {}
 
     void TakeColor(const ColorRecord& colour) override { taken.push_back(colour); }
+    // A window without books: the rest of the link does nothing.
+    void TakeBookColor(const ColorRecord& colour) override { taken.push_back(colour); }
+    QbColorbook* CurrentBook() override { return nullptr; }
+    void ChooseBook(int32_t) override {}
+    void ShowCurrentPage() override {}
 
     std::vector<ColorRecord> taken;
 };

@@ -113,6 +113,80 @@ std::vector<uint8_t> Serialize(const Book& book, Layout* layout) {
     return out;
 }
 
+namespace {
+
+// The reader's view of a keyed string: the key lies between the last "/"
+// and the last "=", the value after that "=".
+bool KeyReadsBack(std::u16string_view keyed, std::u16string_view key, std::u16string_view& value) {
+    const size_t slash = keyed.rfind(u'/'), equals = keyed.rfind(u'=');
+    if (slash == std::u16string_view::npos || equals == std::u16string_view::npos || equals < slash)
+        return false;
+    value = keyed.substr(equals + 1);
+    return keyed.substr(slash + 1, equals - slash - 1) == key;
+}
+
+} // namespace
+
+bool CheckReadable(const Book& book, std::string& error) {
+    struct Header {
+        const std::u16string& text;
+        const char16_t* key;
+        const char* name;
+        bool kept;
+    };
+    const Header headers[] = {{book.title, u"title", "title", true},
+                              {book.prefix, u"prefix", "prefix", true},
+                              {book.postfix, u"postfix", "postfix", true},
+                              {book.description, u"description", "description", false}};
+    for (const Header& h : headers) {
+        std::u16string_view value;
+        if (!KeyReadsBack(h.text, h.key, value)) {
+            error = std::string("the ") + h.name + " cannot hold \"/\" or \"=\"";
+            return false;
+        }
+        if (h.text.size() > 0xFFFF || (h.kept && value.size() > kMaxKeptUnits)) {
+            error = std::string("the ") + h.name + " is longer than " +
+                    std::to_string(kMaxKeptUnits) + " characters";
+            return false;
+        }
+    }
+    if (ComponentBytes(book.colorType) == 0) {
+        error = "the colour type must be rgb, cmyk or lab";
+        return false;
+    }
+    if (book.colors.size() > kMaxColors) {
+        error = "a book holds at most " + std::to_string(kMaxColors) + " colours";
+        return false;
+    }
+    if (!book.colors.empty() && book.pageSize == 0) {
+        error = "the page size must be at least 1";
+        return false;
+    }
+    for (size_t i = 0; i < book.colors.size(); ++i) {
+        const BookColor& c = book.colors[i];
+        const std::string which = "colour " + std::to_string(i + 1);
+        // Readers keep what follows a name's last "=": right for a keyed name
+        // ("$$$/colorbook/<book>/<key>=<name>"), a cut for any other.
+        const size_t equals = c.name.rfind(u'=');
+        if (equals != std::u16string::npos && c.name.rfind(u"$$$/", 0) != 0) {
+            error = which + ": a name cannot hold \"=\"";
+            return false;
+        }
+        const size_t kept =
+            equals == std::u16string::npos ? c.name.size() : c.name.size() - equals - 1;
+        if (kept > kMaxKeptUnits) {
+            error = which + ": the name is longer than " + std::to_string(kMaxKeptUnits) +
+                    " characters";
+            return false;
+        }
+        if (c.code.size() > 6) {
+            error = which + ": the code is longer than 6 characters";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool WriteBytes(const std::vector<uint8_t>& bytes, const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;

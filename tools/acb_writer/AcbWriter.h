@@ -63,7 +63,25 @@ Book MakeBook(std::string_view bookKey, std::u16string_view title, std::u16strin
               std::u16string_view postfix, std::u16string_view description);
 
 std::vector<uint8_t> Serialize(const Book& book, Layout* layout = nullptr);
+
+// Longest title, prefix, postfix or colour name a reader keeps whole (its
+// fields hold 64 units with the terminator).
+constexpr size_t kMaxKeptUnits = 63;
+// Colour counts from this on read as negative: no colours at all.
+constexpr size_t kMaxColors = 32767;
+
+// True when a reader gets back what the book holds; otherwise false with
+// the reason. Refused: a header string whose key does not read back (a
+// value holding "/" or "="), a title, prefix, postfix or name too long to
+// be kept, a name holding "=" other than a keyed one ("$$$/.../key=Name":
+// readers keep only what follows the last "="), a code
+// longer than 6 bytes, colours with a page size of 0, more than kMaxColors
+// colours, and a colour type readers do not know. Fixtures of damaged
+// books are serialized without this check.
+bool CheckReadable(const Book& book, std::string& error);
+
 bool WriteBytes(const std::vector<uint8_t>& bytes, const std::string& path);
+// Writes the book as it is (fixtures may be damaged on purpose).
 bool WriteBook(const Book& book, const std::string& path);
 
 } // namespace acb

@@ -22,13 +22,17 @@ std::vector<std::string> SplitTabs(const std::string& line) {
 }
 
 bool ParseNumber(const std::string& s, double lo, double hi, double& out) {
+    // A plain decimal number: no spaces, no hexadecimal or exponent forms.
+    if (s.empty() || s.find_first_not_of("0123456789+-.") != std::string::npos) return false;
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
     return !s.empty() && end && *end == '\0' && out >= lo && out <= hi;
 }
 
 bool ParseHex(const std::string& s, uint32_t& out) {
-    if (s.size() != 6) return false;
+    // Exactly six hexadecimal digits: strtoul alone would take a sign or spaces.
+    if (s.size() != 6 || s.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        return false;
     char* end = nullptr;
     out = static_cast<uint32_t>(std::strtoul(s.c_str(), &end, 16));
     return end && *end == '\0';
@@ -125,7 +129,7 @@ bool ParseBookTable(const std::string& text, Book& book, std::string& error) {
         error = "the table holds no colours";
         return false;
     }
-    return true;
+    return CheckReadable(book, error);
 }
 
 } // namespace acb

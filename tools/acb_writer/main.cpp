@@ -2,6 +2,7 @@
 //   brindel-acb-writer table <table.txt> <out.acb>   a book from a text table
 //   brindel-acb-writer process-tints <out.acb>       the CMYK process-tint book
 //   brindel-acb-writer hvc-atlas <out.acb>           the HVC atlas, a Lab book
+//   brindel-acb-writer hvc-swatches <out.acb>        2,400 HVC swatches, a Lab book
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -17,12 +18,18 @@ namespace {
 int Usage() {
     std::fputs("usage: brindel-acb-writer table <table.txt> <out.acb>\n"
                "       brindel-acb-writer process-tints <out.acb>\n"
-               "       brindel-acb-writer hvc-atlas <out.acb>\n",
+               "       brindel-acb-writer hvc-atlas <out.acb>\n"
+               "       brindel-acb-writer hvc-swatches <out.acb>\n",
                stderr);
     return 2;
 }
 
 int Write(const acb::Book& book, const std::string& path) {
+    std::string error;
+    if (!acb::CheckReadable(book, error)) {
+        std::fprintf(stderr, "brindel-acb-writer: %s: %s\n", path.c_str(), error.c_str());
+        return 1;
+    }
     if (acb::WriteBook(book, path)) return 0;
     std::fprintf(stderr, "brindel-acb-writer: cannot write %s\n", path.c_str());
     return 1;
@@ -50,9 +57,9 @@ int main(int argc, char** argv) {
         return Write(book, argv[3]);
     }
     if (command == "process-tints" && argc == 3) return Write(acb::ProcessTintBook(), argv[2]);
-    if (command == "hvc-atlas" && argc == 3) {
+    if ((command == "hvc-atlas" || command == "hvc-swatches") && argc == 3) {
         acb::Book book;
-        if (!acb::HvcAtlasBook(book)) {
+        if (!(command == "hvc-atlas" ? acb::HvcAtlasBook(book) : acb::HvcSwatchBook(book))) {
             std::fputs("brindel-acb-writer: the HVC model could not be built\n", stderr);
             return 1;
         }

@@ -1,6 +1,7 @@
 #include "colour/HVCSpace.h"
 #include "colour/HvcConversions.h"
 #include "colour/HvcRegistry.h"
+#include "hvc_cell_ramp.h"
 
 #include <gtest/gtest.h>
 
@@ -98,14 +99,15 @@ TEST_F(HvcConversionTest, RampCellsReproduceTheirEntries) {
     // exactly on an entry: chroma byte 85 is step 8 (entry 7) only if
     // 85 * cs rounds to 8; find whole steps by search instead of assuming.
     const float cs = Space().ChromaScale();
-    const int32_t s = Space().RampStart(0, 116);
+    const CellRamp ramp = RampOf(Space(), 0, 116);
     int checked = 0;
     for (int c = 11; c <= 201; ++c) {
         const float b = static_cast<float>(c) * cs;
         if (b != std::floor(b) || std::floor(201 * cs) <= b) continue;
         RgbColor rgb = 0;
         ASSERT_TRUE(HvcToRgb(handle, PackColor(0, 116, c), &rgb));
-        const Rgb8 e = Space().RampEntry(s + static_cast<int32_t>(b) - 1);
+        ASSERT_LE(static_cast<int32_t>(b), ramp.count) << c;
+        const Rgb8 e = ramp.entries[static_cast<int32_t>(b) - 1];
         EXPECT_EQ(rgb, PackColor(e.r, e.g, e.b)) << c;
         ++checked;
     }
@@ -120,14 +122,14 @@ TEST_F(HvcConversionTest, RampCellsReproduceTheirEntries) {
 // one component at a time), against which the table-driven, vectorised path
 // is checked cell by cell.
 bool ReferenceHvcToRgb(const HVCSpace& space, int h, int v, int c, RgbColor* out) {
-    const int32_t s = space.RampStart(h, v);
+    const CellRamp ramp = RampOf(space, h, v);
     const int lim = space.ChromaLimit(h, v);
     const float cs = space.ChromaScale();
     const float b = static_cast<float>(c) * cs;
     const float f = std::ceil(b);
     auto near = [](float x) { return static_cast<int>(std::nearbyint(x)); };
     auto entry = [&](int e, int k) {
-        const Rgb8 x = space.RampEntry(s + e);
+        const Rgb8 x = ramp.entries[e];
         return static_cast<float>(k == 0 ? x.r : k == 1 ? x.g : x.b);
     };
     int rgb[3];

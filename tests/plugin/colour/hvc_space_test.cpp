@@ -2,6 +2,7 @@
 #include "colour/HvcConversions.h"
 #include "colour/HvcReferenceTable.h"
 #include "colour/HvcRegistry.h"
+#include "hvc_cell_ramp.h"
 
 #include <gtest/gtest.h>
 
@@ -71,42 +72,61 @@ TEST(HvcColumns, OnlyHues0And255AreExactColumns) {
     }
 }
 
+// A cell on an exact column and a table row holds that row's samples as
+// they stand in the table.
 TEST_F(HvcGridTest, CellOnRow4OfPage0IsThatList) {
     EXPECT_EQ(space->ChromaLimit(0, 116), 201);
-    ASSERT_EQ(space->CellEntryCount(0, 116), 19);
-    const RampList& list = space->TableList(0, 4);
-    const int32_t s = space->RampStart(0, 116);
-    for (int k = 0; k < 19; ++k) {
+    std::size_t first = 0;
+    for (int list = 0; list < 4; ++list) first += kHvcSampleCounts[list];
+    const CellRamp ramp = RampOf(*space, 0, 116);
+    ASSERT_EQ(ramp.count, kHvcSampleCounts[4]);
+    for (int k = 0; k < ramp.count; ++k) {
         SCOPED_TRACE(k);
-        const Rgb8 e = space->RampEntry(s + k);
-        EXPECT_EQ(e.r, list.Entry(k).r);
-        EXPECT_EQ(e.g, list.Entry(k).g);
-        EXPECT_EQ(e.b, list.Entry(k).b);
+        const Rgb8 e = ramp.entries[k];
+        EXPECT_EQ(e.r, kHvcSamples[first + k][0]);
+        EXPECT_EQ(e.g, kHvcSamples[first + k][1]);
+        EXPECT_EQ(e.b, kHvcSamples[first + k][2]);
     }
 }
 
+// The lookup storage: cells value by value, each ramp long enough for its
+// limit, no gaps, the packed limit the same as the cell's, a zero guard entry.
 TEST_F(HvcGridTest, EveryCellCoversItsLimitWithinTheBounds) {
     int maxLimit = 0, maxEntries = 0;
-    for (int hue = 0; hue < 256; ++hue) {
-        for (int value = 0; value < 255; ++value) {
+    int64_t total = 0;
+    const Rgb8* expectedStart = space->LookupEntries();
+    for (int value = 0; value < 256; ++value) {
+        for (int hue = 0; hue < 256; ++hue) {
             const int limit = space->ChromaLimit(hue, value);
-            const int entries = space->CellEntryCount(hue, value);
+            const uint32_t packed = space->PackedCells()[HVCSpace::PackedIndex(hue, value)];
+            const CellRamp ramp = RampOf(*space, hue, value);
+            if (static_cast<int>(packed & 0xFFu) != limit) {
+                ADD_FAILURE() << "cell (" << hue << ", " << value << ") packs limit "
+                              << (packed & 0xFFu) << " instead of " << limit;
+                return;
+            }
+            if (value == 255) {
+                ASSERT_EQ(packed >> 8, 0u) << hue;
+                continue;
+            }
             maxLimit = std::max(maxLimit, limit);
-            maxEntries = std::max(maxEntries, entries);
+            maxEntries = std::max(maxEntries, ramp.count);
+            total += ramp.count;
             const int needed =
                 static_cast<int>(std::ceil(static_cast<float>(limit) * space->ChromaScale()));
-            if (entries < needed || entries < 1) {
-                ADD_FAILURE() << "cell (" << hue << ", " << value << ") holds " << entries
+            if (ramp.entries != expectedStart || ramp.count < needed || ramp.count < 1) {
+                ADD_FAILURE() << "cell (" << hue << ", " << value << ") holds " << ramp.count
                               << " entries for limit " << limit;
                 return;
             }
+            expectedStart += ramp.count;
         }
     }
     EXPECT_LE(maxLimit, 233);
     EXPECT_LE(maxEntries, 22);
-    EXPECT_EQ(space->RampStart(0, 0), 0);
-    EXPECT_EQ(space->CellEntryCount(255, 254) + space->RampStart(255, 254),
-              space->RampEntryCount());
+    EXPECT_EQ(total, space->LookupEntryCount());
+    const Rgb8 guard = space->LookupEntries()[space->LookupEntryCount()];
+    EXPECT_EQ(guard.r + guard.g + guard.b, 0);
 }
 
 TEST_F(HvcGridTest, BlackAndWhiteCells) {
@@ -114,10 +134,9 @@ TEST_F(HvcGridTest, BlackAndWhiteCells) {
         SCOPED_TRACE(hue);
         EXPECT_EQ(space->ChromaLimit(hue, 0), 1);
         EXPECT_EQ(space->ChromaLimit(hue, 255), 1);
-        EXPECT_EQ(space->RampStart(hue, 255), 0);
-        ASSERT_EQ(space->CellEntryCount(hue, 0), 1);
-        const Rgb8 e = space->RampEntry(space->RampStart(hue, 0));
-        EXPECT_EQ(e.r + e.g + e.b, 0);
+        const CellRamp black = RampOf(*space, hue, 0);
+        ASSERT_EQ(black.count, 1);
+        EXPECT_EQ(black.entries[0].r + black.entries[0].g + black.entries[0].b, 0);
     }
 }
 
@@ -133,15 +152,37 @@ TEST_F(HvcGridTest, LimitZeroCellsNearValue1AndValue254) {
             ASSERT_GT(space->ChromaLimit(hue, value), 0) << hue << ", " << value;
 }
 
-TEST_F(HvcGridTest, RebuildingGivesTheSameGrid) {
-    HVCSpace other;
-    other.BuildRamps();
-    ASSERT_EQ(other.RampEntryCount(), space->RampEntryCount());
+// What each chroma byte means on a ramp, against its definition written with
+// std::floor and std::ceil.
+TEST_F(HvcGridTest, ChromaStepsFollowTheirDefinition) {
+    const float cs = space->ChromaScale();
+    for (int c = 0; c < 256; ++c) {
+        SCOPED_TRACE(c);
+        const ChromaStep& step = space->StepOfChroma(c);
+        const float b = static_cast<float>(c) * cs;
+        const float f = std::ceil(b);
+        int wholeFrom = 256;
+        for (int limit = 0; limit < 256 && wholeFrom == 256; ++limit)
+            if (std::floor(static_cast<float>(limit) * cs) > f) wholeFrom = limit;
+        EXPECT_EQ(step.b, b);
+        EXPECT_EQ(step.w, f - b);
+        EXPECT_EQ(step.e0, static_cast<int>(std::floor(b)) - 1);
+        EXPECT_EQ(step.e1, static_cast<int>(f) - 1);
+        EXPECT_EQ(step.wholeFrom, wholeFrom);
+        EXPECT_EQ(step.startOfLastStep, static_cast<int>(std::floor((f - 1.0f) / cs)));
+        EXPECT_EQ(step.firstStep, f <= 1.0f);
+    }
+    EXPECT_EQ(&space->StepOfChroma(256 + 7), &space->StepOfChroma(7));
+}
+
+TEST_F(HvcGridTest, BuildingAgainGivesTheSameModel) {
+    const HVCSpace other;
+    ASSERT_EQ(other.LookupEntryCount(), space->LookupEntryCount());
     EXPECT_EQ(0, std::memcmp(other.ChromaLimits(), space->ChromaLimits(), HVCSpace::kCells));
-    EXPECT_EQ(0, std::memcmp(other.RampStarts(), space->RampStarts(),
-                             HVCSpace::kCells * sizeof(int32_t)));
-    EXPECT_EQ(0, std::memcmp(other.RampEntries(), space->RampEntries(),
-                             space->RampEntryCount() * sizeof(Rgb8)));
+    EXPECT_EQ(0, std::memcmp(other.PackedCells(), space->PackedCells(),
+                             HVCSpace::kCells * sizeof(uint32_t)));
+    EXPECT_EQ(0, std::memcmp(other.LookupEntries(), space->LookupEntries(),
+                             (space->LookupEntryCount() + 1) * sizeof(Rgb8)));
 }
 
 TEST(HvcRegistry, HandlesCountFromZeroAndRestartWhenEmpty) {

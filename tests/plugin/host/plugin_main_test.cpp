@@ -1,4 +1,5 @@
 #include "FakeHostTest.h"
+#include "resources/LibrariesItems.h"
 #include "resources/PickerItems.h"
 
 #include <array>
@@ -157,6 +158,7 @@ TEST_F(PluginMainTest, ScreenColourTakenDuringTheRunIsReturnedInItsSpace) {
 
 TEST_F(PluginMainTest, ColorLibrariesSwitchReturnsToThePicker) {
     H().runScripts.push_back(EndWith(PickerItem::kColorLibraries));
+    H().runScripts.push_back(EndWith(LibrariesItem::kPicker));
     H().runScripts.push_back(EndWith(1));
     BrPickerParams params = fake::PickerParams(BR_SPACE_RGB, 0x8000, 0, 0);
     EXPECT_EQ(fake::CallPluginMain(BR_SELECTOR_PICK, &params), 0);

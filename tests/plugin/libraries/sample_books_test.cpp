@@ -73,3 +73,29 @@ TEST(SampleBooks, HvcAtlasPagedByHue) {
                       Components(book, MakeBookIndex(p, e))[0]);
     }
 }
+
+// The large book: paging, the slider and typing codes meet a realistic size.
+TEST(SampleBooks, HvcSwatchesLargeAndCoded) {
+    QbColorbook book;
+    ASSERT_TRUE(book.Load(BookPath("Brindel-HVC-Swatches.acb").c_str(), false));
+    EXPECT_EQ(std::u16string(book.Title()), u"Brindel HVC Swatches");
+    EXPECT_EQ(book.ColorSpace(), 3);
+    EXPECT_GE(TotalEntries(book), 2000);
+    EXPECT_GE(book.PageCount(), 350);
+    EXPECT_EQ(book.PageKeyOffset(), 5);
+    // Codes are hue page, value row and chroma step: each one found where
+    // the page order puts it, weakest chroma first.
+    const Book_Index first = book.FindByCode("1001");
+    ASSERT_NE(BookIndexEntry(first), -1);
+    EXPECT_EQ(book.FindByCode("100"), first);
+    Book_Entry weak{}, strong{};
+    ASSERT_TRUE(book.GetEntry(book.FindByCode("0551"), weak));
+    ASSERT_TRUE(book.GetEntry(book.FindByCode("0556"), strong));
+    EXPECT_EQ(book.FindByCode("0556"), MakeBookIndex(BookIndexPage(book.FindByCode("0551")), 5));
+    // Stronger chroma moves away from the grey axis (a, b of 128).
+    const auto chroma = [](const Book_Entry& e) {
+        return (e.components[1] - 128) * (e.components[1] - 128) +
+               (e.components[2] - 128) * (e.components[2] - 128);
+    };
+    EXPECT_LT(chroma(weak), chroma(strong));
+}

@@ -56,3 +56,62 @@ TEST(LabBytes, KnownColours) {
     }
     EXPECT_EQ(acb::LabToBytes(100, -200, 200), (std::array<uint8_t, 3>{255, 0, 255}));
 }
+
+// The writer refuses what its own reader would read back differently, or
+// not at all; every refusal says why.
+TEST(AcbWriter, RefusesBooksItsReaderCannotReadBack) {
+    const auto good = [] {
+        acb::Book book = acb::MakeBook("k", u"Title", u"Pre ", u"", u"About these colours");
+        book.colors.push_back({u"Name", "CODE01", {1, 2, 3, 0}});
+        return book;
+    };
+    std::string error;
+    ASSERT_TRUE(acb::CheckReadable(good(), error)) << error;
+    struct Case {
+        const char* name;
+        void (*spoil)(acb::Book&);
+        const char* error;
+    };
+    const std::array<Case, 10> cases{{
+        {"a title with a slash",
+         [](acb::Book& b) { b.title = acb::KeyedString("k", "title", u"A/B"); },
+         "the title cannot hold \"/\" or \"=\""},
+        {"a description with an equals sign",
+         [](acb::Book& b) { b.description = acb::KeyedString("k", "description", u"x=y"); },
+         "the description cannot hold \"/\" or \"=\""},
+        {"a prefix without its key", [](acb::Book& b) { b.prefix = u"Pre"; },
+         "the prefix cannot hold \"/\" or \"=\""},
+        {"a title too long to keep",
+         [](acb::Book& b) { b.title = acb::KeyedString("k", "title", std::u16string(64, u'T')); },
+         "the title is longer than 63 characters"},
+        {"a name with an equals sign", [](acb::Book& b) { b.colors[0].name = u"A=B"; },
+         "colour 1: a name cannot hold \"=\""},
+        {"a name too long to keep",
+         [](acb::Book& b) { b.colors[0].name = std::u16string(64, u'n'); },
+         "colour 1: the name is longer than 63 characters"},
+        {"a code too long", [](acb::Book& b) { b.colors[0].code = "1234567"; },
+         "colour 1: the code is longer than 6 characters"},
+        {"a page size of 0", [](acb::Book& b) { b.pageSize = 0; },
+         "the page size must be at least 1"},
+        {"32,768 colours", [](acb::Book& b) { b.colors.resize(32768, b.colors[0]); },
+         "a book holds at most 32767 colours"},
+        {"an unknown colour type", [](acb::Book& b) { b.colorType = 5; },
+         "the colour type must be rgb, cmyk or lab"},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        acb::Book book = good();
+        c.spoil(book);
+        error.clear();
+        EXPECT_FALSE(acb::CheckReadable(book, error));
+        EXPECT_EQ(error, c.error);
+    }
+    // At the limits the book is still readable; a keyed name reads as its last part.
+    acb::Book keyed = good();
+    keyed.colors[0].name = u"$$$/colorbook/k/first=" + std::u16string(63, u'n');
+    EXPECT_TRUE(acb::CheckReadable(keyed, error)) << error;
+    acb::Book full = good();
+    full.colors.resize(32767, full.colors[0]);
+    full.title = acb::KeyedString("k", "title", std::u16string(63, u'T'));
+    EXPECT_TRUE(acb::CheckReadable(full, error)) << error;
+}

@@ -36,8 +36,15 @@ TEST(BookTable, ErrorsNameTheLine) {
         const char* text;
         const char* error;
     };
-    const std::array<Case, 7> cases = {{
+    const std::array<Case, 13> cases = {{
         {"type\tlab\nsrgb\tx\t-\tGGGGGG\n", "line 2: RRGGBB expected"},
+        // strtoul alone would take a sign or leading spaces as part of a number.
+        {"type\tlab\nsrgb\tx\t-\t-00001\n", "line 2: RRGGBB expected"},
+        {"type\tlab\nsrgb\tx\t-\t+FFFFF\n", "line 2: RRGGBB expected"},
+        {"type\tlab\nsrgb\tx\t-\t 12345\n", "line 2: RRGGBB expected"},
+        {"page-size\t 8\n", "line 1: a number 0..65535 is expected"},
+        {"page-size\t0x10\n", "line 1: a number 0..65535 is expected"},
+        {"title\tA/B\ntype\tlab\nsrgb\tx\t-\t123456\n", "the title cannot hold \"/\" or \"=\""},
         {"type\tlab\ncmyk\tx\t-\t1\t2\t3\t4\n", "line 2: cmyk colours need a cmyk book"},
         {"type\tcmyk\ncmyk\tx\t-\t1\t2\t3\t400\n", "line 2: ink percentages 0..100 expected"},
         {"type\tgrey\n", "line 1: type must be rgb, cmyk or lab"},

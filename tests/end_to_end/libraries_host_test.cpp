@@ -1,0 +1,172 @@
+// The colour libraries window in the real host with the sample books: the
+// switch from the picker and back, choosing a book, selecting by typing a
+// code and by the page slider, and how each way out hands the colour back.
+#include "plugin_run_fixture.h"
+
+#include "libraries/QbColorbook.h"
+
+#include <QImage>
+
+#include <array>
+#include <cmath>
+
+namespace brtest {
+namespace {
+
+// The sample books in the order the window lists them.
+constexpr int kSwatchesBook = 2;
+constexpr int kTintsBook = 3;
+
+std::string BookPath(const char* file) {
+    return std::string(BRINDEL_SAMPLE_BOOKS_DIR) + "/" + file;
+}
+
+struct BookColour {
+    Book_Index index = kNoBookEntry;
+    ColorRecord colour;
+};
+
+BookColour FindCode(const char* file, const char* code) {
+    QbColorbook book;
+    BookColour found;
+    if (!book.Load(BookPath(file).c_str(), false)) return found;
+    found.index = book.FindByCode(code);
+    book.GetEntryColor(found.index, found.colour);
+    return found;
+}
+
+BookColour EntryAt(const char* file, Book_Index index) {
+    QbColorbook book;
+    BookColour found;
+    if (book.Load(BookPath(file).c_str(), false) && book.GetEntryColor(index, found.colour))
+        found.index = index;
+    return found;
+}
+
+// The host's Lab components for Lab bytes, as the block's unsigned 16-bit
+// words: L in hundredths rounded to whole units, a and b in hundredths.
+std::array<long, 3> HostLab(const ColorRecord& lab) {
+    const long l =
+        static_cast<long>(static_cast<float>(lab.Component(0)) * 100.0f / 255.0f + 0.5f) * 100;
+    const auto word = [](long v) { return static_cast<long>(static_cast<uint16_t>(v)); };
+    return {l, word(lab.Component(1) * 100L - 12800), word(lab.Component(2) * 100L - 12800)};
+}
+
+// The readout of a Lab book colour, as the window shows it.
+std::string ReadoutChecks(const ColorRecord& lab) {
+    const int l = static_cast<int>(static_cast<float>(lab.Component(0)) * 100.0f / 255.0f + 0.5f);
+    return "expect 1057 text L:\nexpect 1032 text " + std::to_string(l) + "\nexpect 1033 text " +
+           std::to_string(lab.Component(1) - 128) + "\nexpect 1034 text " +
+           std::to_string(lab.Component(2) - 128) +
+           "\nexpect 1035 text \"\"\nexpect 1060 text \"\"\n";
+}
+
+// Picker, "Color Libraries", the swatch book, then "1", "0", "0" typed.
+const std::string kTypeHundred =
+    "clock virtual\nwait Brindel\nclick 1000\nwait Libraries\nchoose 1002 " +
+    std::to_string(kSwatchesBook) + "\nkey 1\nadvance 400\nkey 0\nadvance 999\nkey 0\n";
+
+using LibrariesHost = PluginRunTest;
+
+TEST_F(LibrariesHost, ABookColourTypedInReturnsThroughThePickerInItsSpace) {
+    const BookColour hundred = FindCode("Brindel-HVC-Swatches.acb", "100");
+    ASSERT_NE(BookIndexEntry(hundred.index), -1);
+    const std::array<long, 3> expected = HostLab(hundred.colour);
+    // A dark swatch is no web colour: that warning shows with its swatch.
+    const std::string readout =
+        ReadoutChecks(hundred.colour) + "expect 1044 visible 1\nexpect 1045 visible 1\n";
+    struct Ending {
+        const char* name;
+        std::string steps;
+    };
+    // Typing goes to the list, yet Return still presses the default button.
+    const std::array<Ending, 3> endings{{
+        {"back to the picker, then OK", readout + "click 1000\nwait Brindel\nclick 1\n"},
+        {"OK in the libraries window", readout + "click 1\n"},
+        {"Return in the libraries window", readout + "key Return\n"},
+    }};
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        const HostRun run =
+            Run("pick", {"--rgb", "200,30,40", "--json"}, kTypeHundred + ending.steps);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.JsonText("outcome"), "ok") << run.out;
+        EXPECT_EQ(run.JsonText("space"), "lab") << run.out;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(run.JsonArrayItem("host", i), expected[i]) << "component " << i;
+        EXPECT_FALSE(run.ErrContains("leak")) << run.err;
+    }
+}
+
+TEST_F(LibrariesHost, CancelInTheLibrariesWindowRestoresTheIncomingColour) {
+    for (const char* cancel : {"click 2\n", "key Escape\n"}) {
+        SCOPED_TRACE(cancel);
+        const HostRun run = Run("pick", {"--rgb", "200,30,40", "--json"}, kTypeHundred + cancel);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(run.JsonText("outcome"), "cancelled") << run.out;
+        EXPECT_EQ(run.JsonText("space"), "rgb");
+        const std::array<long, 3> incoming{200 * 257, 30 * 257, 40 * 257};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(run.JsonArrayItem("host", i), incoming[i]) << "component " << i;
+    }
+}
+
+// Holding the slider's down button for a second steps eight pages (one at
+// the press, seven repeats); the list then shows that page.
+TEST_F(LibrariesHost, HoldingTheSlidersDownButtonPagesOnWithTheClock) {
+    const BookColour hundred = FindCode("Brindel-HVC-Swatches.acb", "100");
+    const BookColour shown =
+        EntryAt("Brindel-HVC-Swatches.acb", MakeBookIndex(BookIndexPage(hundred.index) + 8, 0));
+    ASSERT_NE(BookIndexEntry(shown.index), -1);
+    const std::string hold =
+        "press 1003 12 255\nadvance 1000\nrelease 1003 12 255\nadvance 1000\nclick 1004 60 10\n";
+    const HostRun run = Run("pick", {"--rgb", "200,30,40", "--json"},
+                            kTypeHundred + hold + ReadoutChecks(shown.colour) + "click 1\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::array<long, 3> expected = HostLab(shown.colour);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(run.JsonArrayItem("host", i), expected[i]) << "component " << i;
+}
+
+TEST_F(LibrariesHost, TheChosenBookIsRememberedByTheNextHostProcess) {
+    const std::string open = "wait Brindel\nclick 1000\nwait Libraries\n";
+    HostRun run = Run("pick", {"--rgb", "10,20,30"},
+                      open + "choose 1002 " + std::to_string(kTintsBook) + "\nclick 2\n");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    run = Run("pick", {"--rgb", "10,20,30"},
+              open + "expect 1057 text C:\nexpect 1060 text K:\nexpect 1006 visible 1\n"
+                     // A colour of a CMYK book lies in the CMYK gamut.
+                     "expect 1042 visible 0\nexpect 1043 visible 0\nclick 2\n");
+    EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
+}
+
+// The list says so in its own rectangle when the books folder is empty or
+// missing; the readout stays empty and the colour is handed back untouched.
+TEST_F(LibrariesHost, NoBooksFoundWithAnEmptyOrMissingFolder) {
+    const std::filesystem::path empty = folder_ / "empty";
+    std::filesystem::create_directories(empty / "Presets" / "Color Books");
+    for (const std::filesystem::path& install : {empty, folder_ / "missing"}) {
+        SCOPED_TRACE(install.string());
+        const std::string shot = (folder_ / "libraries.png").string();
+        const HostRun run =
+            Run("pick", {"--rgb", "10,20,30", "--json", "--install-folder", install.string()},
+                "wait Brindel\nclick 1000\nwait Libraries\nexpect 1057 text \"\"\nexpect 1032 text "
+                "\"\"\n"
+                "key 1\nkey Down\nclick 1004 60 40\nclick 1003 12 100\nscreenshot " +
+                    shot + "\nclick 1\n");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.JsonText("space"), "rgb");
+        EXPECT_EQ(run.JsonArrayItem("host", 0), 10 * 257);
+        EXPECT_EQ(run.JsonArrayItem("host", 2), 30 * 257);
+        // The list's text is the only thing drawn inside its frame.
+        const QImage image(QString::fromStdString(shot));
+        ASSERT_FALSE(image.isNull());
+        int dark = 0;
+        for (int y = 100; y < 240; ++y)
+            for (int x = 16; x < 180; ++x) dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+        EXPECT_GT(dark, 20) << "\"No Color Books found.\" drawn in the list";
+    }
+}
+
+} // namespace
+} // namespace brtest
