@@ -5,6 +5,9 @@
 #include "host/PrefsBlock.h"
 #include "host/QbPrefs.h"
 #include "host/WebPages.h"
+#include "palette/PalettePrefs.h"
+#include "palette/Palette_Display_Handler.h"
+#include "palette/QbRangeSelector.h"
 #include "platform/WindowServices.h"
 #include "resources/ResourceIds.h"
 #include "ui/Disclosure_Triangle.h"
@@ -43,6 +46,7 @@ BrindelUI::BrindelUI(PickerColorState* state, const char* name, int32_t resource
     fResultsTriangle = new Disclosure_Triangle(this, PickerItem::kResultsSectionBar,
                                                &Picker_Window_Link::ToggleResultsSection);
     fResultsTriangle->Enable(false);
+    fGrid = new Palette_Display_Handler(this, PickerItem::kPaletteGrid);
 
     for (int32_t id : {PickerItem::kCreatePalette, PickerItem::kLogo, PickerItem::kHelpIcon}) {
         if (BrADMItemRef item = GetItem(id)) items.setNotifyProc(item, &WindowNotifier);
@@ -50,9 +54,8 @@ BrindelUI::BrindelUI(PickerColorState* state, const char* name, int32_t resource
     if (BrADMItemRef bar = GetItem(PickerItem::kPaletteScrollBar))
         items.setNotifyProc(bar, &ScrollBarNotifier);
     if (BrADMItemRef item = GetItem(PickerItem::kContrastValue)) items.setFont(item, kBoldFont);
-    for (int32_t id = PickerItem::kFirstSortIcon; id <= PickerItem::kLastSortIcon; ++id) {
-        if (BrADMItemRef item = GetItem(id)) items.setNotifyProc(item, &WindowNotifier);
-    }
+    // The panel's sort icons choose the order themselves, on release.
+    fPanel = new QbRangeSelector(this, PickerItem::kRangeRadio, PickerItem::kAutoRangeRadio);
     if (BrADMItemRef item = GetItem(PickerItem::kSavePalette))
         items.setNotifyProc(item, &WindowNotifier);
     for (int32_t id : {PickerItem::kResultsTitle, PickerItem::kFirstResultContrast,
@@ -73,6 +76,8 @@ BrindelUI::~BrindelUI() {
     // The triangles are unbound and freed before the dialog goes, so the
     // dialog's destruction does not see them.
     delete fPrefs;
+    delete fPanel;
+    delete fGrid;
     delete fPaletteTriangle;
     delete fResultsTriangle;
 }
@@ -95,9 +100,13 @@ bool BrindelUI::OutsideMouse(int32_t kind, int32_t x, int32_t y) {
 }
 
 void BrindelUI::SetCurrentColor(const ColorRecord& colour, ColorChangeFlags flags) {
-    // The colour hub and the palette settings take the colour here once they
-    // are bound in; the state is what the pick writes back.
+    // The colour hub takes the colour here once it is bound in; the state is
+    // what the pick writes back.
     if (fState != nullptr) fState->color = colour;
+    if (fPanel != nullptr) {
+        fPanel->TakeColor(colour, flags);
+        fPanel->RefreshPanel(flags);
+    }
 }
 
 void BrindelUI::HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) {
@@ -106,9 +115,11 @@ void BrindelUI::HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) 
                     ColorChangeFlags::None());
 }
 
+int32_t BrindelUI::PaletteOrder() const { return fPanel != nullptr ? fPanel->SortOrder() : 0; }
+
 void BrindelUI::SetPaletteOrder(int32_t order) {
     if (order < 0 || order > PickerItem::kLastSortIcon - PickerItem::kFirstSortIcon) return;
-    fPaletteOrder = order;
+    if (fPanel != nullptr) fPanel->SetOrder(order);
     char format[256] = {}, sortName[64] = {}, label[320] = {};
     const BrADMBasicSuite& basic = adm::Basic();
     basic.getIndexString(fPlugin, resources::kSortOrderLabelString, 0, format, sizeof format);
@@ -130,6 +141,12 @@ void BrindelUI::SetPaletteOrder(int32_t order) {
         std::snprintf(label, sizeof label, "%.*s%s%s", static_cast<int>(hole - format), format,
                       sortName, hole + 2);
     if (BrADMItemRef item = GetItem(PickerItem::kSortOrderTitle)) adm::Item().setText(item, label);
+    UpdatePaletteScroll();
+    RedrawItem(PickerItem::kSortFrame);
+}
+
+void BrindelUI::UpdatePaletteScroll() {
+    if (fGrid != nullptr) fGrid->UpdateScroll();
 }
 
 void BrindelUI::SaveSettings() {
@@ -148,17 +165,19 @@ void BrindelUI::CollectSettings(PrefsBlock& block) {
     CollectPaletteSettings(block);
 }
 
-// Until the palette settings panel binds in, its values (mode, settings,
-// colours, selected half) stay in the block as read; the window keeps the
-// sort order and whether a palette is shown.
+// The panel's share first (colours, mode, settings, selected half), then the
+// order, then the palette it describes is built again.
 void BrindelUI::ApplyPaletteSettings(const PrefsBlock& block) {
-    SetPaletteOrder(block.sortOrder);
+    if (fPanel != nullptr) ApplyPaletteFields(block, *fPanel);
+    // The order is read back as its low byte.
+    SetPaletteOrder(block.sortOrder & 0xFF);
     if (block.paletteShown == 1) RecreatePalette();
 }
 
 void BrindelUI::CollectPaletteSettings(PrefsBlock& block) {
     block.paletteShown = PaletteCreated() ? 1 : 0;
     block.sortOrder = static_cast<int16_t>(PaletteOrder());
+    if (fPanel != nullptr) CollectPaletteFields(block, *fPanel);
 }
 
 bool BrindelUI::IsSectionOpen(int32_t section) const {
@@ -178,6 +197,7 @@ void BrindelUI::TogglePaletteSection() {
     fPaletteTriangle->SetOpen(open);
     fPaletteTriangle->Redraw();
     ShowPaletteSection(open);
+    if (open && fPanel != nullptr) fPanel->UpdateModeLabels();
 }
 
 void BrindelUI::ToggleResultsSection() {
@@ -236,11 +256,13 @@ void BrindelUI::ShowResultsSection(bool open) {
 }
 
 void BrindelUI::CreatePalette(bool fresh) {
-    // The palette itself is built by the palette settings and grid once they
-    // are bound in; the window's part is to show the results.
+    if (fGrid == nullptr || fPanel == nullptr) return;
+    fPanel->CreatePalette(fGrid, fresh);
+    fPanel->RefreshPanel(ColorChangeFlags::FromPaletteGrid());
     fPaletteCreated = true;
     if (fResultsTriangle != nullptr) fResultsTriangle->Enable(true);
-    if (BrADMItemRef bar = GetItem(PickerItem::kPaletteScrollBar)) adm::Item().setIntValue(bar, 0);
+    UpdatePaletteScroll();
+    fGrid->Redraw();
     if (fresh && !IsSectionOpen(1)) ToggleResultsSection();
 }
 
@@ -253,9 +275,8 @@ void BrindelUI::WindowNotifier(BrADMItemRef item, BrADMNotifierRef notifier) {
         if (id == PickerItem::kHelpIcon) host::OpenWebPage(window->fPlugin, 0);
         else if (id == PickerItem::kLogo) host::OpenWebPage(window->fPlugin, 1);
         else if (id == PickerItem::kCreatePalette) window->CreatePalette(true);
-        else if (id >= PickerItem::kFirstSortIcon && id <= PickerItem::kLastSortIcon)
-            window->SetPaletteOrder(id - PickerItem::kFirstSortIcon);
-        // "Save Palette" is the palette grid's, bound in with it.
+        else if (id == PickerItem::kSavePalette && window->fGrid != nullptr)
+            window->fGrid->SavePalette();
     });
 }
 

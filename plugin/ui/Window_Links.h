@@ -53,6 +53,8 @@ public:
     virtual void HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) = 0;
     // The palette's sort order (0..5), chosen by a sort icon.
     virtual void SetPaletteOrder(int32_t order) = 0;
+    // The current sort order; 0 (HVC) where there is no palette panel.
+    virtual int32_t PaletteOrder() const { return 0; }
     // The colour hub; null until it is bound in.
     virtual ColorPlaneSelector* Hub() const = 0;
     // The disclosure triangles' actions.

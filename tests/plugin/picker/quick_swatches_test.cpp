@@ -186,4 +186,17 @@ TEST_F(QuickSwatches, DragsAreIgnored) {
     EXPECT_EQ(window->colours.size(), 1u);
 }
 
+// An item narrower than four pixels has no whole cells: presses do nothing
+// (and divide by nothing).
+TEST_F(QuickSwatches, AnItemTooSmallForCellsTakesNoPress) {
+    item->bounds.right = item->bounds.left + 3;
+    item->bounds.bottom = item->bounds.top + 2;
+    swatches->SetCurrentSwatch(4);
+    Press(1, 1);
+    Release(1, 1);
+    EXPECT_EQ(swatches->CurrentSwatch(), 4);
+    EXPECT_TRUE(window->colours.empty());
+    fake::Draw(*item);
+}
+
 } // namespace
