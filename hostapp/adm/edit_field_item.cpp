@@ -62,11 +62,11 @@ QString EditFieldItem::formatValue(double value) const {
             return QString::fromUtf8(buffer);
         }
     }
-    return QString::fromStdString(formatNumber(value, floatMode_ ? 2 : 0, BR_ADM_UNITS_NONE));
+    return QString::fromStdString(formatNumber(value, holdsFloats() ? 2 : 0, BR_ADM_UNITS_NONE));
 }
 
 void EditFieldItem::showValue(double value) {
-    if (!floatMode_) value = std::round(value);
+    if (!holdsFloats()) value = std::round(value);
     setItemText(formatValue(value));
     committed_ = value;
 }
@@ -109,7 +109,7 @@ void EditFieldItem::commitEdit() {
             setItemText(committedText_);
             return;
         }
-        const double kept = clampToRange(floatMode_ ? value : std::round(value));
+        const double kept = clampToRange(holdsFloats() ? value : std::round(value));
         if (kept != value) showValue(kept);
         committed_ = kept;
     }

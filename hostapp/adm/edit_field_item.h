@@ -49,6 +49,9 @@ private:
     QLineEdit* edit_;
     QLabel* unitLabel_;
     bool floatMode_ = false;
+    // A field given a float value or a float range takes fractions; others
+    // round what is typed to whole numbers.
+    bool holdsFloats() const { return floatMode_ || floatRange_; }
     double committed_ = 0;
     QString committedText_;
 };

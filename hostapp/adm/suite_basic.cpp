@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QMessageBox>
 
 namespace brhost::adm {
@@ -42,6 +43,17 @@ void numberToText(double value, int32_t precision, int32_t units, char* buffer, 
     copyOut(formatNumber(value, precision, units), buffer, maxLength);
 }
 
+// Names a file's type from its name alone. The default reads the start of
+// every file listed to guess its type, which never returns for a device or
+// a pipe (a folder such as /proc would freeze the dialog).
+class NameOnlyIconProvider : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (info.isDir()) return QStringLiteral("Folder");
+        return info.suffix().isEmpty() ? QStringLiteral("File") : info.suffix().toUpper() + " File";
+    }
+};
+
 // "Description|*.ext" -> ("Description (*.ext)", ".ext").
 std::pair<QString, QString> splitFilter(const char* filter) {
     const QString text = QString::fromUtf8(filter ? filter : "");
@@ -59,8 +71,10 @@ BrBool standardSaveDialog(const char* prompt, const char* filter, const char* st
                           const char* suggestedName, char* path, int32_t maxLength) {
     if (!qApp || !path || maxLength <= 0) return false;
     const auto [nameFilter, extension] = splitFilter(filter);
+    NameOnlyIconProvider icons; // outlives the dialog that uses it
     QFileDialog dialog(nullptr, QString::fromUtf8(prompt ? prompt : ""));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!nameFilter.isEmpty()) dialog.setNameFilter(nameFilter);
@@ -73,8 +87,12 @@ BrBool standardSaveDialog(const char* prompt, const char* filter, const char* st
     if (!extension.isEmpty() && !chosen.endsWith(extension, Qt::CaseInsensitive))
         chosen += extension;
     const std::string utf8 = chosen.toStdString();
-    // A path cut short would name another file: refuse instead.
-    if (utf8.size() + 1 > size_t(maxLength)) return false;
+    // A path cut short would name another file. The user did choose one, so
+    // this is no cancel: the answer is an empty path, which names no file.
+    if (utf8.size() + 1 > size_t(maxLength)) {
+        path[0] = '\0';
+        return true;
+    }
     copyOut(utf8, path, maxLength);
     return true;
 }

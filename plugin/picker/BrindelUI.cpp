@@ -6,6 +6,9 @@
 #include "host/QbPrefs.h"
 #include "host/WebPages.h"
 #include "picker/ColorPlaneSelector.h"
+#include "palette/PalettePrefs.h"
+#include "palette/Palette_Display_Handler.h"
+#include "palette/QbRangeSelector.h"
 #include "platform/WindowServices.h"
 #include "resources/ResourceIds.h"
 #include "ui/Disclosure_Triangle.h"
@@ -37,6 +40,7 @@ BrindelUI::BrindelUI(PickerColorState* state, const char* name, int32_t resource
     const BrADMItemSuite& items = adm::Item();
     if (BrADMItemRef item = GetItem(PickerItem::kColorLibraries))
         items.setNotifyProc(item, &Dialog_Runner::EndModalNotifier);
+    // First: a failure here leaves nothing of the window's own to free.
     if (fState != nullptr)
         fHub.reset(new ColorPlaneSelector(this, fState, PickerItem::kFirstChannelRadio,
                                           PickerItem::kLastChannelRadio));
@@ -47,6 +51,7 @@ BrindelUI::BrindelUI(PickerColorState* state, const char* name, int32_t resource
     fResultsTriangle = new Disclosure_Triangle(this, PickerItem::kResultsSectionBar,
                                                &Picker_Window_Link::ToggleResultsSection);
     fResultsTriangle->Enable(false);
+    fGrid = new Palette_Display_Handler(this, PickerItem::kPaletteGrid);
 
     for (int32_t id : {PickerItem::kCreatePalette, PickerItem::kLogo, PickerItem::kHelpIcon}) {
         if (BrADMItemRef item = GetItem(id)) items.setNotifyProc(item, &WindowNotifier);
@@ -54,9 +59,8 @@ BrindelUI::BrindelUI(PickerColorState* state, const char* name, int32_t resource
     if (BrADMItemRef bar = GetItem(PickerItem::kPaletteScrollBar))
         items.setNotifyProc(bar, &ScrollBarNotifier);
     if (BrADMItemRef item = GetItem(PickerItem::kContrastValue)) items.setFont(item, kBoldFont);
-    for (int32_t id = PickerItem::kFirstSortIcon; id <= PickerItem::kLastSortIcon; ++id) {
-        if (BrADMItemRef item = GetItem(id)) items.setNotifyProc(item, &WindowNotifier);
-    }
+    // The panel's sort icons choose the order themselves, on release.
+    fPanel = new QbRangeSelector(this, PickerItem::kRangeRadio, PickerItem::kAutoRangeRadio);
     if (BrADMItemRef item = GetItem(PickerItem::kSavePalette))
         items.setNotifyProc(item, &WindowNotifier);
     for (int32_t id : {PickerItem::kResultsTitle, PickerItem::kFirstResultContrast,
@@ -78,6 +82,8 @@ BrindelUI::~BrindelUI() {
     // dialog's destruction does not see them.
     delete fPrefs;
     fHub.reset();
+    delete fPanel;
+    delete fGrid;
     delete fPaletteTriangle;
     delete fResultsTriangle;
 }
@@ -109,16 +115,27 @@ void BrindelUI::SetCurrentColor(const ColorRecord& colour, ColorChangeFlags flag
         fHub->LoadColor(colour, flags);
     else if (fState != nullptr)
         fState->color = colour;
-    TakePaletteColor(colour, flags);
+    if (fPanel != nullptr) {
+        fPanel->TakeColor(colour, flags);
+        fPanel->RefreshPanel(flags);
+    }
 }
-
-void BrindelUI::TakePaletteColor(const ColorRecord&, ColorChangeFlags) {}
 
 void BrindelUI::HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) {
     if (fHub != nullptr) fHub->HexadecimalChanged(red, green, blue);
 }
 
-void BrindelUI::SetPaletteWebOnly(bool) {}
+void BrindelUI::SetPlaneFromMarker(int32_t y, int32_t x) {
+    if (fHub != nullptr) fHub->SetPlaneFromMarker(y, x);
+}
+
+void BrindelUI::SetSliderFromKnob(int32_t v) {
+    if (fHub != nullptr) fHub->SetSliderFromKnob(v);
+}
+
+void BrindelUI::SetPaletteWebOnly(bool webOnly) {
+    if (fPanel != nullptr) fPanel->SetPanelWebOnly(webOnly);
+}
 
 int32_t BrindelUI::Channel() const {
     return fHub != nullptr ? fHub->CurrentChannel() : PickerItem::kFirstChannelRadio;
@@ -128,20 +145,54 @@ void BrindelUI::SetChannel(int32_t radioItem) {
     if (fHub != nullptr) fHub->SelectChannel(radioItem);
 }
 
-bool BrindelUI::IsWebOnly() const {
-    return fHub != nullptr && fHub->IsWebOnlyChecked();
-}
+bool BrindelUI::IsWebOnly() const { return fHub != nullptr && fHub->IsWebOnlyChecked(); }
 
 void BrindelUI::SetWebOnly(bool webOnly) {
     if (fHub != nullptr) fHub->SetWebOnlyChecked(webOnly);
 }
 
-bool BrindelUI::IsMunsell() const {
-    return fHub != nullptr && fHub->IsMunsellChecked();
-}
+bool BrindelUI::IsMunsell() const { return fHub != nullptr && fHub->IsMunsellChecked(); }
 
 void BrindelUI::SetMunsell(bool munsell) {
     if (fHub != nullptr) fHub->SetMunsellChecked(munsell);
+}
+
+int32_t BrindelUI::PaletteOrder() const { return fPanel != nullptr ? fPanel->SortOrder() : 0; }
+
+void BrindelUI::SetPaletteOrder(int32_t order) {
+    if (order < 0 || order > PickerItem::kLastSortIcon - PickerItem::kFirstSortIcon) return;
+    if (fPanel != nullptr) fPanel->SetOrder(order);
+    char format[256] = {}, sortName[64] = {}, label[320] = {};
+    const BrADMBasicSuite& basic = adm::Basic();
+    basic.getIndexString(fPlugin, resources::kSortOrderLabelString, 0, format, sizeof format);
+    basic.getIndexString(fPlugin, resources::kSortOrderNameStrings + order, 0, sortName,
+                         sizeof sortName);
+    format[sizeof format - 1] = '\0';
+    sortName[sizeof sortName - 1] = '\0';
+    // The label's text comes from the module's own string table; only its
+    // first %s is filled.
+    const char* hole = nullptr;
+    for (const char* p = format; *p != '\0'; ++p) {
+        if (p[0] == '%' && p[1] == 's') {
+            hole = p;
+            break;
+        }
+    }
+    if (hole == nullptr) std::snprintf(label, sizeof label, "%s", format);
+    else
+        std::snprintf(label, sizeof label, "%.*s%s%s", static_cast<int>(hole - format), format,
+                      sortName, hole + 2);
+    if (BrADMItemRef item = GetItem(PickerItem::kSortOrderTitle)) adm::Item().setText(item, label);
+    UpdatePaletteScroll();
+    RedrawItem(PickerItem::kSortFrame);
+}
+
+void BrindelUI::UpdatePaletteScroll() {
+    if (fGrid != nullptr) fGrid->UpdateScroll();
+}
+
+void BrindelUI::SaveSettings() {
+    if (fPrefs != nullptr) fPrefs->Store();
 }
 
 void BrindelUI::ApplySettings(const PrefsBlock& block) {
@@ -174,55 +225,19 @@ void BrindelUI::CollectSettings(PrefsBlock& block) {
     CollectPaletteSettings(block);
 }
 
-// Until the palette settings panel binds in, its values (mode, settings,
-// colours, selected half) stay in the block as read; the window keeps the
-// sort order and whether a palette is shown.
+// The panel's share first (colours, mode, settings, selected half), then the
+// order, then the palette it describes is built again.
 void BrindelUI::ApplyPaletteSettings(const PrefsBlock& block) {
-    SetPaletteOrder(block.sortOrder);
+    if (fPanel != nullptr) ApplyPaletteFields(block, *fPanel);
+    // The order is read back as its low byte.
+    SetPaletteOrder(block.sortOrder & 0xFF);
     if (block.paletteShown == 1) RecreatePalette();
 }
 
 void BrindelUI::CollectPaletteSettings(PrefsBlock& block) {
     block.paletteShown = PaletteCreated() ? 1 : 0;
     block.sortOrder = static_cast<int16_t>(PaletteOrder());
-}
-
-void BrindelUI::SetPlaneFromMarker(int32_t y, int32_t x) {
-    if (fHub != nullptr) fHub->SetPlaneFromMarker(y, x);
-}
-
-void BrindelUI::SetSliderFromKnob(int32_t v) {
-    if (fHub != nullptr) fHub->SetSliderFromKnob(v);
-}
-
-void BrindelUI::SetPaletteOrder(int32_t order) {
-    if (order < 0 || order > PickerItem::kLastSortIcon - PickerItem::kFirstSortIcon) return;
-    fPaletteOrder = order;
-    char format[256] = {}, sortName[64] = {}, label[320] = {};
-    const BrADMBasicSuite& basic = adm::Basic();
-    basic.getIndexString(fPlugin, resources::kSortOrderLabelString, 0, format, sizeof format);
-    basic.getIndexString(fPlugin, resources::kSortOrderNameStrings + order, 0, sortName,
-                         sizeof sortName);
-    format[sizeof format - 1] = '\0';
-    sortName[sizeof sortName - 1] = '\0';
-    // The label's text comes from the module's own string table; only its
-    // first %s is filled.
-    const char* hole = nullptr;
-    for (const char* p = format; *p != '\0'; ++p) {
-        if (p[0] == '%' && p[1] == 's') {
-            hole = p;
-            break;
-        }
-    }
-    if (hole == nullptr) std::snprintf(label, sizeof label, "%s", format);
-    else
-        std::snprintf(label, sizeof label, "%.*s%s%s", static_cast<int>(hole - format), format,
-                      sortName, hole + 2);
-    if (BrADMItemRef item = GetItem(PickerItem::kSortOrderTitle)) adm::Item().setText(item, label);
-}
-
-void BrindelUI::SaveSettings() {
-    if (fPrefs != nullptr) fPrefs->Store();
+    if (fPanel != nullptr) CollectPaletteFields(block, *fPanel);
 }
 
 bool BrindelUI::IsSectionOpen(int32_t section) const {
@@ -242,6 +257,7 @@ void BrindelUI::TogglePaletteSection() {
     fPaletteTriangle->SetOpen(open);
     fPaletteTriangle->Redraw();
     ShowPaletteSection(open);
+    if (open && fPanel != nullptr) fPanel->UpdateModeLabels();
 }
 
 void BrindelUI::ToggleResultsSection() {
@@ -300,11 +316,13 @@ void BrindelUI::ShowResultsSection(bool open) {
 }
 
 void BrindelUI::CreatePalette(bool fresh) {
-    // The palette itself is built by the palette settings and grid once they
-    // are bound in; the window's part is to show the results.
+    if (fGrid == nullptr || fPanel == nullptr) return;
+    fPanel->CreatePalette(fGrid, fresh);
+    fPanel->RefreshPanel(ColorChangeFlags::FromPaletteGrid());
     fPaletteCreated = true;
     if (fResultsTriangle != nullptr) fResultsTriangle->Enable(true);
-    if (BrADMItemRef bar = GetItem(PickerItem::kPaletteScrollBar)) adm::Item().setIntValue(bar, 0);
+    UpdatePaletteScroll();
+    fGrid->Redraw();
     if (fresh && !IsSectionOpen(1)) ToggleResultsSection();
 }
 
@@ -317,9 +335,8 @@ void BrindelUI::WindowNotifier(BrADMItemRef item, BrADMNotifierRef notifier) {
         if (id == PickerItem::kHelpIcon) host::OpenWebPage(window->fPlugin, 0);
         else if (id == PickerItem::kLogo) host::OpenWebPage(window->fPlugin, 1);
         else if (id == PickerItem::kCreatePalette) window->CreatePalette(true);
-        else if (id >= PickerItem::kFirstSortIcon && id <= PickerItem::kLastSortIcon)
-            window->SetPaletteOrder(id - PickerItem::kFirstSortIcon);
-        // "Save Palette" is the palette grid's, bound in with it.
+        else if (id == PickerItem::kSavePalette && window->fGrid != nullptr)
+            window->fGrid->SavePalette();
     });
 }
 

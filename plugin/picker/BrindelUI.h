@@ -1,8 +1,8 @@
 // The picker window: the modal dialog the pick runs. This shell builds the
 // dialog with every item, routes the window-level buttons, opens and closes
 // its two sections, and takes colours from the screen during its run. The
-// colour hub owns the colour controls; the palette grid and palette
-// settings bind in beside it.
+// colour hub owns the colour controls; the palette grid and palette settings
+// bind in beside it.
 #pragma once
 
 #include "host/PickerParams.h"
@@ -15,7 +15,9 @@
 
 class ColorPlaneSelector;
 class Disclosure_Triangle;
+class Palette_Display_Handler;
 class QbPrefs;
+class QbRangeSelector;
 
 class BrindelUI : public Dialog_Runner, public Picker_Window_Link, public Settings_Window {
 public:
@@ -38,10 +40,13 @@ public:
     // palette settings take it.
     void SetCurrentColor(const ColorRecord& colour, ColorChangeFlags flags) override;
     void HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) override;
+    // The panel's order, its label and frame, and the palette regenerated.
     void SetPaletteOrder(int32_t order) override;
     void SetPlaneFromMarker(int32_t y, int32_t x) override;
     void SetSliderFromKnob(int32_t v) override;
-    int32_t PaletteOrder() const { return fPaletteOrder; }
+    int32_t PaletteOrder() const override;
+    // The scroll bar after a new palette list: back at the top.
+    void UpdatePaletteScroll();
 
     ColorPlaneSelector* Hub() const override { return fHub.get(); }
 
@@ -66,19 +71,22 @@ public:
     void RecreatePalette() { CreatePalette(false); }
     // The preferences; null until the first run.
     QbPrefs* Prefs() const { return fPrefs; }
+    // The palette settings panel and grid; null when the dialog has none.
+    QbRangeSelector* Panel() const { return fPanel; }
+    Palette_Display_Handler* Grid() const { return fGrid; }
     // The height the palette section adds when open (pixels).
     int32_t SectionHeight() const { return fSectionHeight; }
 
 private:
-    // The palette settings' share of a colour change and of the stored
-    // block: the palette settings panel takes them over when it binds in.
-    void TakePaletteColor(const ColorRecord& colour, ColorChangeFlags flags);
+    // The palette settings' share of the stored block.
     void ApplyPaletteSettings(const PrefsBlock& block);
     void CollectPaletteSettings(PrefsBlock& block);
 
     void ShowPaletteSection(bool open);
     void ShowResultsSection(bool open);
-    // The "Create Palette" button's sequence, as far as the window goes.
+    // The "Create Palette" sequence: the panel builds the palette into the
+    // grid; the first one enables the results (and, from the button, opens
+    // them).
     void CreatePalette(bool fresh);
 
     static void WindowNotifier(BrADMItemRef item, BrADMNotifierRef notifier);
@@ -94,6 +102,7 @@ private:
     bool fPaletteOpen = false;
     int32_t fSectionHeight = 0;
     QbPrefs* fPrefs = nullptr;
-    int32_t fPaletteOrder = 0;
+    Palette_Display_Handler* fGrid = nullptr;
+    QbRangeSelector* fPanel = nullptr;
     bool fPopupShown[3] = {false, false, false};
 };

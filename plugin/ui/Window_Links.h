@@ -58,6 +58,8 @@ public:
     virtual void SetPlaneFromMarker(int32_t y, int32_t x) {}
     // From the channel slider: v = 255 - knob position (0..255).
     virtual void SetSliderFromKnob(int32_t v) {}
+    // The current sort order; 0 (HVC) where there is no palette panel.
+    virtual int32_t PaletteOrder() const { return 0; }
     // The colour hub; null until it is bound in.
     virtual ColorPlaneSelector* Hub() const = 0;
     // The disclosure triangles' actions.

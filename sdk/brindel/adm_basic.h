@@ -27,7 +27,8 @@ typedef struct BrADMBasicSuite {
                          int32_t maxLength);
     /* The standard save-file dialog. filter is "Description|*.ext"; the
        chosen path (ending in the filter's extension) goes to path. False
-       when the user cancels. */
+       when the user cancels; true with an empty path when the path chosen
+       does not fit in maxLength bytes. */
     BrBool (*standardSaveDialog)(const char* prompt, const char* filter, const char* startFolder,
                                  const char* suggestedName, char* path, int32_t maxLength);
 } BrADMBasicSuite;

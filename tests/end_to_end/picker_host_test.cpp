@@ -4,6 +4,7 @@
 
 #include <array>
 #include <fstream>
+#include <map>
 #include <set>
 
 namespace brtest {
@@ -17,6 +18,12 @@ constexpr const char* kRgb1234 = "18.132296,171.132296,0"; // and 0xABCD
 TEST_F(PickerHost, PickShowsEveryItemOfThePickerWindow) {
     std::string script = "wait Brindel\n";
     std::set<int32_t> seen;
+    // The palette panel opens in Range mode: the second base colour and the
+    // proportion field wait for Proportional, the results for a palette.
+    const std::map<int32_t, bool> paletteMode = {
+        {1084, false}, {1087, false}, {1085, false}, {11085, false}, {1082, true},
+        {1077, true},  {11077, true}, {1078, true},  {11078, true},  {1108, false},
+        {1109, false}, {1111, false}, {1112, false}, {1113, false}};
     const BrDialogTemplate& picker = resources::PickerDialog();
     for (int32_t i = 0; i < picker.itemCount; ++i) {
         const BrDialogItemTemplate& item = picker.items[i];
@@ -26,7 +33,9 @@ TEST_F(PickerHost, PickShowsEveryItemOfThePickerWindow) {
         const bool hubDecides = (item.id >= 1014 && item.id <= 1019) ||
                                 (item.id >= 1040 && item.id <= 1045);
         if (hubDecides) continue;
-        const bool visible = (item.flags & BR_ITEM_FLAG_HIDDEN) == 0;
+        const auto decided = paletteMode.find(item.id);
+        const bool visible = decided != paletteMode.end() ? decided->second
+                                                          : (item.flags & BR_ITEM_FLAG_HIDDEN) == 0;
         script += "expect " + std::to_string(item.id) + " visible " + (visible ? "1" : "0") + "\n";
     }
     // (10, 20, 30) is not web-safe, lies in the CMYK gamut and the HVC model.

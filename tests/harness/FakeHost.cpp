@@ -69,8 +69,23 @@ const BrADMBasicSuite kAdmBasic = {
     },
     .numberToText = [](double value, int32_t, int32_t, char* buffer,
                        int32_t maxLength) { CopyOut(std::to_string(value), buffer, maxLength); },
-    .standardSaveDialog = [](const char*, const char*, const char*, const char*, char*,
-                             int32_t) -> BrBool { return 0; },
+    .standardSaveDialog = [](const char* prompt, const char* filter, const char*, const char*,
+                             char* path, int32_t maxLength) -> BrBool {
+        gHost.savePrompts.emplace_back(prompt != nullptr ? prompt : "");
+        gHost.saveFilters.emplace_back(filter != nullptr ? filter : "");
+        gHost.savePathLength = maxLength;
+        if (gHost.saveAnswers.empty()) return 0;
+        const std::string answer = gHost.saveAnswers.front();
+        gHost.saveAnswers.pop_front();
+        // Answers longer than the buffer fill it unterminated, as a careless
+        // host would.
+        if (path != nullptr && maxLength > 0) {
+            const std::size_t n =
+                std::min<std::size_t>(answer.size() + 1, static_cast<std::size_t>(maxLength));
+            std::memcpy(path, answer.c_str(), n);
+        }
+        return 1;
+    },
 };
 
 void DestroyDialog(Dialog* dialog) {
@@ -313,7 +328,12 @@ const BrADMDrawerSuite kAdmDrawer = {
     .drawRect = [](BrADMDrawerRef, const BrRect* r) { Record("drawRect", r); },
     .fillRect = [](BrADMDrawerRef, const BrRect* r) { Record("fillRect", r); },
     .drawOval = [](BrADMDrawerRef, const BrRect* r) { Record("drawOval", r); },
-    .drawLine = [](BrADMDrawerRef, const BrPoint*, const BrPoint*) { Record("drawLine"); },
+    .drawLine =
+        [](BrADMDrawerRef, const BrPoint* from, const BrPoint* to) {
+            // The line's ends as the rectangle's top-left and bottom-right.
+            const BrRect ends{from->v, from->h, to->v, to->h};
+            Record("drawLine", &ends);
+        },
     .drawUpArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawUpArrow", r); },
     .drawDownArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawDownArrow", r); },
     .drawLeftArrow = [](BrADMDrawerRef, const BrRect* r) { Record("drawLeftArrow", r); },

@@ -75,7 +75,7 @@ struct Dialog {
     std::vector<int32_t> endIds; // stack: one per modal run in progress
     int32_t runs = 0;
     int32_t invalidatedRects = 0;
-    int32_t updates = 0;
+    int32_t updates = 0; // redraw-now requests
     BrADMDialogTrackProc track = nullptr;
     int32_t mask = 0;
 
@@ -155,6 +155,11 @@ struct Host {
     std::vector<DrawOp> drawOps;      // the same calls with their rectangles and colours
     BrRGBColor penColour{};           // the drawer's colour
     int32_t penInterfaceColour = BR_ADM_COLOUR_BLACK;
+    // The save-file dialog: each call takes the next answer (absent: the
+    // user cancels); what it was asked is kept.
+    std::deque<std::string> saveAnswers;
+    std::vector<std::string> savePrompts, saveFilters;
+    int32_t savePathLength = 0; // the buffer length the last call offered
     // The clock of the tick count and the timers: it moves only by AdvanceClock.
     uint64_t clock = 1000000;
     std::map<BrTimerId, Timer> timers;

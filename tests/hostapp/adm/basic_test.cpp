@@ -116,11 +116,13 @@ TEST_F(AdmTest, SaveDialogAnswersAPathWithTheFiltersExtension) {
     EXPECT_FALSE(basic->standardSaveDialog("Save", "Swatches|*.aco", start.c_str(), nullptr, path,
                                            sizeof path));
 
-    // A buffer too small for the path is refused rather than cut.
+    // A path too long for the buffer is not cut into another file's name:
+    // the answer is chosen, with an empty path.
     automation::answerNextSaveDialog(folder.filePath("long-name"));
-    char tiny[8];
-    EXPECT_FALSE(basic->standardSaveDialog("Save", "Swatches|*.aco", start.c_str(), nullptr, tiny,
-                                           sizeof tiny));
+    char tiny[8] = "x";
+    EXPECT_TRUE(basic->standardSaveDialog("Save", "Swatches|*.aco", start.c_str(), nullptr, tiny,
+                                          sizeof tiny));
+    EXPECT_STREQ(tiny, "");
 }
 
 TEST_F(AdmTest, AlertIsModalUntilAnswered) {

@@ -138,6 +138,23 @@ TEST_F(EditFieldsTest, TypedNumbersAreKeptInsideTheRange) {
     }
 }
 
+// A field the plug-in gives only a float range and text (never a float
+// value) still takes fractions: 1.5 is not rounded to 2.
+TEST_F(EditFieldsTest, AFloatRangeAloneKeepsTypedFractions) {
+    BrADMItemRef field = item(d, kNumber);
+    items->setMinFloatValue(field, 0.5f);
+    items->setMaxFloatValue(field, 5.0f);
+    runWith(d, [&](AdmDialog* w) {
+        items->setText(field, "0.50");
+        automation::typeText(w, kNumber, "\b\b\b\b");
+        automation::typeText(w, kNumber, "1.5");
+        automation::commitFocused(w);
+        dialogs->endModal(d, kCancel, false);
+    });
+    EXPECT_EQ(text(kNumber), "1.5");
+    EXPECT_FLOAT_EQ(items->getFloatValue(field), 1.5f);
+}
+
 // A ratio field's float procedures: "1:x".
 BrBool ratioToText(BrADMItemRef, float value, char* text, int32_t maxLength) {
     if (!text) return false;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "colour/HvcConversions.h"
@@ -22,7 +23,10 @@ protected:
     void SetUp() override {
         space = CreateHvcSpace();
         ASSERT_GE(space, 0);
-        dir = std::filesystem::path(::testing::TempDir()) / "palette.file.test";
+        // Each test runs as a process of its own, maybe beside the others:
+        // a folder per process, so no test removes another's files.
+        dir = std::filesystem::path(::testing::TempDir()) /
+              ("palette.file.test." + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
     }
     void TearDown() override {

@@ -105,10 +105,10 @@ TEST_F(PickerWindow, CreatePaletteOpensTheResultsOnce) {
 }
 
 TEST_F(PickerWindow, SortIconsNameTheOrder) {
-    fake::Notify(ItemOf(PickerItem::kFirstSortIcon + 1));
+    fake::Track(ItemOf(PickerItem::kFirstSortIcon + 1), BR_ADM_ACTION_BUTTON_RELEASED, {5, 5});
     EXPECT_EQ(window->PaletteOrder(), 1);
     EXPECT_EQ(ItemOf(PickerItem::kSortOrderTitle).text, "Palette sort order: HCV");
-    fake::Notify(ItemOf(PickerItem::kLastSortIcon));
+    fake::Track(ItemOf(PickerItem::kLastSortIcon), BR_ADM_ACTION_BUTTON_RELEASED, {5, 5});
     EXPECT_EQ(ItemOf(PickerItem::kSortOrderTitle).text, "Palette sort order: VHC");
 }
 
