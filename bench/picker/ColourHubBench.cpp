@@ -11,9 +11,9 @@
 #include "colour/HvcRegistry.h"
 #include "hostapp/colour/colour_engine.h"
 #include "picker/BrindelUI.h"
-#include "resources/ResourceIds.h"
 #include "picker/ColorPlaneSelector.h"
 #include "resources/PickerItems.h"
+#include "resources/ResourceIds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,8 +65,7 @@ const ColorRecord kColours[2] = {ColorRecord(kRGBSpace, 200, 120, 40),
 void BM_LoadColorThroughTheHub(benchmark::State& state) {
     ColorPlaneSelector& hub = *picker().hub;
     int i = 0;
-    for (auto _ : state)
-        hub.LoadColor(kColours[i++ & 1], ColorChangeFlags::None());
+    for (auto _ : state) hub.LoadColor(kColours[i++ & 1], ColorChangeFlags::None());
 }
 BENCHMARK(BM_LoadColorThroughTheHub)->Unit(benchmark::kMicrosecond);
 

@@ -28,17 +28,14 @@ using namespace brhost::adm;
 
 AdmDialog* gPicker = nullptr;
 
-void Settle() {
-    QCoreApplication::processEvents();
-}
+void Settle() { QCoreApplication::processEvents(); }
 
 void BM_TypedFieldCommitted(benchmark::State& state) {
     const char* values[2] = {"123", "234"};
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        for (int k = 0; k < 3; ++k)
-            automation::pressKey(gPicker, Qt::Key_Backspace, 1004);
+        for (int k = 0; k < 3; ++k) automation::pressKey(gPicker, Qt::Key_Backspace, 1004);
         automation::typeText(gPicker, 1004, values[i++ & 1]);
         Settle();
         state.ResumeTiming();

@@ -60,7 +60,8 @@ Host& TheHost() {
     return host;
 }
 
-void Move(QWidget* field, QPoint at, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons) {
+void Move(QWidget* field, QPoint at, QEvent::Type type, Qt::MouseButton button,
+          Qt::MouseButtons buttons) {
     QMouseEvent event(type, at, at, field->mapToGlobal(at), button, buttons, {});
     QApplication::sendEvent(field, &event);
 }
@@ -120,7 +121,8 @@ void BM_HostDisplaysTwoMaps(benchmark::State& state) {
         BrADMItemRef sliderItem = reinterpret_cast<BrADMItemRef>(dialog->item(kColorField + 1));
         const BrADMItemSuite* items = brhost::adm::itemSuite();
         for (auto _ : state) {
-            for (auto [item, map] : {std::pair{fieldItem, &fieldMap}, std::pair{sliderItem, &sliderMap}}) {
+            for (auto [item, map] :
+                 {std::pair{fieldItem, &fieldMap}, std::pair{sliderItem, &sliderMap}}) {
                 BrWindowRef window = items->getWindow(item);
                 if (BrDeviceContext dc = brhost::adm::getWindowContext(window)) {
                     brhost::adm::displayPixels(map, &map->bounds, 3, 3, dc);
@@ -130,7 +132,10 @@ void BM_HostDisplaysTwoMaps(benchmark::State& state) {
         }
     });
 }
-BENCHMARK(BM_HostDisplaysTwoMaps)->Arg(BR_IMAGE_MODE_RGB)->Arg(BR_IMAGE_MODE_LAB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostDisplaysTwoMaps)
+    ->Arg(BR_IMAGE_MODE_RGB)
+    ->Arg(BR_IMAGE_MODE_LAB)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

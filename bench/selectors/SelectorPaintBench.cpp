@@ -78,7 +78,8 @@ BENCHMARK(BM_FieldAndSlider)
 void BM_LcmsLabToSrgbField(benchmark::State& state) {
     cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
     cmsHPROFILE srgb = cmsCreate_sRGBProfile();
-    cmsHTRANSFORM xform = cmsCreateTransform(lab, TYPE_Lab_8, srgb, TYPE_RGB_8, INTENT_PERCEPTUAL, 0);
+    cmsHTRANSFORM xform =
+        cmsCreateTransform(lab, TYPE_Lab_8, srgb, TYPE_RGB_8, INTENT_PERCEPTUAL, 0);
     std::vector<uint8_t> in(kPixels * 3), out(kPixels * 3);
     for (int i = 0; i < kPixels; ++i) {
         in[i * 3] = 140;

@@ -5,10 +5,10 @@
 #include "host/PrefsBlock.h"
 #include "host/QbPrefs.h"
 #include "host/WebPages.h"
-#include "picker/ColorPlaneSelector.h"
 #include "palette/PalettePrefs.h"
 #include "palette/Palette_Display_Handler.h"
 #include "palette/QbRangeSelector.h"
+#include "picker/ColorPlaneSelector.h"
 #include "platform/WindowServices.h"
 #include "resources/ResourceIds.h"
 #include "ui/Disclosure_Triangle.h"
@@ -111,10 +111,8 @@ bool BrindelUI::OutsideMouse(int32_t, int32_t x, int32_t y) {
 }
 
 void BrindelUI::SetCurrentColor(const ColorRecord& colour, ColorChangeFlags flags) {
-    if (fHub != nullptr)
-        fHub->LoadColor(colour, flags);
-    else if (fState != nullptr)
-        fState->color = colour;
+    if (fHub != nullptr) fHub->LoadColor(colour, flags);
+    else if (fState != nullptr) fState->color = colour;
     if (fPanel != nullptr) {
         fPanel->TakeColor(colour, flags);
         fPanel->RefreshPanel(flags);

@@ -124,9 +124,7 @@ QbEditText* ColorPlaneSelector::Field(int32_t item) const {
     return nullptr;
 }
 
-bool ColorPlaneSelector::CanSelect(int32_t radioItem) {
-    return fViews.CanSelect(radioItem);
-}
+bool ColorPlaneSelector::CanSelect(int32_t radioItem) { return fViews.CanSelect(radioItem); }
 
 void ColorPlaneSelector::SelectChannel(int32_t radioItem) {
     // The channel already shown keeps its selector.
@@ -169,13 +167,9 @@ void ColorPlaneSelector::Refresh(FieldGroup skip, ColorChangeFlags flags) {
     RedrawSelectorViews();
 }
 
-void ColorPlaneSelector::RedrawSelectorViews() {
-    fViews.RedrawSelectorViews();
-}
+void ColorPlaneSelector::RedrawSelectorViews() { fViews.RedrawSelectorViews(); }
 
-void ColorPlaneSelector::SetSliderFromKnob(int32_t v) {
-    fViews.SetSliderFromKnob(v);
-}
+void ColorPlaneSelector::SetSliderFromKnob(int32_t v) { fViews.SetSliderFromKnob(v); }
 
 void ColorPlaneSelector::SetPlaneFromMarker(int32_t y, int32_t x) {
     fViews.SetPlaneFromMarker(y, x);
@@ -338,6 +332,4 @@ SelectorValues& ColorPlaneSelector::ValuesOf(FieldGroup model) {
     return fSelectorValues[IsSelectorModel(model) ? model : kRgbGroup];
 }
 
-const int32_t& ColorPlaneSelector::HvcSpaceHandle() const {
-    return CurrentHvcHandleRef();
-}
+const int32_t& ColorPlaneSelector::HvcSpaceHandle() const { return CurrentHvcHandleRef(); }

@@ -50,34 +50,23 @@ struct FieldRange {
 };
 constexpr FieldRange FieldsOfGroup(FieldGroup group) {
     switch (group) {
-    case kHsbGroup:
-        return {PickerItem::kHsbHueField, PickerItem::kHsbBrightnessField};
-    case kRgbGroup:
-        return {PickerItem::kRedField, PickerItem::kBlueField};
-    case kLabGroup:
-        return {PickerItem::kLabLField, PickerItem::kLabBField};
-    case kCmykGroup:
-        return {PickerItem::kCyanField, PickerItem::kBlackField};
-    case kHvcGroup:
-        return {PickerItem::kHvcHueField, PickerItem::kMunsellChromaField};
-    default:
-        return {0, -1};
+    case kHsbGroup: return {PickerItem::kHsbHueField, PickerItem::kHsbBrightnessField};
+    case kRgbGroup: return {PickerItem::kRedField, PickerItem::kBlueField};
+    case kLabGroup: return {PickerItem::kLabLField, PickerItem::kLabBField};
+    case kCmykGroup: return {PickerItem::kCyanField, PickerItem::kBlackField};
+    case kHvcGroup: return {PickerItem::kHvcHueField, PickerItem::kMunsellChromaField};
+    default: return {0, -1};
     }
 }
 
 // The colour-record space of a group's values.
 constexpr ColorSpace SpaceOfGroup(FieldGroup group) {
     switch (group) {
-    case kHsbGroup:
-        return kHSBSpace;
-    case kLabGroup:
-        return kLabSpace;
-    case kHvcGroup:
-        return kHVCSpace;
-    case kCmykGroup:
-        return kCMYKSpace;
-    default:
-        return kRGBSpace;
+    case kHsbGroup: return kHSBSpace;
+    case kLabGroup: return kLabSpace;
+    case kHvcGroup: return kHVCSpace;
+    case kCmykGroup: return kCMYKSpace;
+    default: return kRGBSpace;
     }
 }
 

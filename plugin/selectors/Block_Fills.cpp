@@ -7,9 +7,7 @@
 
 namespace {
 
-uint8_t Shown(uint8_t v, bool webSafe) {
-    return webSafe ? WebSafeByte(v) : v;
-}
+uint8_t Shown(uint8_t v, bool webSafe) { return webSafe ? WebSafeByte(v) : v; }
 
 // Calls fill(row start, row length, row index) for each row of the plane; a
 // last row cut short by end gets what is left.
@@ -24,7 +22,8 @@ template <typename Fill> void EachRow(uint8_t* begin, uint8_t* end, int32_t rowB
 
 void RampDown(uint8_t* begin, uint8_t* end, int32_t rowBytes, bool webSafe) {
     EachRow(begin, end, rowBytes, [&](uint8_t* p, int32_t length, int32_t row) {
-        std::memset(p, Shown(static_cast<uint8_t>(255 - row), webSafe), static_cast<size_t>(length));
+        std::memset(p, Shown(static_cast<uint8_t>(255 - row), webSafe),
+                    static_cast<size_t>(length));
     });
 }
 

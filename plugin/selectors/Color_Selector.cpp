@@ -21,19 +21,13 @@ constexpr std::array<uint8_t, 256> kWebSafe = MakeWebSafeTable();
 
 } // namespace
 
-uint8_t WebSafeByte(uint8_t v) {
-    return kWebSafe[v];
-}
+uint8_t WebSafeByte(uint8_t v) { return kWebSafe[v]; }
 
 Color_Selector::~Color_Selector() = default;
 
-bool Color_Selector::IsWebOnly() const {
-    return fWebOnly != 0;
-}
+bool Color_Selector::IsWebOnly() const { return fWebOnly != 0; }
 
-void Color_Selector::SetWebOnly(bool webOnly) {
-    fWebOnly = webOnly ? 1 : 0;
-}
+void Color_Selector::SetWebOnly(bool webOnly) { fWebOnly = webOnly ? 1 : 0; }
 
 void Color_Selector::RenderSlider(BrPixelMap& slider) {
     const std::optional<Pixel_Planes> planes = PlanesOf(slider);
@@ -66,10 +60,11 @@ void Color_Selector::CommitAs(Selector_Owner& window, ColorSpace space, int32_t 
 }
 
 Color_Selector::Check_For_Update::Check_For_Update(BrPixelMap* slider, BrPixelMap* plane,
-                                                   Selector_Owner& window,
-                                                   Color_Selector& selector, int32_t sliderChannel)
-    : fSlider(slider), fPlane(plane), fWindow(window), fSelector(selector),
-      fBefore{selector.Values()[0], selector.Values()[1], selector.Values()[2]},
+                                                   Selector_Owner& window, Color_Selector& selector,
+                                                   int32_t sliderChannel)
+    : fSlider(slider), fPlane(plane), fWindow(window),
+      fSelector(selector), fBefore{selector.Values()[0], selector.Values()[1],
+                                   selector.Values()[2]},
       fSliderChannel(sliderChannel) {}
 
 Color_Selector::Check_For_Update::Repaint Color_Selector::Check_For_Update::Decide() const {
@@ -93,8 +88,7 @@ Color_Selector::Check_For_Update::~Check_For_Update() {
             fWindow.GetControl(PickerItem::kColorField) == nullptr)
             return;
         PlaceKnobAndMarker(fWindow, fSelector);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void PlaceKnobAndMarker(Selector_Owner& window, const Color_Selector& selector) {

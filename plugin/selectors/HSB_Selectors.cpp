@@ -30,9 +30,8 @@ int16_t& HSB_Selector_Base::Part(HsbCursor& cursor, int32_t component) {
     return component == 0 ? cursor.hue : component == 1 ? cursor.saturation : cursor.brightness;
 }
 
-Color_Selector::UpdateCheck HSB_Selector_Base::MakeUpdateCheck(BrPixelMap* slider,
-                                                               BrPixelMap* plane,
-                                                               Selector_Owner& window) {
+Color_Selector::UpdateCheck
+HSB_Selector_Base::MakeUpdateCheck(BrPixelMap* slider, BrPixelMap* plane, Selector_Owner& window) {
     return UpdateCheck(new HSB_Update_Check(slider, plane, window, *this, SliderChannel()));
 }
 
@@ -53,12 +52,9 @@ void HSB_Selector_Base::RenderPlane(BrPixelMap& plane) {
         uint8_t* green = planes->Row(1, row);
         uint8_t* blue = planes->Row(2, row);
         const int32_t running = RunningComponent(cursor, next);
-        if (running == 0)
-            PaintHsbHueRow(cursor, planes->width, red, green, blue);
-        else if (running == 1)
-            PaintHsbSaturationRow(cursor, planes->width, red, green, blue);
-        else
-            PaintHsbRowSlowly(cursor, running, planes->width, red, green, blue);
+        if (running == 0) PaintHsbHueRow(cursor, planes->width, red, green, blue);
+        else if (running == 1) PaintHsbSaturationRow(cursor, planes->width, red, green, blue);
+        else PaintHsbRowSlowly(cursor, running, planes->width, red, green, blue);
         if (IsWebOnly()) SnapRow(*planes, row);
         NextRow(cursor);
     }

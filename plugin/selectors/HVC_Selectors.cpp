@@ -99,14 +99,10 @@ void Value_Selector::SliderStart(HvcColor& context, HvcColor& pure) {
     context = SliderContextStart();
     pure = PackColor(Byte(0), 255, 0);
 }
-void Value_Selector::OutOfRangeColor(RgbColor& colour) {
-    colour = PackColor(0, 0, 0);
-}
+void Value_Selector::OutOfRangeColor(RgbColor& colour) { colour = PackColor(0, 0, 0); }
 
 void Chroma_Selector::SliderStart(HvcColor& context, HvcColor& pure) {
     context = SliderContextStart();
     pure = context;
 }
-void Chroma_Selector::OutOfRangeColor(RgbColor& colour) {
-    colour = PackColor(0, 0, 0);
-}
+void Chroma_Selector::OutOfRangeColor(RgbColor& colour) { colour = PackColor(0, 0, 0); }

@@ -46,7 +46,9 @@ protected:
     int32_t Byte(int32_t component) const { return fValues[component] & 0xFF; }
     // The cursor of the current values.
     HvcColor Current() const { return PackColor(Byte(0), Byte(1), Byte(2)); }
-    static int32_t CursorByte(HvcColor cursor, int32_t component) { return ColorByte(cursor, component); }
+    static int32_t CursorByte(HvcColor cursor, int32_t component) {
+        return ColorByte(cursor, component);
+    }
     // Byte `component` of the cursor becomes v (its low byte).
     static void SetCursorByte(HvcColor& cursor, int32_t component, int32_t v) {
         const int32_t shift = 8 * component;
@@ -83,7 +85,9 @@ public:
     }
     void RowStart(HvcColor& cursor) override { SetCursorByte(cursor, X, 0); }
     void NextRow(HvcColor& cursor) override { SetCursorByte(cursor, Y, CursorByte(cursor, Y) - 1); }
-    void NextPixel(HvcColor& cursor) override { SetCursorByte(cursor, X, CursorByte(cursor, X) + 1); }
+    void NextPixel(HvcColor& cursor) override {
+        SetCursorByte(cursor, X, CursorByte(cursor, X) + 1);
+    }
     void SliderNextRow(HvcColor& context, HvcColor& pure) override {
         SetCursorByte(context, S, CursorByte(context, S) - 1);
         SetCursorByte(pure, S, CursorByte(context, S));

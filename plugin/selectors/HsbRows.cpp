@@ -52,9 +52,7 @@ inline uint8_t ChannelByte(double v, double s, double a) {
     return static_cast<uint8_t>(static_cast<int32_t>(v * (1.0 - s * a) * 255.0));
 }
 
-bool InByteRange(int32_t v) {
-    return v >= 0 && v <= 255;
-}
+bool InByteRange(int32_t v) { return v >= 0 && v <= 255; }
 
 // out[c] = trunc(v (1 - x[c] y) 255) for c in 0..n-1.
 void ScaleRow(const double* x, double y, double v, uint8_t* out, int32_t n) {
@@ -82,7 +80,9 @@ void ScaleRow(const double* x, double y, double v, uint8_t* out, int32_t n) {
 void PaintHsbRowSlowly(const HsbCursor& start, int32_t running, int32_t width, uint8_t* red,
                        uint8_t* green, uint8_t* blue) {
     HsbCursor cursor = start;
-    int16_t* component = running == 0 ? &cursor.hue : running == 1 ? &cursor.saturation : &cursor.brightness;
+    int16_t* component = running == 0   ? &cursor.hue
+                         : running == 1 ? &cursor.saturation
+                                        : &cursor.brightness;
     for (int32_t c = 0; c < width; ++c, ++*component) {
         const RgbColor rgb = HsbBytesToRgb(cursor.hue, cursor.saturation, cursor.brightness);
         red[c] = static_cast<uint8_t>(ColorByte(rgb, 0));
@@ -108,7 +108,8 @@ void PaintHsbHueRow(const HsbCursor& start, int32_t width, uint8_t* red, uint8_t
     }
     const double s = kFraction.of[start.saturation], v = kFraction.of[start.brightness];
     uint8_t level[kFull + 1];
-    for (int32_t k = 0; k <= kFull; ++k) level[k] = ChannelByte(v, s, k / static_cast<double>(kFull));
+    for (int32_t k = 0; k <= kFull; ++k)
+        level[k] = ChannelByte(v, s, k / static_cast<double>(kFull));
     const uint8_t* r = kHue.index[0].data() + start.hue;
     const uint8_t* g = kHue.index[1].data() + start.hue;
     const uint8_t* b = kHue.index[2].data() + start.hue;
@@ -132,10 +133,8 @@ void PaintHsbSaturationRow(const HsbCursor& start, int32_t width, uint8_t* red, 
     uint8_t* out[3] = {red, green, blue};
     for (int32_t channel = 0; channel < 3; ++channel) {
         const int32_t k = kHue.index[channel][start.hue];
-        if (k == 0)
-            std::memset(out[channel], ChannelByte(v, 0.0, 0.0), static_cast<size_t>(width));
-        else
-            ScaleRow(s, k / static_cast<double>(kFull), v, out[channel], width);
+        if (k == 0) std::memset(out[channel], ChannelByte(v, 0.0, 0.0), static_cast<size_t>(width));
+        else ScaleRow(s, k / static_cast<double>(kFull), v, out[channel], width);
     }
     // Saturation 0 is the brightness itself, not the product above.
     if (start.saturation == 0) {

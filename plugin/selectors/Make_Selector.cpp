@@ -10,7 +10,8 @@ namespace {
 template <class Selector> constexpr bool FollowsTable(int32_t radioItem) {
     const Channel* channel = ChannelOfRadio(radioItem);
     return channel != nullptr && channel->component == Selector::kSlider &&
-           channel->planeXComponent == Selector::kPlaneX && channel->planeYComponent == Selector::kPlaneY;
+           channel->planeXComponent == Selector::kPlaneX &&
+           channel->planeYComponent == Selector::kPlaneY;
 }
 static_assert(FollowsTable<HSB_Hue_Selector>(PickerItem::kHsbHueRadio));
 static_assert(FollowsTable<Saturation_Selector>(PickerItem::kHsbSaturationRadio));

@@ -56,8 +56,7 @@ bool Selector_Views::CanSelect(int32_t radioItem) {
         fChannel = previousChannel;
         try {
             RedrawSelectorViews();
-        } catch (...) {
-        }
+        } catch (...) {}
         return false;
     }
 }

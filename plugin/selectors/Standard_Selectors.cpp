@@ -25,8 +25,7 @@ void Lab_Selector::Commit(Selector_Owner& window) {
 template <class Model, int32_t S, int32_t X, int32_t Y>
 void Standard_Selector<Model, S, X, Y>::FillSlider(int32_t channel, uint8_t* begin, uint8_t* end,
                                                    int32_t rowBytes) {
-    if (channel == S)
-        RampDown(begin, end, rowBytes, this->IsWebOnly());
+    if (channel == S) RampDown(begin, end, rowBytes, this->IsWebOnly());
     else
         SplitFill(begin, end, rowBytes, Model::kNeutralLevel,
                   channel == Y ? this->PlaneY() : this->PlaneX());
@@ -36,12 +35,9 @@ void Standard_Selector<Model, S, X, Y>::FillSlider(int32_t channel, uint8_t* beg
 template <class Model, int32_t S, int32_t X, int32_t Y>
 void Standard_Selector<Model, S, X, Y>::FillPlane(int32_t channel, uint8_t* begin, uint8_t* end,
                                                   int32_t rowBytes) {
-    if (channel == S)
-        UniformFill(begin, end, rowBytes, this->SliderValue(), this->IsWebOnly());
-    else if (channel == Y)
-        RampDown(begin, end, rowBytes, this->IsWebOnly());
-    else
-        RampAcross(begin, end, rowBytes, this->IsWebOnly());
+    if (channel == S) UniformFill(begin, end, rowBytes, this->SliderValue(), this->IsWebOnly());
+    else if (channel == Y) RampDown(begin, end, rowBytes, this->IsWebOnly());
+    else RampAcross(begin, end, rowBytes, this->IsWebOnly());
 }
 
 template class Standard_Selector<RGB_Selector, 0, 2, 1>;

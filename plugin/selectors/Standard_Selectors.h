@@ -65,8 +65,7 @@ public:
 
 // A selector of Model with component S on the slider, X across and Y up the
 // field.
-template <class Model, int32_t S, int32_t X, int32_t Y>
-class Standard_Selector : public Model {
+template <class Model, int32_t S, int32_t X, int32_t Y> class Standard_Selector : public Model {
 public:
     static constexpr int32_t kSlider = S, kPlaneX = X, kPlaneY = Y;
 
@@ -78,12 +77,24 @@ public:
     void SetSliderValue(int32_t v) override { this->fValues[S] = static_cast<int16_t>(v); }
     int32_t SliderChannel() const override { return S; }
 
-    void FillSliderChannel0(uint8_t* b, uint8_t* e, int32_t row) override { FillSlider(0, b, e, row); }
-    void FillSliderChannel1(uint8_t* b, uint8_t* e, int32_t row) override { FillSlider(1, b, e, row); }
-    void FillSliderChannel2(uint8_t* b, uint8_t* e, int32_t row) override { FillSlider(2, b, e, row); }
-    void FillPlaneChannel0(uint8_t* b, uint8_t* e, int32_t row) override { FillPlane(0, b, e, row); }
-    void FillPlaneChannel1(uint8_t* b, uint8_t* e, int32_t row) override { FillPlane(1, b, e, row); }
-    void FillPlaneChannel2(uint8_t* b, uint8_t* e, int32_t row) override { FillPlane(2, b, e, row); }
+    void FillSliderChannel0(uint8_t* b, uint8_t* e, int32_t row) override {
+        FillSlider(0, b, e, row);
+    }
+    void FillSliderChannel1(uint8_t* b, uint8_t* e, int32_t row) override {
+        FillSlider(1, b, e, row);
+    }
+    void FillSliderChannel2(uint8_t* b, uint8_t* e, int32_t row) override {
+        FillSlider(2, b, e, row);
+    }
+    void FillPlaneChannel0(uint8_t* b, uint8_t* e, int32_t row) override {
+        FillPlane(0, b, e, row);
+    }
+    void FillPlaneChannel1(uint8_t* b, uint8_t* e, int32_t row) override {
+        FillPlane(1, b, e, row);
+    }
+    void FillPlaneChannel2(uint8_t* b, uint8_t* e, int32_t row) override {
+        FillPlane(2, b, e, row);
+    }
 
 protected:
     explicit Standard_Selector(SelectorValues& values) : Model(values) {}

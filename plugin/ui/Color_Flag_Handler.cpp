@@ -69,7 +69,8 @@ bool Color_Flag_Handler::Track(BrADMTrackerRef tracker) {
     // The release ends the drag where the last move left it.
     if (track.getAction(tracker) == BR_ADM_ACTION_BUTTON_RELEASED) return false;
     SetMarker(column, row);
-    if (Picker_Window_Link* window = PickerWindow()) window->SetPlaneFromMarker(kLastPixel - row, column);
+    if (Picker_Window_Link* window = PickerWindow())
+        window->SetPlaneFromMarker(kLastPixel - row, column);
     if (Dialog_Runner* window = Dialog_Runner::FromItem(fItem))
         if (BrADMDialogRef dialog = window->GetDialog()) adm::Dialog().update(dialog);
     return true;

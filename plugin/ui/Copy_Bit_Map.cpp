@@ -19,13 +19,12 @@ Copy_Bit_Map::Copy_Bit_Map(BrDisplayPixelsProc displayPixels)
     fMap.colBytes = 1;
 }
 
-Copy_Bit_Map::~Copy_Bit_Map() {
-    host::FreeBlock(fOwnedPixels);
-}
+Copy_Bit_Map::~Copy_Bit_Map() { host::FreeBlock(fOwnedPixels); }
 
 void Copy_Bit_Map::MakePixels(int32_t width, int32_t height) {
     if (width <= 0 || height <= 0) ThrowBadControlSetup();
-    const std::size_t planeBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const std::size_t planeBytes =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     void* pixels = host::AllocateBlock(planeBytes * kBufferPlanes);
     std::memset(pixels, 0, planeBytes * kBufferPlanes);
     host::FreeBlock(fOwnedPixels);

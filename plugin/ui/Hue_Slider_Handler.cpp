@@ -17,9 +17,7 @@ Hue_Slider_Handler::Hue_Slider_Handler(Dialog_Runner* window, int32_t itemId,
                                        BrDisplayPixelsProc displayPixels)
     : Custom_Draw_Control(window, itemId), Copy_Bit_Map(displayPixels) {}
 
-int32_t Hue_Slider_Handler::Knob() const {
-    return adm::Item().getIntValue(fItem);
-}
+int32_t Hue_Slider_Handler::Knob() const { return adm::Item().getIntValue(fItem); }
 
 void Hue_Slider_Handler::SetKnob(int32_t knob) {
     adm::Item().setIntValue(fItem, std::clamp(knob, 0, kLastRow));

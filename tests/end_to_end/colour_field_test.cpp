@@ -28,14 +28,15 @@ QRect ItemBounds(const HostRun& run, int32_t id) {
     if (line == std::string::npos) return {};
     const size_t at = run.out.find("bounds=", line);
     int x = 0, y = 0, w = 0, h = 0;
-    if (at == std::string::npos || std::sscanf(run.out.c_str() + at, "bounds=%d,%d,%d,%d", &x, &y, &w, &h) != 4)
+    if (at == std::string::npos ||
+        std::sscanf(run.out.c_str() + at, "bounds=%d,%d,%d,%d", &x, &y, &w, &h) != 4)
         return {};
     return QRect(x, y, w, h);
 }
 
 struct DragCase {
     int32_t radio;
-    QPoint field; // where the field drag ends, item pixels
+    QPoint field;    // where the field drag ends, item pixels
     int32_t sliderY; // where the slider drag ends
 };
 
@@ -52,10 +53,18 @@ std::array<int32_t, 3> BytesOf(const DragCase& c) {
 
 TEST_F(ColourField, DraggingInEachChannelPicksTheColourOfMarkerAndKnob) {
     constexpr std::array<DragCase, 12> cases{{
-        {1020, {103, 53}, 10},  {1021, {103, 53}, 10},  {1022, {103, 53}, 10},
-        {1023, {103, 53}, 10},  {1024, {103, 53}, 10},  {1025, {103, 53}, 10},
-        {1026, {103, 53}, 10},  {1027, {103, 53}, 10},  {1028, {103, 53}, 10},
-        {1029, {33, 98}, 10},   {1030, {33, 180}, 98},  {1031, {163, 180}, 228},
+        {1020, {103, 53}, 10},
+        {1021, {103, 53}, 10},
+        {1022, {103, 53}, 10},
+        {1023, {103, 53}, 10},
+        {1024, {103, 53}, 10},
+        {1025, {103, 53}, 10},
+        {1026, {103, 53}, 10},
+        {1027, {103, 53}, 10},
+        {1028, {103, 53}, 10},
+        {1029, {33, 98}, 10},
+        {1030, {33, 180}, 98},
+        {1031, {163, 180}, 228},
     }};
     const int32_t hvcSpace = CreateHvcSpace();
     ASSERT_GE(hvcSpace, 0);
@@ -88,7 +97,8 @@ TEST_F(ColourField, DraggingInEachChannelPicksTheColourOfMarkerAndKnob) {
         host::EncodeHostColour(space, record, expected);
         EXPECT_EQ(run.JsonText("space"), spaceName);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(run.JsonArrayItem("host", i), expected[i]) << "component " << i << "\n" << run.out;
+            EXPECT_EQ(run.JsonArrayItem("host", i), expected[i]) << "component " << i << "\n"
+                                                                 << run.out;
         EXPECT_FALSE(run.ErrContains("leak")) << run.err;
     }
     ReleaseHvcSpace(hvcSpace);
@@ -110,7 +120,8 @@ protected:
                                 "wait Brindel\nclick " + std::to_string(radio) +
                                     "\nprint 1037\nprint 1038\nscreenshot " + file + "\nclick 1\n");
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        Grab grab{QImage(QString::fromStdString(file)), ItemBounds(run, 1037), ItemBounds(run, 1038)};
+        Grab grab{QImage(QString::fromStdString(file)), ItemBounds(run, 1037),
+                  ItemBounds(run, 1038)};
         EXPECT_FALSE(grab.image.isNull());
         EXPECT_FALSE(grab.field.isEmpty()) << run.out;
         return grab;
@@ -130,7 +141,8 @@ TEST_F(ColourFieldPixels, RedFieldShowsRedEverywhereGreenDownAndBlueAcross) {
         for (int column = 0; column < 256; column += 15) {
             // The marker ring is drawn over the field at (10, 205).
             if (std::abs(row - 205) < 6 && std::abs(column - 10) < 6) continue;
-            ASSERT_EQ(FieldPixel(g, row, column), QColor(200, 255 - row, column)) << row << "," << column;
+            ASSERT_EQ(FieldPixel(g, row, column), QColor(200, 255 - row, column))
+                << row << "," << column;
         }
     // The slider: red ramps down, green and blue 0 left and current right.
     for (int row = 0; row < 250; row += 15) {

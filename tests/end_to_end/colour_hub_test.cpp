@@ -23,9 +23,7 @@ const char* kSlot3 = "73 11";
 const char* kSlot5 = "31 34";
 const QPoint kSlot3InWindow(442 + 73, 47 + 11);
 
-long Host16(int v) {
-    return v * 257L;
-}
+long Host16(int v) { return v * 257L; }
 
 int Differing(const QImage& a, const QImage& b, const QRect& r) {
     int n = 0;
@@ -37,8 +35,7 @@ int Differing(const QImage& a, const QImage& b, const QRect& r) {
 
 std::string Backspaces(int item, int n) {
     std::string keys;
-    for (int i = 0; i < n; ++i)
-        keys += "key Backspace " + std::to_string(item) + "\n";
+    for (int i = 0; i < n; ++i) keys += "key Backspace " + std::to_string(item) + "\n";
     return keys;
 }
 
@@ -65,8 +62,7 @@ TEST_F(ColourHub, TypedRedFollowsEverywhereAndKeepsWhatWasTyped) {
     for (std::size_t at = 0, end; (end = run.out.find('\n', at)) != std::string::npos; at = end + 1)
         if (run.out.compare(at, 5, "item ") == 0) lines.push_back(run.out.substr(at, end - at));
     ASSERT_EQ(lines.size(), 8u) << run.out;
-    for (int i = 0; i < 4; ++i)
-        EXPECT_NE(lines[i], lines[i + 4]);
+    for (int i = 0; i < 4; ++i) EXPECT_NE(lines[i], lines[i + 4]);
 
     const QImage first(QString::fromStdString(before)), second(QString::fromStdString(after));
     ASSERT_FALSE(first.isNull());
@@ -131,8 +127,7 @@ TEST_F(ColourHub, EyedropperFillsTheCurrentSwatchAndSettingsOutliveTheProcess) {
     {
         std::ofstream out(image, std::ios::binary);
         out << "P6\n200 200\n255\n";
-        for (int i = 0; i < 200 * 200; ++i)
-            out << char(12) << char(34) << char(56);
+        for (int i = 0; i < 200 * 200; ++i) out << char(12) << char(34) << char(56);
     }
     const std::string shot = (folder_ / "swatches.png").string();
     const HostRun first =

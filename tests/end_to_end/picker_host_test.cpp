@@ -30,8 +30,8 @@ TEST_F(PickerHost, PickShowsEveryItemOfThePickerWindow) {
         if (item.id < 0 || !seen.insert(item.id).second) continue;
         // The colour hub shows one view of the HVC fields and only the
         // warnings the colour calls for.
-        const bool hubDecides = (item.id >= 1014 && item.id <= 1019) ||
-                                (item.id >= 1040 && item.id <= 1045);
+        const bool hubDecides =
+            (item.id >= 1014 && item.id <= 1019) || (item.id >= 1040 && item.id <= 1045);
         if (hubDecides) continue;
         const auto decided = paletteMode.find(item.id);
         const bool visible = decided != paletteMode.end() ? decided->second

@@ -21,9 +21,7 @@
 
 namespace {
 
-int32_t HighestStored(int32_t kind) {
-    return kind == 1 ? 360 : 255;
-}
+int32_t HighestStored(int32_t kind) { return kind == 1 ? 360 : 255; }
 
 // One window with a field per mode, made once.
 struct Fields {

@@ -5,9 +5,9 @@
 #include "host/PrefsBlock.h"
 #include "host/QbPrefs.h"
 #include "picker/BrindelUI.h"
-#include "resources/ResourceIds.h"
 #include "picker/ColorPlaneSelector.h"
 #include "resources/PickerItems.h"
+#include "resources/ResourceIds.h"
 #include "ui/Dialog_Runner.h"
 
 #include <functional>
@@ -136,8 +136,7 @@ TEST_F(PrefsWindow, GarbageInARightSizedBlockFallsBackValueByValue) {
     bytes[90 + 2 * 10] = 99;       // swatch 2 of space 99
     bytes[90 + 4 * 10 + 2] = 0x7F; // swatch 4 red far out of range
     bytes[90 + 4 * 10 + 3] = 0x7F;
-    for (std::size_t i = 16; i < 24; ++i)
-        bytes[i] = 0xFF; // NaN floats
+    for (std::size_t i = 16; i < 24; ++i) bytes[i] = 0xFF; // NaN floats
     H().descriptorRegistry[QbPrefs::kRegistryKey][QbPrefs::kDataKey].assign(bytes.begin(),
                                                                             bytes.end());
     Pick([](fake::Dialog& d) {

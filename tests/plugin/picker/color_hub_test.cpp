@@ -4,9 +4,9 @@
 #include "colour/HvcRegistry.h"
 #include "hostapp/colour/colour_engine.h"
 #include "picker/BrindelUI.h"
-#include "resources/ResourceIds.h"
 #include "picker/ColorPlaneSelector.h"
 #include "resources/PickerItems.h"
+#include "resources/ResourceIds.h"
 
 #include <array>
 #include <string>

@@ -76,10 +76,10 @@ TEST_F(FieldAndSlider, FieldTrackingHoldsTheMarkerInsideTheBitmap) {
         int32_t column, row;
     };
     constexpr std::array<Case, 7> cases{{
-        {{0, 0}, 0, 0},           // the corner: x 0, y 255
+        {{0, 0}, 0, 0}, // the corner: x 0, y 255
         {{3, 3}, 0, 0},
         {{103, 53}, 100, 50},
-        {{300, 130}, 255, 127},   // past the right edge
+        {{300, 130}, 255, 127}, // past the right edge
         {{258, 258}, 255, 255},
         {{-5000, 100000}, 0, 255},
         {{INT32_MIN, INT32_MAX}, 0, 255},
@@ -134,8 +134,8 @@ TEST_F(FieldAndSlider, FieldDrawsBitmapBandFrameAndRings) {
     fake::Draw(FieldItem());
     EXPECT_EQ(gDisplays, std::vector<std::string>{"3,3 mode 9 256x256"});
     EXPECT_EQ(H().drawing, (std::vector<std::string>{"fillRect", "fillRect", "fillRect", "fillRect",
-                                                     "setColor 0", "drawRect", "setColor 0", "drawOval",
-                                                     "setRGBColor", "drawOval"}));
+                                                     "setColor 0", "drawRect", "setColor 0",
+                                                     "drawOval", "setRGBColor", "drawOval"}));
     const std::vector<fake::DrawOp>& ops = H().drawOps;
     ASSERT_EQ(ops.size(), 10u);
     const BrRect frame = ops[5].rect;
@@ -197,10 +197,8 @@ TEST_F(FieldAndSlider, WithoutADisplayRoutineConstructionFailsWithBadParameter) 
     for (int32_t id : {PickerItem::kColorField, PickerItem::kChannelSlider}) {
         SCOPED_TRACE(id);
         try {
-            if (id == PickerItem::kColorField)
-                new Color_Flag_Handler(window, id, nullptr);
-            else
-                new Hue_Slider_Handler(window, id, nullptr);
+            if (id == PickerItem::kColorField) new Color_Flag_Handler(window, id, nullptr);
+            else new Hue_Slider_Handler(window, id, nullptr);
             FAIL() << "constructed";
         } catch (int32_t code) {
             EXPECT_EQ(code, -50);

@@ -18,9 +18,7 @@ constexpr int32_t kSide = 256;
 constexpr int32_t kSliderWidth = 33;
 constexpr int32_t kLeft = kSliderWidth / 2; // the slider's left part
 
-bool IsWebSafe(int32_t v) {
-    return v % 51 == 0;
-}
+bool IsWebSafe(int32_t v) { return v % 51 == 0; }
 
 class SelectorPaint : public SelectorTest {
 protected:
@@ -35,10 +33,12 @@ protected:
         selector.RenderPlane(planeMap.Map());
     }
     RgbColor PlaneAt(int32_t row, int32_t column) const {
-        return PackColor(planeMap.At(0, row, column), planeMap.At(1, row, column), planeMap.At(2, row, column));
+        return PackColor(planeMap.At(0, row, column), planeMap.At(1, row, column),
+                         planeMap.At(2, row, column));
     }
     RgbColor SliderAt(int32_t row, int32_t column) const {
-        return PackColor(sliderMap.At(0, row, column), sliderMap.At(1, row, column), sliderMap.At(2, row, column));
+        return PackColor(sliderMap.At(0, row, column), sliderMap.At(1, row, column),
+                         sliderMap.At(2, row, column));
     }
 
     Test_Map planeMap{kSide, kSide};
@@ -51,9 +51,11 @@ TEST_F(SelectorPaint, RedSelectorFillsItsPlanesFromTheValues) {
     for (int32_t r = 0; r < kSide; ++r) {
         for (int32_t c = 0; c < kSliderWidth; ++c) {
             const bool left = c < kLeft;
-            ASSERT_EQ(SliderAt(r, c), PackColor(255 - r, left ? 0 : 50, left ? 0 : 10)) << r << "," << c;
+            ASSERT_EQ(SliderAt(r, c), PackColor(255 - r, left ? 0 : 50, left ? 0 : 10))
+                << r << "," << c;
         }
-        for (int32_t c = 0; c < kSide; ++c) ASSERT_EQ(PlaneAt(r, c), PackColor(200, 255 - r, c)) << r << "," << c;
+        for (int32_t c = 0; c < kSide; ++c)
+            ASSERT_EQ(PlaneAt(r, c), PackColor(200, 255 - r, c)) << r << "," << c;
     }
 }
 
@@ -84,12 +86,15 @@ TEST_F(SelectorPaint, StandardSlidersShowNeutralLeftAndCurrentRight) {
         Paint(*Make(c.radio));
         for (int32_t r = 0; r < kSide; ++r) {
             for (int32_t ch = 0; ch < 3; ++ch) {
-                const int32_t expectedLeft = ch == c.uniformChannel ? 255 - r : ColorByte(c.sliderLeft, ch);
-                const int32_t expectedRight = ch == c.uniformChannel ? 255 - r : ColorByte(c.sliderRight, ch);
+                const int32_t expectedLeft =
+                    ch == c.uniformChannel ? 255 - r : ColorByte(c.sliderLeft, ch);
+                const int32_t expectedRight =
+                    ch == c.uniformChannel ? 255 - r : ColorByte(c.sliderRight, ch);
                 ASSERT_EQ(sliderMap.At(ch, r, 0), expectedLeft) << r << " ch " << ch;
                 ASSERT_EQ(sliderMap.At(ch, r, kLeft - 1), expectedLeft) << r << " ch " << ch;
                 ASSERT_EQ(sliderMap.At(ch, r, kLeft), expectedRight) << r << " ch " << ch;
-                ASSERT_EQ(sliderMap.At(ch, r, kSliderWidth - 1), expectedRight) << r << " ch " << ch;
+                ASSERT_EQ(sliderMap.At(ch, r, kSliderWidth - 1), expectedRight)
+                    << r << " ch " << ch;
             }
             const Channel& channel = *ChannelOfRadio(c.radio);
             for (int32_t col = 0; col < kSide; col += 17) {
@@ -109,9 +114,11 @@ TEST_F(SelectorPaint, WebOnlySnapsRampsAndUniformButNeverTheSplitOrLab) {
     std::set<int32_t> blueLevels;
     for (int32_t r = 0; r < kSide; ++r) {
         blueLevels.insert(sliderMap.At(2, r, 0));
-        ASSERT_EQ(SliderAt(r, kSliderWidth - 1) & 0xFFFF, PackColor(200, 50, 0)) << "right part unsnapped";
+        ASSERT_EQ(SliderAt(r, kSliderWidth - 1) & 0xFFFF, PackColor(200, 50, 0))
+            << "right part unsnapped";
         for (int32_t c = 0; c < kSide; ++c)
-            ASSERT_EQ(PlaneAt(r, c), PackColor(SnapToWebSafe(255 - r), SnapToWebSafe(c), SnapToWebSafe(10)));
+            ASSERT_EQ(PlaneAt(r, c),
+                      PackColor(SnapToWebSafe(255 - r), SnapToWebSafe(c), SnapToWebSafe(10)));
     }
     EXPECT_EQ(blueLevels, (std::set<int32_t>{0, 51, 102, 153, 204, 255}));
 
@@ -122,24 +129,26 @@ TEST_F(SelectorPaint, WebOnlySnapsRampsAndUniformButNeverTheSplitOrLab) {
 // Every pixel of every HSB field is HsbBytesToRgb of its cursor.
 TEST_F(SelectorPaint, HsbFieldsMatchTheConversionEverywhere) {
     constexpr std::array<SelectorValues, 5> values{{
-        {0, 0, 0, 0}, {120, 200, 90, 0}, {359, 255, 255, 0}, {45, 1, 254, 0}, {200, 128, 0, 0},
+        {0, 0, 0, 0},
+        {120, 200, 90, 0},
+        {359, 255, 255, 0},
+        {45, 1, 254, 0},
+        {200, 128, 0, 0},
     }};
     for (const SelectorValues& v : values) {
         owner.hsb = v;
         for (int32_t radio : {1020, 1021, 1022}) {
-            SCOPED_TRACE(testing::Message() << radio << " at " << v[0] << "," << v[1] << "," << v[2]);
+            SCOPED_TRACE(testing::Message()
+                         << radio << " at " << v[0] << "," << v[1] << "," << v[2]);
             const std::unique_ptr<Color_Selector> selector = Make(radio);
             selector->RenderPlane(planeMap.Map());
             const int32_t hb = radio == 1020 ? selector->SliderValue() : -1;
             for (int32_t r = 0; r < kSide; ++r)
                 for (int32_t c = 0; c < kSide; ++c) {
                     RgbColor expected;
-                    if (radio == 1020)
-                        expected = HsbBytesToRgb(hb, c, 255 - r);
-                    else if (radio == 1021)
-                        expected = HsbBytesToRgb(c, v[1], 255 - r);
-                    else
-                        expected = HsbBytesToRgb(c, 255 - r, v[2]);
+                    if (radio == 1020) expected = HsbBytesToRgb(hb, c, 255 - r);
+                    else if (radio == 1021) expected = HsbBytesToRgb(c, v[1], 255 - r);
+                    else expected = HsbBytesToRgb(c, 255 - r, v[2]);
                     ASSERT_EQ(PlaneAt(r, c), expected) << r << "," << c;
                 }
         }
@@ -176,7 +185,8 @@ TEST_F(SelectorPaint, WebOnlyHsbSnapsEveryPaintedByte) {
         for (int32_t ch = 0; ch < 3; ++ch)
             for (int32_t r = 0; r < kSide; ++r) {
                 for (int32_t c = 0; c < kSide; ++c) ASSERT_TRUE(IsWebSafe(planeMap.At(ch, r, c)));
-                for (int32_t c = 0; c < kSliderWidth; ++c) ASSERT_TRUE(IsWebSafe(sliderMap.At(ch, r, c)));
+                for (int32_t c = 0; c < kSliderWidth; ++c)
+                    ASSERT_TRUE(IsWebSafe(sliderMap.At(ch, r, c)));
             }
     }
 }
@@ -258,7 +268,9 @@ TEST_F(HvcPaint, WithoutASpaceTheFieldIsGreyAndTheSliderFallsBack) {
     owner.hvcSpace = 4242;
     owner.hvc = {10, 200, 40, 0};
     constexpr std::array<std::pair<int32_t, RgbColor>, 3> cases{{
-        {1029, PackColor(128, 128, 128)}, {1030, 0}, {1031, 0},
+        {1029, PackColor(128, 128, 128)},
+        {1030, 0},
+        {1031, 0},
     }};
     for (const auto& [radio, outOfRange] : cases) {
         SCOPED_TRACE(radio);
@@ -266,7 +278,8 @@ TEST_F(HvcPaint, WithoutASpaceTheFieldIsGreyAndTheSliderFallsBack) {
         for (int32_t r = 0; r < kSide; ++r) {
             ASSERT_EQ(SliderAt(r, 0), 0u) << "the pure part keeps its cleared black";
             ASSERT_EQ(SliderAt(r, kLeft), outOfRange);
-            for (int32_t c = 0; c < kSide; c += 51) ASSERT_EQ(PlaneAt(r, c), PackColor(128, 128, 128));
+            for (int32_t c = 0; c < kSide; c += 51)
+                ASSERT_EQ(PlaneAt(r, c), PackColor(128, 128, 128));
         }
     }
 }
@@ -298,7 +311,8 @@ TEST_F(SelectorPaint, BrokenMapsAreLeftAlone) {
     map = planeMap.Map();
     map.planeBytes = 100;
     broken.push_back(map);
-    for (int32_t radio = PickerItem::kFirstChannelRadio; radio <= PickerItem::kLastChannelRadio; ++radio) {
+    for (int32_t radio = PickerItem::kFirstChannelRadio; radio <= PickerItem::kLastChannelRadio;
+         ++radio) {
         const std::unique_ptr<Color_Selector> selector = Make(radio);
         for (BrPixelMap& m : broken) {
             selector->RenderPlane(m);

@@ -29,10 +29,18 @@ protected:
 TEST_F(SelectorSlots, EachChannelReadsItsAxesFromItsModel) {
     // 120 degrees is hue byte 85.
     constexpr std::array<AxesCase, 12> cases{{
-        {1020, 85, 200, 90},  {1021, 200, 85, 90},  {1022, 90, 85, 200},
-        {1023, 200, 10, 50},  {1024, 50, 10, 200},  {1025, 10, 50, 200},
-        {1026, 180, 140, 100}, {1027, 100, 140, 180}, {1028, 140, 100, 180},
-        {1029, 10, 40, 200},  {1030, 200, 40, 10},  {1031, 40, 200, 10},
+        {1020, 85, 200, 90},
+        {1021, 200, 85, 90},
+        {1022, 90, 85, 200},
+        {1023, 200, 10, 50},
+        {1024, 50, 10, 200},
+        {1025, 10, 50, 200},
+        {1026, 180, 140, 100},
+        {1027, 100, 140, 180},
+        {1028, 140, 100, 180},
+        {1029, 10, 40, 200},
+        {1030, 200, 40, 10},
+        {1031, 40, 200, 10},
     }};
     for (const AxesCase& c : cases) {
         SCOPED_TRACE(c.radio);
@@ -49,7 +57,8 @@ TEST_F(SelectorSlots, EachChannelReadsItsAxesFromItsModel) {
 }
 
 TEST_F(SelectorSlots, EverySetterWritesItsOwnComponentAndReadsBackEveryByte) {
-    for (int32_t radio = PickerItem::kFirstChannelRadio; radio <= PickerItem::kLastChannelRadio; ++radio) {
+    for (int32_t radio = PickerItem::kFirstChannelRadio; radio <= PickerItem::kLastChannelRadio;
+         ++radio) {
         SCOPED_TRACE(radio);
         const std::unique_ptr<Color_Selector> selector = MakeSelector(radio, owner);
         const Channel& channel = *ChannelOfRadio(radio);
@@ -75,7 +84,12 @@ TEST_F(SelectorSlots, EverySetterWritesItsOwnComponentAndReadsBackEveryByte) {
 TEST_F(SelectorSlots, HsbHueDegreesBecomeBytesInSinglePrecision) {
     const std::unique_ptr<Color_Selector> hue = MakeSelector(PickerItem::kHsbHueRadio, owner);
     constexpr std::array<std::pair<int16_t, int32_t>, 6> cases{{
-        {0, 0}, {1, 1}, {180, 128}, {358, 255}, {359, 255}, {360, 0},
+        {0, 0},
+        {1, 1},
+        {180, 128},
+        {358, 255},
+        {359, 255},
+        {360, 0},
     }};
     for (const auto& [degrees, byte] : cases) {
         SCOPED_TRACE(degrees);
@@ -89,7 +103,8 @@ TEST_F(SelectorSlots, HsbHueDegreesBecomeBytesInSinglePrecision) {
 }
 
 TEST_F(SelectorSlots, LabSelectorsStayUnsnappedWhateverTheyAreTold) {
-    for (int32_t radio = PickerItem::kFirstChannelRadio; radio <= PickerItem::kLastChannelRadio; ++radio) {
+    for (int32_t radio = PickerItem::kFirstChannelRadio; radio <= PickerItem::kLastChannelRadio;
+         ++radio) {
         SCOPED_TRACE(radio);
         const std::unique_ptr<Color_Selector> selector = MakeSelector(radio, owner);
         EXPECT_FALSE(selector->IsWebOnly()) << "a new selector starts unsnapped";

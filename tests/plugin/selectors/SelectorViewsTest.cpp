@@ -35,7 +35,9 @@ protected:
     void Smear(BrPixelMap* map) {
         std::memset(map->baseAddr, 0xEE, static_cast<size_t>(map->planeBytes) * 3);
     }
-    bool Repainted(BrPixelMap* map) { return FirstByte(map, 0) != 0xEE || FirstByte(map, 1) != 0xEE; }
+    bool Repainted(BrPixelMap* map) {
+        return FirstByte(map, 0) != 0xEE || FirstByte(map, 1) != 0xEE;
+    }
 
     std::optional<Selector_Views> viewsStore{std::in_place, owner};
     Selector_Views& views = *viewsStore;
@@ -79,10 +81,10 @@ TEST_F(Views, NoMapsWithoutBothControls) {
 }
 
 TEST_F(Views, CanSelectTakesTheChannelButtonsOnly) {
-    for (int32_t id : {0, 1019, 1032, 1036, -1})
-        EXPECT_FALSE(views.CanSelect(id)) << id;
+    for (int32_t id : {0, 1019, 1032, 1036, -1}) EXPECT_FALSE(views.CanSelect(id)) << id;
     EXPECT_EQ(views.Current(), nullptr);
-    for (int32_t radio = PickerItem::kFirstChannelRadio; radio <= PickerItem::kLastChannelRadio; ++radio) {
+    for (int32_t radio = PickerItem::kFirstChannelRadio; radio <= PickerItem::kLastChannelRadio;
+         ++radio) {
         SCOPED_TRACE(radio);
         ASSERT_TRUE(views.CanSelect(radio));
         EXPECT_EQ(views.CurrentChannel(), radio);
@@ -153,7 +155,8 @@ TEST_F(Views, MovingTheMarkerCommitsEachChangedAxis) {
         views.SetPlaneFromMarker(c.y, c.x);
         EXPECT_EQ(owner.commits.size(), c.commits);
         EXPECT_EQ(owner.refreshes.size(), c.commits > 0 ? 1u : 0u);
-        for (const auto& range : owner.updatedFields) EXPECT_EQ(range, (std::pair<int32_t, int32_t>{1014, 1019}));
+        for (const auto& range : owner.updatedFields)
+            EXPECT_EQ(range, (std::pair<int32_t, int32_t>{1014, 1019}));
         EXPECT_EQ(owner.hvc[1], c.y);
         EXPECT_EQ(owner.hvc[2], c.x);
         EXPECT_EQ(field->MarkerColumn(), c.x);
