@@ -5,7 +5,7 @@
 #include "host/PrefsBlock.h"
 #include "host/QbPrefs.h"
 #include "host/WebPages.h"
-#include "picker/Colour_Field_Owner.h"
+#include "picker/ColorPlaneSelector.h"
 #include "palette/PalettePrefs.h"
 #include "palette/Palette_Display_Handler.h"
 #include "palette/QbRangeSelector.h"
@@ -41,7 +41,9 @@ BrindelUI::BrindelUI(PickerColorState* state, const char* name, int32_t resource
     if (BrADMItemRef item = GetItem(PickerItem::kColorLibraries))
         items.setNotifyProc(item, &Dialog_Runner::EndModalNotifier);
     // First: a failure here leaves nothing of the window's own to free.
-    fColourField.reset(new Colour_Field_Owner(this, this, fState));
+    if (fState != nullptr)
+        fHub.reset(new ColorPlaneSelector(this, fState, PickerItem::kFirstChannelRadio,
+                                          PickerItem::kLastChannelRadio));
 
     fPaletteTriangle = new Disclosure_Triangle(this, PickerItem::kPaletteSectionBar,
                                                &Picker_Window_Link::TogglePaletteSection);
@@ -79,6 +81,7 @@ BrindelUI::~BrindelUI() {
     // The triangles are unbound and freed before the dialog goes, so the
     // dialog's destruction does not see them.
     delete fPrefs;
+    fHub.reset();
     delete fPanel;
     delete fGrid;
     delete fPaletteTriangle;
@@ -89,12 +92,17 @@ int32_t BrindelUI::Run() {
     if (fDialog == nullptr) return 0;
     if (fPrefs == nullptr) fPrefs = new QbPrefs(this);
     fPrefs->LoadAndApply(true);
-    if (fState != nullptr) SetCurrentColor(fState->color, ColorChangeFlags::None());
+    if (fState != nullptr) {
+        const ColorRecord colour = fState->color;
+        SetCurrentColor(colour, ColorChangeFlags::None());
+    }
     Hook_Target_Scope target(this);
     return Dialog_Runner::Run();
 }
 
-bool BrindelUI::OutsideMouse(int32_t kind, int32_t x, int32_t y) {
+// Every press and drag takes the colour under the pointer; the current quick
+// swatch follows it like any other change.
+bool BrindelUI::OutsideMouse(int32_t, int32_t x, int32_t y) {
     const std::optional<platform::ScreenPixel> pixel = platform::ReadScreenPixel(x, y);
     if (!pixel) return false;
     SetCurrentColor(ColorRecord(kRGBSpace, pixel->red, pixel->green, pixel->blue),
@@ -103,28 +111,50 @@ bool BrindelUI::OutsideMouse(int32_t kind, int32_t x, int32_t y) {
 }
 
 void BrindelUI::SetCurrentColor(const ColorRecord& colour, ColorChangeFlags flags) {
-    // The colour hub takes the colour here once it is bound in; the state is
-    // what the pick writes back.
-    if (fState != nullptr) fState->color = colour;
+    if (fHub != nullptr)
+        fHub->LoadColor(colour, flags);
+    else if (fState != nullptr)
+        fState->color = colour;
     if (fPanel != nullptr) {
         fPanel->TakeColor(colour, flags);
         fPanel->RefreshPanel(flags);
     }
-    if (fColourField) fColourField->LoadColor();
 }
 
 void BrindelUI::HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) {
-    SetCurrentColor(ColorRecord(kRGBSpace, static_cast<int16_t>(red), static_cast<int16_t>(green),
-                                static_cast<int16_t>(blue)),
-                    ColorChangeFlags::None());
+    if (fHub != nullptr) fHub->HexadecimalChanged(red, green, blue);
 }
 
 void BrindelUI::SetPlaneFromMarker(int32_t y, int32_t x) {
-    if (fColourField) fColourField->Views().SetPlaneFromMarker(y, x);
+    if (fHub != nullptr) fHub->SetPlaneFromMarker(y, x);
 }
 
 void BrindelUI::SetSliderFromKnob(int32_t v) {
-    if (fColourField) fColourField->Views().SetSliderFromKnob(v);
+    if (fHub != nullptr) fHub->SetSliderFromKnob(v);
+}
+
+void BrindelUI::SetPaletteWebOnly(bool webOnly) {
+    if (fPanel != nullptr) fPanel->SetPanelWebOnly(webOnly);
+}
+
+int32_t BrindelUI::Channel() const {
+    return fHub != nullptr ? fHub->CurrentChannel() : PickerItem::kFirstChannelRadio;
+}
+
+void BrindelUI::SetChannel(int32_t radioItem) {
+    if (fHub != nullptr) fHub->SelectChannel(radioItem);
+}
+
+bool BrindelUI::IsWebOnly() const { return fHub != nullptr && fHub->IsWebOnlyChecked(); }
+
+void BrindelUI::SetWebOnly(bool webOnly) {
+    if (fHub != nullptr) fHub->SetWebOnlyChecked(webOnly);
+}
+
+bool BrindelUI::IsMunsell() const { return fHub != nullptr && fHub->IsMunsellChecked(); }
+
+void BrindelUI::SetMunsell(bool munsell) {
+    if (fHub != nullptr) fHub->SetMunsellChecked(munsell);
 }
 
 int32_t BrindelUI::PaletteOrder() const { return fPanel != nullptr ? fPanel->SortOrder() : 0; }
@@ -166,14 +196,32 @@ void BrindelUI::SaveSettings() {
 }
 
 void BrindelUI::ApplySettings(const PrefsBlock& block) {
+    SetMunsell(block.munsell == 1);
+    SetWebOnly(block.webOnly == 1);
+    SetChannel(block.channel);
     SetSectionOpen(0, block.paletteOpen == 1);
     SetSectionOpen(1, block.resultsOpen == 1);
     ApplyPaletteSettings(block);
+    if (fHub != nullptr) {
+        for (int32_t i = 0; i < PrefsBlock::kSwatchCount; ++i)
+            fHub->SetQuickSwatch(i, block.swatches[static_cast<std::size_t>(i)]);
+        fHub->SetCurrentSwatch(block.currentSwatch); // ignored outside 0..11
+    }
 }
 
 void BrindelUI::CollectSettings(PrefsBlock& block) {
+    block.munsell = IsMunsell() ? 1 : 0;
+    block.webOnly = IsWebOnly() ? 1 : 0;
+    block.channel = static_cast<int16_t>(Channel());
     block.paletteOpen = IsSectionOpen(0) ? 1 : 0;
     block.resultsOpen = IsSectionOpen(1) ? 1 : 0;
+    if (fHub != nullptr) {
+        for (int32_t i = 0; i < PrefsBlock::kSwatchCount; ++i) {
+            if (const auto swatch = fHub->QuickSwatch(i))
+                block.swatches[static_cast<std::size_t>(i)] = *swatch;
+        }
+        block.currentSwatch = static_cast<int16_t>(fHub->CurrentSwatch());
+    }
     CollectPaletteSettings(block);
 }
 

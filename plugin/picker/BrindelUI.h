@@ -1,7 +1,8 @@
 // The picker window: the modal dialog the pick runs. This shell builds the
 // dialog with every item, routes the window-level buttons, opens and closes
 // its two sections, and takes colours from the screen during its run. The
-// colour hub, palette grid and palette settings bind in beside it.
+// colour hub owns the colour controls; the palette grid and palette settings
+// bind in beside it.
 #pragma once
 
 #include "host/PickerParams.h"
@@ -13,7 +14,6 @@
 #include <memory>
 
 class ColorPlaneSelector;
-class Colour_Field_Owner;
 class Disclosure_Triangle;
 class Palette_Display_Handler;
 class QbPrefs;
@@ -36,7 +36,8 @@ public:
     // Stores the window's settings, when it has its preferences.
     void SaveSettings();
 
-    // The colour being edited becomes the record.
+    // The colour being edited becomes the record: the hub loads it, then the
+    // palette settings take it.
     void SetCurrentColor(const ColorRecord& colour, ColorChangeFlags flags) override;
     void HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) override;
     // The panel's order, its label and frame, and the palette regenerated.
@@ -47,12 +48,21 @@ public:
     // The scroll bar after a new palette list: back at the top.
     void UpdatePaletteScroll();
 
-    ColorPlaneSelector* Hub() const override { return fHub; }
+    ColorPlaneSelector* Hub() const override { return fHub.get(); }
 
     // The preferences' view of the window (ApplySettings puts a block into
     // the controls in the order they depend on each other).
     void ApplySettings(const PrefsBlock& block) override;
     void CollectSettings(PrefsBlock& block) override;
+    // Channel radio item; 1020 without a hub.
+    int32_t Channel() const;
+    void SetChannel(int32_t radioItem);
+    bool IsWebOnly() const;
+    void SetWebOnly(bool webOnly);
+    bool IsMunsell() const;
+    void SetMunsell(bool munsell);
+    // "Only Web Colors" as the palette settings see it.
+    void SetPaletteWebOnly(bool webOnly);
 
     bool IsSectionOpen(int32_t section) const;
     void SetSectionOpen(int32_t section, bool open);
@@ -82,9 +92,8 @@ private:
     static void WindowNotifier(BrADMItemRef item, BrADMNotifierRef notifier);
     static void ScrollBarNotifier(BrADMItemRef item, BrADMNotifierRef notifier);
 
-    ColorPlaneSelector* fHub = nullptr;
-    // The colour field, slider and channel buttons until the hub takes them.
-    std::unique_ptr<Colour_Field_Owner> fColourField;
+    // Owned here, so a construction that fails after it frees it too.
+    std::unique_ptr<ColorPlaneSelector> fHub;
     Disclosure_Triangle* fPaletteTriangle = nullptr;
     Disclosure_Triangle* fResultsTriangle = nullptr;
     PickerColorState* fState;

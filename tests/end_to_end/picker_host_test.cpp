@@ -28,12 +28,20 @@ TEST_F(PickerHost, PickShowsEveryItemOfThePickerWindow) {
     for (int32_t i = 0; i < picker.itemCount; ++i) {
         const BrDialogItemTemplate& item = picker.items[i];
         if (item.id < 0 || !seen.insert(item.id).second) continue;
+        // The colour hub shows one view of the HVC fields and only the
+        // warnings the colour calls for.
+        const bool hubDecides = (item.id >= 1014 && item.id <= 1019) ||
+                                (item.id >= 1040 && item.id <= 1045);
+        if (hubDecides) continue;
         const auto decided = paletteMode.find(item.id);
         const bool visible = decided != paletteMode.end() ? decided->second
                                                           : (item.flags & BR_ITEM_FLAG_HIDDEN) == 0;
         script += "expect " + std::to_string(item.id) + " visible " + (visible ? "1" : "0") + "\n";
     }
-    script += "expect 1092 enabled 0\nclick 1\n";
+    // (10, 20, 30) is not web-safe, lies in the CMYK gamut and the HVC model.
+    script += "expect 1014 visible 1\nexpect 1017 visible 0\nexpect 1044 visible 1\n"
+              "expect 1045 visible 1\nexpect 1042 visible 0\nexpect 1040 visible 0\n"
+              "expect 1092 enabled 0\nclick 1\n";
     const HostRun run = Run("pick", {"--rgb", "10,20,30", "--json"}, script);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.JsonText("outcome"), "ok") << run.out;

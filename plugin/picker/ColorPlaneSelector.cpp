@@ -1,0 +1,343 @@
+#include "picker/ColorPlaneSelector.h"
+
+#include "colour/ConversionContext.h"
+#include "colour/HvcConversions.h"
+#include "host/AdmSuiteTable.h"
+#include "host/HostMemory.h"
+#include "picker/BrindelUI.h"
+#include "picker/NumericFields.h"
+#include "picker/Quick_Colors_Handler.h"
+#include "ui/Check_Box_Handler.h"
+#include "ui/Color_Flag_Handler.h"
+#include "ui/Hue_Slider_Handler.h"
+#include "ui/QbEditText.h"
+#include "ui/Raw_Text_Display.h"
+#include "ui/Selected_Color_Display.h"
+#include "ui/Warning_Color_Display.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+// The icon item of each warning, in the order of ColorPlaneSelector::Warning.
+constexpr int32_t kWarningIcons[] = {PickerItem::kHvcWarningIcon, PickerItem::kGamutWarningIcon,
+                                     PickerItem::kWebWarningIcon};
+
+// The groups Refresh converts, in its order.
+constexpr FieldGroup kSelectorModels[] = {kHsbGroup, kHvcGroup, kRgbGroup, kLabGroup};
+
+bool IsSelectorModel(FieldGroup group) {
+    return group == kHsbGroup || group == kRgbGroup || group == kLabGroup || group == kHvcGroup;
+}
+
+void Show(Dialog_Runner& window, int32_t itemId, bool show) {
+    if (BrADMItemRef item = window.GetItem(itemId)) adm::Item().show(item, show ? 1 : 0);
+}
+
+} // namespace
+
+ColorPlaneSelector::ColorPlaneSelector(BrindelUI* window, PickerColorState* state,
+                                       int32_t firstRadio, int32_t lastRadio)
+    : Radio_Button_Group(window, firstRadio, lastRadio), fWindow(window), fState(state),
+      fViews(*this) {
+    if (state == nullptr) ThrowBadControlSetup();
+    try {
+        BuildControls();
+    } catch (...) {
+        DestroyControls();
+        throw;
+    }
+}
+
+ColorPlaneSelector::~ColorPlaneSelector() {
+    DestroyControls();
+    fWarningColours.fill(ColorRecord());
+}
+
+template <typename Control> Control* ColorPlaneSelector::Own(Control* control) {
+    fOwned.at(fOwnedCount++) = control;
+    return control;
+}
+
+void ColorPlaneSelector::BuildControls() {
+    fSelected = Own(new Selected_Color_Display(fWindow, PickerItem::kSelectedColor, fState));
+    fSwatches = Own(new Quick_Colors_Handler(fWindow, PickerItem::kQuickSwatches));
+
+    // The Munsell fields get their ranges before the percent view of the
+    // same components is made.
+    for (std::size_t i = 0; i < kNumericFields.size(); ++i) {
+        const NumericField& row = kNumericFields[i];
+        fFields[i] =
+            Own(new QbEditText(fWindow, row.kind, row.item, &fFieldValues[row.group][row.component],
+                               nullptr, this, &FieldHandler));
+        if (row.item == PickerItem::kMunsellChromaField) {
+            Field(PickerItem::kMunsellValueField)->SetFloatRange(0, kMunsellValueMaximum);
+            Field(PickerItem::kMunsellChromaField)->SetFloatRange(0, kMunsellChromaMaximum);
+        }
+    }
+
+    fHex = Own(new Raw_Text_Display(fWindow, PickerItem::kHexField, 0, 0, 0));
+    fWebOnlyBox = Own(new Check_Box_Handler(fWindow, PickerItem::kOnlyWebColors, &WebOnlyHandler));
+    fMunsellBox =
+        Own(new Check_Box_Handler(fWindow, PickerItem::kMunsellNotation, &MunsellHandler));
+    ToggleMunsellNotation();
+
+    for (int w = 0; w < kWarningCount; ++w)
+        fWarnings[w] =
+            Own(new Warning_Color_Display(fWindow, kWarningIcons[w], &fWarningColours[w]));
+
+    const BrDisplayPixelsProc display =
+        fState->params != nullptr ? fState->params->displayPixels : nullptr;
+    // Without either item there are no bitmaps and no selector.
+    if (fWindow->GetItem(PickerItem::kColorField) != nullptr)
+        Own(new Color_Flag_Handler(fWindow, PickerItem::kColorField, display));
+    if (fWindow->GetItem(PickerItem::kChannelSlider) != nullptr)
+        Own(new Hue_Slider_Handler(fWindow, PickerItem::kChannelSlider, display));
+    if (fViews.MakePixelMaps()) {
+        // A window without its first selector would show no colour field; a
+        // refusal (the one way the switch can fail here) ends construction.
+        if (!CanSelect(PickerItem::kFirstChannelRadio)) throw host::kOutOfMemory;
+        Select(PickerItem::kFirstChannelRadio);
+    }
+    Refresh(kNoGroup, ColorChangeFlags::None());
+}
+
+void ColorPlaneSelector::DestroyControls() noexcept {
+    while (fOwnedCount > 0) {
+        --fOwnedCount;
+        delete fOwned[fOwnedCount];
+        fOwned[fOwnedCount] = nullptr;
+    }
+    fSelected = nullptr;
+    fSwatches = nullptr;
+    fFields.fill(nullptr);
+    fHex = nullptr;
+    fWebOnlyBox = fMunsellBox = nullptr;
+    fWarnings.fill(nullptr);
+}
+
+QbEditText* ColorPlaneSelector::Field(int32_t item) const {
+    for (std::size_t i = 0; i < kNumericFields.size(); ++i)
+        if (kNumericFields[i].item == item) return fFields[i];
+    return nullptr;
+}
+
+bool ColorPlaneSelector::CanSelect(int32_t radioItem) {
+    return fViews.CanSelect(radioItem);
+}
+
+void ColorPlaneSelector::SelectChannel(int32_t radioItem) {
+    // The channel already shown keeps its selector.
+    if (radioItem == Selected() && fViews.Current() != nullptr) return;
+    if (CanSelect(radioItem)) Select(radioItem);
+}
+
+void ColorPlaneSelector::LoadColor(const ColorRecord& colour, ColorChangeFlags flags) {
+    fState->color = colour; // space and components; the web-only flag stays
+    Refresh(kNoGroup, flags);
+}
+
+void ColorPlaneSelector::Refresh(FieldGroup skip, ColorChangeFlags flags) {
+    const ColorRecord& colour = fState->color;
+    for (FieldGroup group : kSelectorModels) {
+        if (group == skip) continue;
+        const int32_t space = SpaceOfGroup(group);
+        colour.ConvertTo(space, fFieldValues[group].data(), nullptr);
+        colour.ConvertToUnsnapped(space, fSelectorValues[group].data(), nullptr);
+        const FieldRange fields = FieldsOfGroup(group);
+        UpdateControls(fields.first, fields.last);
+    }
+    if (skip != kCmykGroup) {
+        colour.ConvertTo(kCMYKSpace, fFieldValues[kCmykGroup].data(), nullptr);
+        const FieldRange fields = FieldsOfGroup(kCmykGroup);
+        UpdateControls(fields.first, fields.last);
+    }
+    if (skip != kHexGroup && fHex != nullptr) {
+        int16_t rgb[4] = {};
+        colour.ConvertTo(kRGBSpace, rgb, nullptr);
+        fHex->SetValues(static_cast<uint16_t>(rgb[0]), static_cast<uint16_t>(rgb[1]),
+                        static_cast<uint16_t>(rgb[2]));
+        fHex->Update();
+    }
+
+    UpdateWarnings();
+    if (!flags.KeepsQuickSwatch() && fSwatches != nullptr) fSwatches->StoreInCurrent(colour);
+    fWindow->RedrawItem(PickerItem::kQuickSwatches);
+    fWindow->RedrawItem(PickerItem::kSelectedColor);
+    RedrawSelectorViews();
+}
+
+void ColorPlaneSelector::RedrawSelectorViews() {
+    fViews.RedrawSelectorViews();
+}
+
+void ColorPlaneSelector::SetSliderFromKnob(int32_t v) {
+    fViews.SetSliderFromKnob(v);
+}
+
+void ColorPlaneSelector::SetPlaneFromMarker(int32_t y, int32_t x) {
+    fViews.SetPlaneFromMarker(y, x);
+}
+
+void ColorPlaneSelector::FieldHandler(QbEditText* field, void* hub) {
+    const NumericField* row = NumericFieldOfItem(adm::Item().getId(field->Item()));
+    if (row != nullptr) static_cast<ColorPlaneSelector*>(hub)->FieldEntered(row->group);
+}
+
+void ColorPlaneSelector::FieldEntered(FieldGroup group) {
+    const Color_Selector::UpdateCheck guard = fViews.MakeUpdateCheck();
+    const SelectorValues& typed = fFieldValues[group];
+    fState->color.SetColor(SpaceOfGroup(group), typed[0], typed[1], typed[2], typed[3]);
+    if (IsSelectorModel(group)) fSelectorValues[group] = typed;
+    // The group's own fields keep what the user typed.
+    Refresh(group, ColorChangeFlags::None());
+}
+
+void ColorPlaneSelector::HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) {
+    const Color_Selector::UpdateCheck guard = fViews.MakeUpdateCheck();
+    fState->color.SetColor(kRGBSpace, static_cast<int16_t>(red), static_cast<int16_t>(green),
+                           static_cast<int16_t>(blue), 0);
+    Refresh(kHexGroup, ColorChangeFlags::None());
+}
+
+void ColorPlaneSelector::ToggleWebOnly() {
+    const Color_Selector::UpdateCheck guard = fViews.MakeUpdateCheck();
+    const bool webOnly = IsWebOnlyChecked();
+    fViews.SetWebOnly(webOnly);
+    fState->color.SetWebOnly(webOnly);
+    fWindow->SetPaletteWebOnly(webOnly);
+    Refresh(kNoGroup, ColorChangeFlags::None());
+}
+
+void ColorPlaneSelector::ToggleMunsellNotation() {
+    const bool munsell = IsMunsellChecked();
+    for (std::size_t i = 0; i < kNumericFields.size(); ++i) {
+        const int32_t id = kNumericFields[i].item;
+        if (fFields[i] == nullptr) continue;
+        if (id >= PickerItem::kHvcHueField && id <= PickerItem::kHvcChromaField)
+            fFields[i]->SetVisible(!munsell);
+        else if (id >= PickerItem::kMunsellHueField && id <= PickerItem::kMunsellChromaField)
+            fFields[i]->SetVisible(munsell);
+    }
+    for (int32_t label :
+         {PickerItem::kHvcHueUnit, PickerItem::kHvcValueUnit, PickerItem::kHvcChromaUnit})
+        Show(*fWindow, label, !munsell);
+    const FieldRange hvc = FieldsOfGroup(kHvcGroup);
+    UpdateControls(hvc.first, hvc.last);
+}
+
+void ColorPlaneSelector::UpdateWarnings() {
+    const ColorRecord& colour = fState->color;
+
+    // Web-safe: never shown while the colour itself is snapped.
+    const ColorRecord webSafe = colour.InSpace(kWebSafeRGB);
+    bool changed = !SameColor(fWarningColours[kWebSafeWarning], webSafe, false);
+    if (changed) fWarningColours[kWebSafeWarning] = webSafe;
+    ShowWarning(kWebSafeWarning, !SameColor(colour, webSafe, true), changed);
+
+    // CMYK gamut: left as it is when the host cannot say.
+    int16_t cmyk[4] = {};
+    bool inGamut = true;
+    if (colour.ConvertTo(kCMYKSpace, cmyk, &inGamut)) {
+        changed = false;
+        if (!inGamut) {
+            const ColorRecord inside(kCMYKSpace, cmyk[0], cmyk[1], cmyk[2], cmyk[3]);
+            changed = !SameColor(fWarningColours[kGamutWarning], inside, true);
+            if (changed) fWarningColours[kGamutWarning] = inside;
+        }
+        ShowWarning(kGamutWarning, !inGamut, changed);
+    }
+
+    // HVC range: the nearest colour the model holds, at the same hue and value.
+    int16_t hvc[4] = {};
+    colour.ConvertTo(kHVCSpace, hvc, nullptr);
+    const auto hue = static_cast<uint8_t>(hvc[0]);
+    const auto value = static_cast<uint8_t>(hvc[1]);
+    auto chroma = static_cast<uint8_t>(hvc[2]);
+    RgbColor rgb = 0;
+    const bool inRange = HvcToRgb(HvcSpaceHandle(), PackColor(hue, value, chroma), &rgb);
+    if (!inRange)
+        chroma = static_cast<uint8_t>(
+            std::clamp(std::trunc(MaxChroma(HvcSpaceHandle(), hue, value)), 0.0f, 255.0f));
+    fWarningColours[kHvcRangeWarning] = ColorRecord(kHVCSpace, hue, value, chroma, 0);
+    const SelectorValues& shown = fFieldValues[kHvcGroup];
+    changed = hue != shown[0] || value != shown[1] || chroma != shown[2];
+    ShowWarning(kHvcRangeWarning, !inRange, changed);
+}
+
+void ColorPlaneSelector::ShowWarning(Warning w, bool show, bool changed) {
+    const int32_t icon = kWarningIcons[w];
+    if (show != fWarningShown[w]) {
+        fWarningShown[w] = show;
+        Show(*fWindow, icon, show);
+        Show(*fWindow, icon + 1, show);
+    } else if (show && changed) {
+        fWindow->RedrawItem(icon + 1);
+    }
+}
+
+void ColorPlaneSelector::WebOnlyHandler(ColorPlaneSelector* hub, Check_Box_Handler*) {
+    if (hub != nullptr) hub->ToggleWebOnly();
+}
+
+void ColorPlaneSelector::MunsellHandler(ColorPlaneSelector* hub, Check_Box_Handler*) {
+    if (hub != nullptr) hub->ToggleMunsellNotation();
+}
+
+void ColorPlaneSelector::SetWebOnlyChecked(bool checked) {
+    if (fWebOnlyBox == nullptr) return;
+    fWebOnlyBox->SetChecked(checked);
+    ToggleWebOnly();
+}
+
+bool ColorPlaneSelector::IsWebOnlyChecked() {
+    return fWebOnlyBox != nullptr && fWebOnlyBox->IsChecked();
+}
+
+void ColorPlaneSelector::SetMunsellChecked(bool checked) {
+    if (fMunsellBox == nullptr) return;
+    fMunsellBox->SetChecked(checked);
+    ToggleMunsellNotation();
+}
+
+bool ColorPlaneSelector::IsMunsellChecked() const {
+    return fMunsellBox != nullptr && fMunsellBox->IsChecked();
+}
+
+void ColorPlaneSelector::SetQuickSwatch(int32_t i, const ColorRecord& colour) {
+    if (fSwatches != nullptr) fSwatches->SetSwatch(i, colour);
+}
+
+std::optional<ColorRecord> ColorPlaneSelector::QuickSwatch(int32_t i) const {
+    return fSwatches != nullptr ? fSwatches->Swatch(i) : std::nullopt;
+}
+
+void ColorPlaneSelector::SetCurrentSwatch(int32_t i) {
+    if (fSwatches != nullptr) fSwatches->SetCurrentSwatch(i);
+}
+
+int32_t ColorPlaneSelector::CurrentSwatch() const {
+    return fSwatches != nullptr ? fSwatches->CurrentSwatch() : 0;
+}
+
+void ColorPlaneSelector::SetCurrentColor(const ColorRecord& colour, ColorChangeFlags flags) {
+    fWindow->SetCurrentColor(colour, flags);
+}
+
+void ColorPlaneSelector::UpdateControls(int32_t firstId, int32_t lastId) {
+    fWindow->UpdateControls(firstId, lastId);
+}
+
+Control_Runner* ColorPlaneSelector::GetControl(int32_t itemId) {
+    return fWindow->GetControl(itemId);
+}
+
+SelectorValues& ColorPlaneSelector::ValuesOf(FieldGroup model) {
+    return fSelectorValues[IsSelectorModel(model) ? model : kRgbGroup];
+}
+
+const int32_t& ColorPlaneSelector::HvcSpaceHandle() const {
+    return CurrentHvcHandleRef();
+}
