@@ -2,12 +2,14 @@
 // HSB <= 0.15 ms, HVC <= 0.25 ms and at least 5x faster than LittleCMS
 // converting the field's 65,536 Lab pixels to sRGB.
 #include "colour/HvcRegistry.h"
+#include "host/HostMemory.h"
 #include "selectors/ChannelTable.h"
 #include "selectors/Make_Selector.h"
 
 #include <benchmark/benchmark.h>
 #include <lcms2.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,6 +20,24 @@ constexpr int kSide = 256;
 constexpr int kPixels = kSide * kSide;
 // The slider bitmap of the picker's 45-pixel-wide slider item.
 constexpr int kSliderWidth = 33;
+
+// Selectors are host objects: their blocks come from a basic suite that
+// hands out process-heap memory, as the host's does.
+const BrBasicSuite kHeapSuite = {
+    [](const char*, int32_t, const void** suite) -> BrErr {
+        *suite = nullptr;
+        return BR_ERR_CANT;
+    },
+    [](const char*, int32_t) -> BrErr { return BR_NO_ERR; },
+    [](size_t size, void** block) -> BrErr {
+        *block = std::malloc(size);
+        return *block != nullptr ? BR_NO_ERR : BR_ERR_CANT;
+    },
+    [](void* block) -> BrErr {
+        std::free(block);
+        return BR_NO_ERR;
+    },
+};
 
 // The owner a selector needs for painting alone: value sets and the space.
 class Bench_Owner : public Selector_Owner {
@@ -55,6 +75,7 @@ const char* const kNames[12] = {"HSB H", "HSB S", "HSB B", "RGB R", "RGB G", "RG
                                 "Lab L", "Lab a", "Lab b", "HVC H", "HVC V", "HVC C"};
 
 void BM_FieldAndSlider(benchmark::State& state) {
+    host::SetCurrentBasicSuite(&kHeapSuite);
     static Bench_Owner owner;
     const int32_t radio = static_cast<int32_t>(state.range(0));
     state.SetLabel(kNames[radio - PickerItem::kFirstChannelRadio]);

@@ -28,8 +28,12 @@ void RampDown(uint8_t* begin, uint8_t* end, int32_t rowBytes, bool webSafe) {
 }
 
 void RampAcross(uint8_t* begin, uint8_t* end, int32_t rowBytes, bool webSafe) {
+    // One turn of the byte counter, copied along every row.
+    uint8_t turn[256];
+    for (int32_t c = 0; c < 256; ++c) turn[c] = Shown(static_cast<uint8_t>(c), webSafe);
     EachRow(begin, end, rowBytes, [&](uint8_t* p, int32_t length, int32_t) {
-        for (int32_t c = 0; c < length; ++c) p[c] = Shown(static_cast<uint8_t>(c), webSafe);
+        for (int32_t c = 0; c < length; c += 256)
+            std::memcpy(p + c, turn, static_cast<size_t>(std::min(256, length - c)));
     });
 }
 

@@ -44,6 +44,8 @@ protected:
         : fValues(values), fHvcSpace(hvcSpace) {}
     // The low byte of a component.
     int32_t Byte(int32_t component) const { return fValues[component] & 0xFF; }
+    // How many cursors of a run, from its start, may lie in the space.
+    int32_t ConvertibleCount(const HvcColor* cursors, int32_t running, int32_t count) const;
     // The cursor of the current values.
     HvcColor Current() const { return PackColor(Byte(0), Byte(1), Byte(2)); }
     static int32_t CursorByte(HvcColor cursor, int32_t component) {
