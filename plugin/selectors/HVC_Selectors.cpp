@@ -24,7 +24,8 @@ constexpr int32_t kRunLength = 256;
 // Along a run of rising chroma at one hue and value every chroma past the
 // cell's limit lies outside the space, so only the run's start up to the
 // limit needs converting; other runs are converted whole.
-int32_t HVC_Selector::ConvertibleCount(const HvcColor* cursors, int32_t running, int32_t count) const {
+int32_t HVC_Selector::ConvertibleCount(const HvcColor* cursors, int32_t running,
+                                       int32_t count) const {
     if (running != kChroma || count <= 0) return count;
     const int32_t first = CursorByte(cursors[0], kChroma);
     if (first + count - 1 > 255) return count;
@@ -32,7 +33,6 @@ int32_t HVC_Selector::ConvertibleCount(const HvcColor* cursors, int32_t running,
     if (limit < 0.0f) return 0;
     return std::clamp(static_cast<int32_t>(limit) - first + 1, 0, count);
 }
-
 
 Color_Selector::UpdateCheck HVC_Selector::MakeUpdateCheck(BrPixelMap* slider, BrPixelMap* plane,
                                                           Selector_Owner& window) {
@@ -68,8 +68,8 @@ void HVC_Selector::RenderPlane(BrPixelMap& plane) {
             const int32_t converted = ConvertibleCount(cursors.data(), running, count);
             inside.fill(false);
             // An unknown space converts nothing: the whole run is out of range.
-            if (converted > 0 &&
-                HvcToRgbRun(fHvcSpace, cursors.data(), colours.data(), inside.data(), converted) < 0)
+            if (converted > 0 && HvcToRgbRun(fHvcSpace, cursors.data(), colours.data(),
+                                             inside.data(), converted) < 0)
                 inside.fill(false);
             uint8_t* red = planes->Row(0, row) + done;
             uint8_t* green = planes->Row(1, row) + done;
