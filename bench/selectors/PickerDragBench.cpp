@@ -3,15 +3,14 @@
 // which commits the colour and refreshes (repainting both bitmaps up to
 // three times), then asks the host to redraw now, and the host displays
 // both bitmaps. Budget: <= 1.5 ms for the slowest channel. Reported beside
-// the host's bare display of two maps of the same sizes and mode.
+// the host's bare display of two maps of the same sizes and mode (their
+// conversion into the picture it shows).
 #include "hostapp/adm/adm_dialog.h"
-#include "hostapp/adm/adm_suites.h"
 #include "hostapp/adm/automation.h"
-#include "hostapp/adm/display_pixels.h"
 #include "hostapp/adm/item_widget.h"
-#include "hostapp/adm/window_services.h"
 #include "hostapp/app/host_options.h"
 #include "hostapp/app/host_session.h"
+#include "hostapp/colour/colour_engine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,11 +95,14 @@ void BM_PickerDragStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PickerDragStep)->DenseRange(1020, 1031)->Unit(benchmark::kMillisecond);
 
-// Reference: the host alone displaying a 256 x 256 field and a 33 x 256
-// slider map (mode 3 RGB, or 9 Lab) into the picker's field and slider.
+// Reference: the host alone turning a 256 x 256 field map and a 33 x 256
+// slider map (mode 3 RGB, or 9 Lab) into the picture it shows.
 void BM_HostDisplaysTwoMaps(benchmark::State& state) {
     const int32_t mode = static_cast<int32_t>(state.range(0));
     state.SetLabel(mode == BR_IMAGE_MODE_LAB ? "Lab" : "RGB");
+    std::string error;
+    auto engine = brhost::ColourEngine::open(brhost::kDefaultCmykProfile, &error);
+    if (!engine) return state.SkipWithError(error.c_str());
     std::vector<uint8_t> field(256 * 256 * 4), slider(33 * 256 * 4);
     for (size_t i = 0; i < field.size(); ++i) field[i] = static_cast<uint8_t>(i * 7);
     for (size_t i = 0; i < slider.size(); ++i) slider[i] = static_cast<uint8_t>(i * 5);
@@ -116,26 +118,15 @@ void BM_HostDisplaysTwoMaps(benchmark::State& state) {
         return map;
     };
     const BrPixelMap fieldMap = mapOf(field, 256), sliderMap = mapOf(slider, 33);
-    WithPicker(kFirstRadio, [&](brhost::adm::AdmDialog* dialog) {
-        BrADMItemRef fieldItem = reinterpret_cast<BrADMItemRef>(dialog->item(kColorField));
-        BrADMItemRef sliderItem = reinterpret_cast<BrADMItemRef>(dialog->item(kColorField + 1));
-        const BrADMItemSuite* items = brhost::adm::itemSuite();
-        for (auto _ : state) {
-            for (auto [item, map] :
-                 {std::pair{fieldItem, &fieldMap}, std::pair{sliderItem, &sliderMap}}) {
-                BrWindowRef window = items->getWindow(item);
-                if (BrDeviceContext dc = brhost::adm::getWindowContext(window)) {
-                    brhost::adm::displayPixels(map, &map->bounds, 3, 3, dc);
-                    brhost::adm::releaseWindowContext(window, dc);
-                }
-            }
-        }
-    });
+    brhost::RgbImage image;
+    for (auto _ : state) {
+        engine->renderPixelMap(&fieldMap, &fieldMap.bounds, &image);
+        benchmark::DoNotOptimize(image.pixels.data());
+        engine->renderPixelMap(&sliderMap, &sliderMap.bounds, &image);
+        benchmark::DoNotOptimize(image.pixels.data());
+    }
 }
-BENCHMARK(BM_HostDisplaysTwoMaps)
-    ->Arg(BR_IMAGE_MODE_RGB)
-    ->Arg(BR_IMAGE_MODE_LAB)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostDisplaysTwoMaps)->Arg(BR_IMAGE_MODE_RGB)->Arg(BR_IMAGE_MODE_LAB)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
