@@ -126,7 +126,10 @@ void BM_HostDisplaysTwoMaps(benchmark::State& state) {
         benchmark::DoNotOptimize(image.pixels.data());
     }
 }
-BENCHMARK(BM_HostDisplaysTwoMaps)->Arg(BR_IMAGE_MODE_RGB)->Arg(BR_IMAGE_MODE_LAB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostDisplaysTwoMaps)
+    ->Arg(BR_IMAGE_MODE_RGB)
+    ->Arg(BR_IMAGE_MODE_LAB)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
