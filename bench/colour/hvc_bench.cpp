@@ -4,8 +4,9 @@
 #include "colour/HvcConversions.h"
 #include "colour/HvcRegistry.h"
 
+#include "common/LcmsReference.h"
+
 #include <benchmark/benchmark.h>
-#include <lcms2.h>
 
 #include <cstdint>
 #include <memory>
@@ -115,24 +116,7 @@ BENCHMARK(BM_RgbToHvcPlane)->Unit(benchmark::kMicrosecond);
 // Reference: LittleCMS, 8-bit Lab (D50) -> 8-bit sRGB, a plane of a and b
 // at one lightness, as the host converts Lab planes for display.
 void BM_LcmsLabToSrgbPlane(benchmark::State& state) {
-    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
-    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
-    cmsHTRANSFORM xform =
-        cmsCreateTransform(lab, TYPE_Lab_8, srgb, TYPE_RGB_8, INTENT_PERCEPTUAL, 0);
-    std::vector<uint8_t> in(kPixels * 3), out(kPixels * 3);
-    for (int i = 0; i < kPixels; ++i) {
-        in[i * 3] = 140;
-        in[i * 3 + 1] = static_cast<uint8_t>(i & 0xFF);
-        in[i * 3 + 2] = static_cast<uint8_t>(i >> 8);
-    }
-    for (auto _ : state) {
-        cmsDoTransform(xform, in.data(), out.data(), kPixels);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-    }
-    cmsDeleteTransform(xform);
-    cmsCloseProfile(lab);
-    cmsCloseProfile(srgb);
+    RunLcmsLabToSrgb(state, kPixels);
     state.SetItemsProcessed(state.iterations() * kPixels);
 }
 BENCHMARK(BM_LcmsLabToSrgbPlane)->Unit(benchmark::kMicrosecond);

@@ -6,8 +6,9 @@
 #include "selectors/ChannelTable.h"
 #include "selectors/Make_Selector.h"
 
+#include "common/LcmsReference.h"
+
 #include <benchmark/benchmark.h>
-#include <lcms2.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -96,26 +97,7 @@ BENCHMARK(BM_FieldAndSlider)
     ->Unit(benchmark::kMicrosecond);
 
 // Reference: LittleCMS, 8-bit Lab (D50) -> 8-bit sRGB for the field's pixels.
-void BM_LcmsLabToSrgbField(benchmark::State& state) {
-    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
-    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
-    cmsHTRANSFORM xform =
-        cmsCreateTransform(lab, TYPE_Lab_8, srgb, TYPE_RGB_8, INTENT_PERCEPTUAL, 0);
-    std::vector<uint8_t> in(kPixels * 3), out(kPixels * 3);
-    for (int i = 0; i < kPixels; ++i) {
-        in[i * 3] = 140;
-        in[i * 3 + 1] = static_cast<uint8_t>(i & 0xFF);
-        in[i * 3 + 2] = static_cast<uint8_t>(i >> 8);
-    }
-    for (auto _ : state) {
-        cmsDoTransform(xform, in.data(), out.data(), kPixels);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-    }
-    cmsDeleteTransform(xform);
-    cmsCloseProfile(lab);
-    cmsCloseProfile(srgb);
-}
+void BM_LcmsLabToSrgbField(benchmark::State& state) { RunLcmsLabToSrgb(state, kPixels); }
 BENCHMARK(BM_LcmsLabToSrgbField)->Unit(benchmark::kMicrosecond);
 
 // Reference: writing the same bytes (three field planes and three slider
