@@ -89,6 +89,23 @@ void HvcModelBuilder::BuildChromaSteps() {
                                 FloorToInt((f - 1.0f) / chromaScale),
                                 f <= 1.0f};
     }
+    for (int32_t c = 0; c < 256; ++c) {
+        const ChromaStep& step = model.chromaSteps[c];
+        model.firstTermWeights[c] = step.firstStep ? step.b : step.w;
+        model.secondTermWeights[c] = step.firstStep ? step.oneMinusB : step.oneMinusW;
+    }
+    // Every byte of the first step blends the first entry with the grey;
+    // later bytes blend entries e0 and e1.
+    auto sameTerms = [this](int32_t c, int32_t d) {
+        const ChromaStep& x = model.chromaSteps[c];
+        const ChromaStep& y = model.chromaSteps[d];
+        if (x.firstStep || y.firstStep) return x.firstStep == y.firstStep;
+        return x.e0 == y.e0 && x.e1 == y.e1;
+    };
+    model.sameTermsEnd[255] = 256;
+    for (int32_t c = 254; c >= 0; --c)
+        model.sameTermsEnd[c] =
+            sameTerms(c, c + 1) ? model.sameTermsEnd[c + 1] : static_cast<uint16_t>(c + 1);
 }
 
 void HvcModelBuilder::BuildTableLists() {

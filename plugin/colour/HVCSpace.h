@@ -92,6 +92,15 @@ public:
 
     const ChromaStep& StepOfChroma(int32_t chroma) const { return chromaSteps[chroma & 0xFF]; }
 
+    // For runs along chroma in one cell, where neighbouring bytes blend the
+    // same two terms with weights that differ: per chroma byte the weight of
+    // the first term (the cell's first entry on the first step, entry e0
+    // after it) and of the second (the grey, or entry e1), as arrays, and
+    // the end of the run of bytes from it that blend the same two terms.
+    const float* FirstTermWeights() const { return firstTermWeights; }
+    const float* SecondTermWeights() const { return secondTermWeights; }
+    int32_t SameTermsEnd(int32_t chroma) const { return sameTermsEnd[chroma & 0xFF]; }
+
     // The storage the model holds while it lives, in bytes.
     std::size_t HeldBytes() const;
 
@@ -107,4 +116,7 @@ private:
     uint8_t chromaLimit[kCells];
     uint32_t packedCells[kCells];
     ChromaStep chromaSteps[256];
+    alignas(16) float firstTermWeights[256];
+    alignas(16) float secondTermWeights[256];
+    uint16_t sameTermsEnd[256];
 };
