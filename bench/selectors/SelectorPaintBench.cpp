@@ -96,6 +96,35 @@ BENCHMARK(BM_FieldAndSlider)
     ->DenseRange(PickerItem::kFirstChannelRadio, PickerItem::kLastChannelRadio)
     ->Unit(benchmark::kMicrosecond);
 
+// The HVC fields cost what their share of the gamut costs: the same repaint
+// with the slider moved one step on every iteration, so the time is the
+// mean over every slider value rather than that of one colour.
+void BM_HvcFieldAndSliderEverySliderValue(benchmark::State& state) {
+    host::SetCurrentBasicSuite(&kHeapSuite);
+    static Bench_Owner owner;
+    const int32_t radio = static_cast<int32_t>(state.range(0));
+    state.SetLabel(kNames[radio - PickerItem::kFirstChannelRadio]);
+    const std::unique_ptr<Color_Selector> selector = MakeSelector(radio, owner);
+    Map plane(kSide, kSide), slider(kSliderWidth, kSide);
+    plane.map.imageMode = slider.map.imageMode = selector->PixelMode();
+    const SelectorValues start = owner.hvc;
+    int32_t value = 0;
+    for (auto _ : state) {
+        selector->SetSliderValue(value);
+        value = (value + 1) & 0xFF;
+        selector->RenderPlane(plane.map);
+        selector->RenderSlider(slider.map);
+        benchmark::DoNotOptimize(plane.bytes.data());
+        benchmark::DoNotOptimize(slider.bytes.data());
+        benchmark::ClobberMemory();
+    }
+    owner.hvc = start;
+    state.SetItemsProcessed(state.iterations() * (kPixels + kSliderWidth * kSide));
+}
+BENCHMARK(BM_HvcFieldAndSliderEverySliderValue)
+    ->DenseRange(PickerItem::kHvcHueRadio, PickerItem::kHvcChromaRadio)
+    ->Unit(benchmark::kMicrosecond);
+
 // Reference: LittleCMS, 8-bit Lab (D50) -> 8-bit sRGB for the field's pixels.
 void BM_LcmsLabToSrgbField(benchmark::State& state) { RunLcmsLabToSrgb(state, kPixels); }
 BENCHMARK(BM_LcmsLabToSrgbField)->Unit(benchmark::kMicrosecond);
