@@ -1,7 +1,9 @@
 // The three HVC channel selectors. Their value set holds hue, value and
 // chroma bytes; they paint with a cursor walk over HVC colours, each drawn
-// through the HVC space. Where the space holds no colour the field shows mid
-// grey and the slider's right part the class's out-of-range colour.
+// through the HVC space: a field row is one conversion of the whole x axis
+// at the row's cursor, every pixel the colour its own conversion would give.
+// Where the space holds no colour the field shows mid grey and the slider's
+// right part the class's out-of-range colour.
 #pragma once
 
 #include "colour/PackedColor.h"

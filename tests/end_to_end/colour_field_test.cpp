@@ -194,8 +194,7 @@ TEST_F(ColourFieldPixels, HvcFieldsShowTheModelsColourAtEveryPixel) {
         for (int row = 0; row < 256; ++row)
             for (int column = 0; column < 256; ++column) {
                 // The marker ring is drawn over the field.
-                if (std::abs(row - markerRow) < 7 && std::abs(column - markerColumn) < 7)
-                    continue;
+                if (std::abs(row - markerRow) < 7 && std::abs(column - markerColumn) < 7) continue;
                 hvc[channel.planeXComponent] = column;
                 hvc[channel.planeYComponent] = 255 - row;
                 RgbColor rgb = 0;
