@@ -50,10 +50,11 @@
 //
 // A step that needs a dialog waits for the next modal run when none runs.
 // After a failed step, and on the offscreen platform after the last step,
-// every dialog that opens, and one still running after the last step, is
-// ended at once as cancelled (item 2) and noted in errors(), so a headless
-// run never waits for a user. Offscreen, a dialog opening while the script
-// waits for another one fails the script the same way.
+// every dialog that opens is ended at once as cancelled (item 2) and noted
+// in errors(), so a headless run never waits for a user. Offscreen, the
+// script fails the same way when a dialog opens while it waits for another
+// one, when it waits for another one while a dialog stays open, and when a
+// dialog is still open after its last step.
 #pragma once
 
 #include <QImage>

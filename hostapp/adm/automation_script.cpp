@@ -127,25 +127,32 @@ struct Script::State {
             ++next;
             execute(step, dialog);
         }
-        if (!failed) checkLeftOpen();
+        if (!failed) checkStuck();
     }
 
-    // Offscreen nobody could end a dialog the script left running: once the
-    // events the last step caused have run, end it as cancelled.
-    void checkLeftOpen() {
+    // Offscreen only the script acts: when it has run its last step, or
+    // waits for another dialog, while a dialog still runs, nothing would
+    // ever move on. Once the events the last step caused have run, such a
+    // dialog is ended as cancelled and the script fails.
+    void checkStuck() {
         if (QGuiApplication::platformName() != "offscreen") return;
         QPointer<AdmDialog> open = runningDialog();
         if (!open) return;
         QMetaObject::invokeMethod(
             qApp,
-            [this, alive = std::weak_ptr<int>(lifetime), open] {
-                if (alive.expired() || !open || runningDialog() != open || next < steps.size() ||
-                    failed)
+            [this, alive = std::weak_ptr<int>(lifetime), open, at = next] {
+                if (alive.expired() || !open || runningDialog() != open || next != at || failed)
                     return;
-                errors << QString("dialog \"%1\" still open after the last step; cancelled")
-                              .arg(dialogName(open));
-                failed = true;
-                endModalRun(open, 2);
+                if (next >= steps.size()) {
+                    errors << QString("dialog \"%1\" still open after the last step; cancelled")
+                                  .arg(dialogName(open));
+                    failed = true;
+                    return endModalRun(open, 2);
+                }
+                const Step& step = steps[next];
+                if (step.verb == "wait" && dialogName(open) != step.args[0])
+                    fail(step, QString("waiting for \"%1\", but \"%2\" stays open")
+                                   .arg(step.args[0], dialogName(open)));
             },
             Qt::QueuedConnection);
     }

@@ -212,3 +212,21 @@ TEST_F(AdmTest, ReachUserSkipsItemsAPersonCouldNotReach) {
 
 } // namespace
 } // namespace admtest
+
+namespace admtest {
+namespace {
+
+// A script waiting for a dialog that cannot come while another one runs
+// (a step that should have ended it did nothing) fails instead of hanging.
+TEST_F(AdmTest, OffscreenWaitWhileAnotherDialogStaysOpenFailsInsteadOfHanging) {
+    BrADMDialogRef d = create(kDialogAll);
+    automation::Script script;
+    ASSERT_TRUE(script.load("wait Test\nclick 4\nwait Libraries\nclick 1\n", nullptr));
+    script.start();
+    EXPECT_EQ(dialogs->runModal(d), kCancel);
+    ASSERT_EQ(script.errors().size(), 1);
+    EXPECT_EQ(script.errors()[0], "line 3: waiting for \"Libraries\", but \"Test\" stays open");
+}
+
+} // namespace
+} // namespace admtest
