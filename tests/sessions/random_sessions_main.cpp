@@ -117,7 +117,8 @@ int main(int argc, char** argv) {
         actionCount += plan.Actions();
         if (!result.faults.empty()) {
             ++failures;
-            std::fputs(result.Report(plan).c_str(), stdout);
+            const std::string report = result.Report(plan);
+            std::fwrite(report.data(), 1, report.size(), stdout);
             std::fflush(stdout);
             if (stop) break;
         }

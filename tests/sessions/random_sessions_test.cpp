@@ -81,6 +81,11 @@ TEST(SessionGenerator, SessionsReachEveryItemWithEveryKindOfStep) {
             SCOPED_TRACE(item.id);
             EXPECT_TRUE(acted.count(std::to_string(item.id)));
         }
+    // Every line is one a script file holds: no control characters but tabs.
+    for (char c : all) {
+        ASSERT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n')
+            << "character " << int(c);
+    }
     for (const char* step :
          {"\nclick ", "\ndrag ", "\npress ", "\nrelease ", "\ntype ", "\nkey ", "\nchoose ",
           "\ncommit\n", "\nadvance ", "\npress-window ", "\ndrag-window ", "\nsave cancel\n",

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <random>
+#include <string_view>
 
 namespace brtest::sessions {
 namespace {
@@ -13,6 +14,9 @@ public:
     explicit Random(uint64_t seed) : engine_(seed) {}
     int Below(int n) { return n <= 0 ? 0 : static_cast<int>(engine_() % static_cast<uint64_t>(n)); }
     int Between(int low, int high) { return low + Below(high - low + 1); }
+    char Of(std::string_view characters) {
+        return characters[static_cast<std::size_t>(Below(static_cast<int>(characters.size())))];
+    }
     bool Chance(int percent) { return Below(100) < percent; }
     template <class T> const T& Of(const std::vector<T>& list) {
         return list[static_cast<std::size_t>(Below(static_cast<int>(list.size())))];
@@ -49,9 +53,9 @@ const std::vector<std::string> kNonAscii = {
 };
 const std::vector<std::string> kHues = {"R", "YR", "Y", "GY", "G", "BG", "B", "PB", "P", "RP", "N", "X"};
 // clang-format on
-constexpr const char* kDigits = "0123456789";
-constexpr const char* kHexDigits = "0123456789abcdefABCDEFgG";
-constexpr const char* kGarbage = "+-.,:/eE%#*()[]{}!?$&'\"\\|~^`<>=_;@";
+constexpr std::string_view kDigits = "0123456789";
+constexpr std::string_view kHexDigits = "0123456789abcdefABCDEFgG";
+constexpr std::string_view kGarbage = "+-.,:/eE%#*()[]{}!?$&'\"\\|~^`<>=_;@";
 
 class Generator {
 public:
@@ -168,7 +172,7 @@ private:
             break;
         case 2:
             if (r_.Chance(30)) text = "#";
-            for (int i = r_.Below(9); i > 0; --i) text += kHexDigits[r_.Below(24)];
+            for (int i = r_.Below(9); i > 0; --i) text += r_.Of(kHexDigits);
             break;
         case 3:
             text = std::to_string(r_.Below(11)) + (r_.Chance(50) ? ".5" : "") + r_.Of(kHues) +
@@ -177,7 +181,7 @@ private:
             break;
         case 4: text = std::to_string(r_.Below(10)) + ":" + std::to_string(r_.Below(10)); break;
         case 5:
-            for (int i = r_.Between(1, 8); i > 0; --i) text += kGarbage[r_.Below(35)];
+            for (int i = r_.Between(1, 8); i > 0; --i) text += r_.Of(kGarbage);
             break;
         case 6:
             for (int i = r_.Between(1, 24); i > 0; --i)
@@ -188,7 +192,7 @@ private:
             const int length = r_.Between(200, 3000);
             const bool digits = r_.Chance(50);
             for (int i = 0; i < length; ++i)
-                text += digits ? kDigits[r_.Below(10)] : static_cast<char>(r_.Between(0x20, 0x7E));
+                text += digits ? r_.Of(kDigits) : static_cast<char>(r_.Between(0x20, 0x7E));
             break;
         }
         case 8:
@@ -356,7 +360,7 @@ private:
             for (int i = r_.Between(1, 6); i > 0; --i) {
                 const int kind = r_.Below(10);
                 const std::string key =
-                    kind < 6   ? std::string(1, kDigits[r_.Below(10)])
+                    kind < 6   ? std::string(1, r_.Of(kDigits))
                     : kind < 9 ? std::string(1, static_cast<char>(r_.Between(0x41, 0x5A)))
                                : RandomKey(false);
                 Act("key " + key + " " + Id(list));
