@@ -122,8 +122,8 @@ struct Script::State {
         while (next < steps.size()) {
             const Step& step = steps[next];
             AdmDialog* dialog = runningDialog();
-            if (needsDialog(step.verb) && !dialog) return;
-            if (step.verb == "wait" && dialogName(dialog) != step.args[0]) return;
+            if (needsDialog(step.verb) && !dialog) break;
+            if (step.verb == "wait" && dialogName(dialog) != step.args[0]) break;
             ++next;
             execute(step, dialog);
         }

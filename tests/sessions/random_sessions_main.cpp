@@ -99,12 +99,12 @@ int main(int argc, char** argv) {
     auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    long long sessions = 0, pickCount = 0, actionCount = 0, failures = 0;
+    long long sessions = 0, pickCount = 0, actionCount = 0, skipped = 0, failures = 0;
     auto progress = [&](const char* what) {
-        std::printf("%s: sessions %lld (seeds %lld..%lld), picks %lld, actions %lld, failing "
-                    "%lld, %.0f s\n",
+        std::printf("%s: sessions %lld (seeds %lld..%lld), picks %lld, actions %lld (%lld on "
+                    "items out of reach, skipped), failing %lld, %.0f s\n",
                     what, sessions, firstSeed, firstSeed + sessions - 1, pickCount, actionCount,
-                    failures, elapsed());
+                    skipped, failures, elapsed());
         std::fflush(stdout);
     };
     double nextProgress = 60;
@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
         ++sessions;
         pickCount += static_cast<long long>(result.picks.size());
         actionCount += plan.Actions();
+        skipped += result.skipped;
         if (!result.faults.empty()) {
             ++failures;
             const std::string report = result.Report(plan);

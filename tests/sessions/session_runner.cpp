@@ -190,6 +190,8 @@ SessionResult RunSession(const SessionPlan& plan, const RunOptions& options) {
         const PickPlan& pick = plan.picks[i];
         result.picks.push_back(
             RunPick(pick.args, pick.script, options, "pick-" + std::to_string(i + 1) + ".txt"));
+        for (const std::string& line : Lines(result.picks.back().out))
+            result.skipped += StartsWith(line, "skipped: ") ? 1 : 0;
         for (const std::string& fault : CheckPick(pick, result.picks.back()))
             result.faults.push_back("pick " + std::to_string(i + 1) + ": " + fault);
         CheckSettingsFile(options, &result.faults);

@@ -31,6 +31,7 @@ struct PickRecord {
 struct SessionResult {
     std::vector<std::string> faults; // empty: every check held
     std::vector<PickRecord> picks;   // the generated picks, then the read-back
+    int skipped = 0;                 // steps on items a person could not reach then
     // What to replay and what happened, for a failing session.
     std::string Report(const SessionPlan& plan) const;
 };
