@@ -218,37 +218,21 @@ private:
 
     // Items a key may go to: never a push button, which Space would press.
     std::vector<SessionItem> KeyTargets() {
-        std::vector<SessionItem> targets;
-        for (const SessionItem& item : SessionItems(window_))
-            if (item.role == ItemRole::Field || item.role == ItemRole::Choice ||
-                item.role == ItemRole::Surface)
-                targets.push_back(item);
-        return targets;
+        return ItemsOf(window_, {ItemRole::Field, ItemRole::Choice, ItemRole::Surface});
     }
     // Anything but what ends the pick or hands over to the other window.
     std::vector<SessionItem> ClickTargets() {
-        std::vector<SessionItem> targets;
-        for (const SessionItem& item : SessionItems(window_))
-            if (item.role != ItemRole::Ending && item.role != ItemRole::Switch)
-                targets.push_back(item);
-        return targets;
+        return ItemsOf(window_,
+                       {ItemRole::Field, ItemRole::Choice, ItemRole::Surface, ItemRole::Button,
+                        ItemRole::SavePalette, ItemRole::PopupSlider, ItemRole::BookPopup});
     }
     // A held press stays on its item: a pop-up slider's press opens a pop-up
     // that only a drag follows.
     std::vector<SessionItem> HoldTargets() {
-        std::vector<SessionItem> targets;
-        for (const SessionItem& item : SessionItems(window_))
-            if (item.role == ItemRole::Surface || item.role == ItemRole::Choice)
-                targets.push_back(item);
-        return targets;
+        return ItemsOf(window_, {ItemRole::Surface, ItemRole::Choice});
     }
     std::vector<SessionItem> DragTargets() {
-        std::vector<SessionItem> targets;
-        for (const SessionItem& item : SessionItems(window_))
-            if (item.role == ItemRole::Surface || item.role == ItemRole::PopupSlider ||
-                item.role == ItemRole::Choice)
-                targets.push_back(item);
-        return targets;
+        return ItemsOf(window_, {ItemRole::Surface, ItemRole::PopupSlider, ItemRole::Choice});
     }
     const SessionItem& Item(int32_t id) {
         for (const SessionItem& item : SessionItems(window_))
@@ -325,8 +309,8 @@ private:
         case kClick: return Click(r_.Of(ClickTargets()));
         case kDrag: return Drag(r_.Of(DragTargets()));
         case kHold: return Hold(r_.Of(HoldTargets()));
-        case kType: return TypeInto(r_.Of(ItemsOf(window_, ItemRole::Field)));
-        case kReplace: return ReplaceText(r_.Of(ItemsOf(window_, ItemRole::Field)));
+        case kType: return TypeInto(r_.Of(ItemsOf(window_, {ItemRole::Field})));
+        case kReplace: return ReplaceText(r_.Of(ItemsOf(window_, {ItemRole::Field})));
         case kKeyAt: {
             const SessionItem target = r_.Of(KeyTargets());
             return Act("key " + RandomKey(false) + " " + Id(target.id));
@@ -336,7 +320,7 @@ private:
         case kAdvance: return Line("advance " + std::to_string(r_.Between(1, 3000)));
         case kEyedropper: return Eyedropper();
         case kCreate: return Click(Item(CreatePaletteId()));
-        case kSave: return SavePalette(r_.Of(ItemsOf(window_, ItemRole::SavePalette)));
+        case kSave: return SavePalette(r_.Of(ItemsOf(window_, {ItemRole::SavePalette})));
         default: return Switch();
         }
     }
@@ -353,7 +337,7 @@ private:
         case kHoldSlider: return Hold(Item(PageSliderId()));
         case kChooseBook:
             // One past the books there are: a choice the list does not hold.
-            return Act("choose " + Id(r_.Of(ItemsOf(window_, ItemRole::BookPopup)).id) + " " +
+            return Act("choose " + Id(r_.Of(ItemsOf(window_, {ItemRole::BookPopup})).id) + " " +
                        std::to_string(r_.Below(5)));
         case kTypeToSelect: {
             const int32_t list = ColorListId();

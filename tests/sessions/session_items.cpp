@@ -69,10 +69,10 @@ const std::vector<SessionItem>& SessionItems(Window window) {
     return window == Window::Picker ? picker : libraries;
 }
 
-std::vector<SessionItem> ItemsOf(Window window, ItemRole role) {
+std::vector<SessionItem> ItemsOf(Window window, std::initializer_list<ItemRole> roles) {
     std::vector<SessionItem> found;
     for (const SessionItem& item : SessionItems(window))
-        if (item.role == role) found.push_back(item);
+        if (std::find(roles.begin(), roles.end(), item.role) != roles.end()) found.push_back(item);
     return found;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace brtest::sessions {
@@ -30,8 +31,8 @@ struct SessionItem {
 enum class Window { Picker, Libraries };
 
 const std::vector<SessionItem>& SessionItems(Window window);
-// The items of one role in that window (in template order).
-std::vector<SessionItem> ItemsOf(Window window, ItemRole role);
+// The items of those roles in that window (in template order).
+std::vector<SessionItem> ItemsOf(Window window, std::initializer_list<ItemRole> roles);
 
 // Ids the generator addresses by what they do.
 struct WindowIds {
