@@ -26,6 +26,7 @@ struct HostOptions {
     bool elements = false;
     std::optional<uint32_t> version; // packed
     uint64_t failAllocation = 0;
+    bool failDisplayPixels = false;
     std::string cmykProfile;
     std::optional<std::filesystem::path> installFolder;
     std::optional<std::filesystem::path> image;

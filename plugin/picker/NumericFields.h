@@ -78,12 +78,16 @@ constexpr const NumericField* NumericFieldOfItem(int32_t item) {
 }
 
 namespace numeric_fields_detail {
+// Compares rows by value, not through NumericFieldOfItem: g++ cannot fold a
+// pointer's null test in a constant expression when built with sanitizers.
 constexpr bool AgreesWithChannels() {
     for (const Channel& channel : kChannels) {
-        const NumericField* field = NumericFieldOfItem(channel.fieldItem);
-        if (field == nullptr || field->kind != channel.fieldKind || field->group != channel.model ||
-            field->component != channel.component)
-            return false;
+        bool agrees = false;
+        for (const NumericField& field : kNumericFields)
+            if (field.item == channel.fieldItem)
+                agrees = field.kind == channel.fieldKind && field.group == channel.model &&
+                         field.component == channel.component;
+        if (!agrees) return false;
     }
     return true;
 }

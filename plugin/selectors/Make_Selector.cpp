@@ -7,11 +7,15 @@
 namespace {
 
 // Each class puts on its axes the components the channel table names.
+// (Rows are compared by value: g++ with sanitizers cannot fold a null test of
+// a pointer into the table in a constant expression.)
 template <class Selector> constexpr bool FollowsTable(int32_t radioItem) {
-    const Channel* channel = ChannelOfRadio(radioItem);
-    return channel != nullptr && channel->component == Selector::kSlider &&
-           channel->planeXComponent == Selector::kPlaneX &&
-           channel->planeYComponent == Selector::kPlaneY;
+    for (const Channel& channel : kChannels)
+        if (channel.radioItem == radioItem)
+            return channel.component == Selector::kSlider &&
+                   channel.planeXComponent == Selector::kPlaneX &&
+                   channel.planeYComponent == Selector::kPlaneY;
+    return false;
 }
 static_assert(FollowsTable<HSB_Hue_Selector>(PickerItem::kHsbHueRadio));
 static_assert(FollowsTable<Saturation_Selector>(PickerItem::kHsbSaturationRadio));
