@@ -277,6 +277,11 @@ void answerNextSaveDialog(const QString& path) {
     answers().saves.push_back(path);
 }
 
+void dropPendingAnswers() {
+    answers().alerts = 0;
+    answers().saves.clear();
+}
+
 void setUnexpectedAlertHandler(std::function<void(const QString&)> handler) {
     ensureHostModalAnswers();
     answers().unexpectedAlert = std::move(handler);

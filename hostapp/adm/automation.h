@@ -121,6 +121,8 @@ bool saveScreenshot(QWidget* window, const QString& path);
 // dialog with a path (empty: cancel).
 void answerNextAlert();
 void answerNextSaveDialog(const QString& path);
+// Forgets the answers queued for alerts and save dialogs that never came.
+void dropPendingAnswers();
 // Alerts nobody answered for: the handler hears the text, the alert is closed.
 void setUnexpectedAlertHandler(std::function<void(const QString&)> handler);
 // Save dialogs nobody answered for: the handler hears the prompt, the dialog

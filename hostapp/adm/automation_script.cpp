@@ -229,6 +229,9 @@ struct Script::State {
 
 Script::Script() : state_(std::make_unique<State>()) {}
 Script::~Script() {
+    // A call that ended early (a refused block, an error) leaves the answers
+    // its steps queued; the next script must not meet them.
+    dropPendingAnswers();
     setModalStartedHook(nullptr);
     setUnexpectedAlertHandler(nullptr);
     setUnexpectedSaveDialogHandler(nullptr);

@@ -127,6 +127,8 @@ int modalDepth() { return int(runs().size()); }
 
 int32_t lastOutermostEndItem() { return lastEnd(); }
 
+void forgetLastOutermostEndItem() { lastEnd() = 0; }
+
 void abandonModalRuns(AdmDialog* dialog) {
     for (Run* r : runs())
         if (r->key == dialog && !r->ended) finish(r, 2);

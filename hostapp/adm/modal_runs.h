@@ -20,8 +20,10 @@ bool isModalRunning(const AdmDialog* dialog);
 // The dialog of the innermost run, or null.
 AdmDialog* innermostModalDialog();
 int modalDepth();
-// The item id that ended the most recent outermost run (0 before any).
+// The item id that ended the most recent outermost run (0 before any, and
+// after forgetting it).
 int32_t lastOutermostEndItem();
+void forgetLastOutermostEndItem();
 // A dialog going away while it runs ends its runs as cancelled.
 void abandonModalRuns(AdmDialog* dialog);
 

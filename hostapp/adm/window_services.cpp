@@ -97,4 +97,6 @@ QWidget* documentWindow(size_t index) {
 
 int32_t lastModalEndItem() { return lastOutermostEndItem(); }
 
+void forgetLastModalEndItem() { forgetLastOutermostEndItem(); }
+
 } // namespace brhost::adm

@@ -35,7 +35,9 @@ void removeMouseWatch(BrMouseWatchRef watch);
 void setDocumentWindows(std::vector<QWidget*> windows);
 // Document window index, or null.
 QWidget* documentWindow(size_t index);
-// The id of the item that ended the most recent outermost modal run.
+// The id of the item that ended the most recent outermost modal run; 0
+// when none ran since the last forgetLastModalEndItem.
 int32_t lastModalEndItem();
+void forgetLastModalEndItem();
 
 } // namespace brhost::adm

@@ -29,4 +29,6 @@ void setDialogManagerDocumentWindows(std::vector<QWidget*> windows) {
 
 int32_t dialogManagerLastEndItem() { return adm::lastModalEndItem(); }
 
+void dialogManagerForgetLastEndItem() { adm::forgetLastModalEndItem(); }
+
 } // namespace brhost

@@ -129,6 +129,22 @@ std::optional<HostOptions> parseHostOptions(const std::string& command,
                 *why = "bad count for --fail-alloc: " + *v + " (1 is the first allocation)";
                 return std::nullopt;
             }
+        } else if (name == "--fail-alloc-from") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (!parseCount(*v, &o.failAllocationFrom)) {
+                *why = "bad count for --fail-alloc-from: " + *v + " (1 is the first allocation)";
+                return std::nullopt;
+            }
+        } else if (name == "--repeat") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            uint64_t calls = 0;
+            if (!parseCount(*v, &calls)) {
+                *why = "bad count for --repeat: " + *v + " (the number of calls, 1 or more)";
+                return std::nullopt;
+            }
+            o.repeat = calls;
         } else if (name == "--cmyk-profile") {
             auto v = value();
             if (!v) return std::nullopt;
@@ -157,6 +173,10 @@ std::optional<HostOptions> parseHostOptions(const std::string& command,
     if (o.format == PickFormat::Json) o.json = true;
     if (o.json && o.format != PickFormat::Line && o.format != PickFormat::Json) {
         *why = "--json and --format ask for two outputs; give one";
+        return std::nullopt;
+    }
+    if (o.failAllocation != 0 && o.failAllocationFrom != 0) {
+        *why = "--fail-alloc and --fail-alloc-from both choose the block to refuse; give one";
         return std::nullopt;
     }
     if (command == "about" && colourGiven) {

@@ -27,6 +27,10 @@ struct HostOptions {
     std::optional<uint32_t> version; // packed
     uint64_t failAllocation = 0;
     bool failDisplayPixels = false;
+    // A series of calls in this process (call_series.h): the first block to
+    // refuse, one more each call; and the number of calls.
+    uint64_t failAllocationFrom = 0;
+    std::optional<uint64_t> repeat;
     std::string cmykProfile;
     std::optional<std::filesystem::path> installFolder;
     std::optional<std::filesystem::path> image;

@@ -93,7 +93,7 @@ std::unique_ptr<HostSession> HostSession::open(const HostOptions& options, std::
     registerPlatformSuite(s->suites_, config, dialogManagerWindowServices());
     registerDialogManager(s->suites_);
     s->basicSuite_ = installBasicSuite(s->suites_, s->blocks_);
-    s->blocks_.failAllocation(options.failAllocation);
+    s->refuseBlock(options.failAllocation);
     s->failDisplayPixels_ = options.failDisplayPixels;
 
     s->document_ = createDocumentWindow(image, title);

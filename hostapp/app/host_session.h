@@ -35,6 +35,11 @@ public:
     const ColourEngine& colourEngine() const { return *colour_; }
     QWidget* documentWindow() const { return document_.get(); }
 
+    const BlockAccounting& blocks() const { return blocks_; }
+    DescriptorRegistry& settings() { return *descriptors_; }
+    // Refuses the n-th block the plug-in asks for from now on; 0 refuses none.
+    void refuseBlock(uint64_t n) { blocks_.failAllocation(n); }
+
     // Blocks and descriptors the plug-in never freed, as warning lines; empty
     // when there are none.
     std::string leakReport() const;

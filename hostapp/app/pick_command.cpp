@@ -42,6 +42,7 @@ int pick(HostSession& session, const HostOptions& options) {
 
     BrPickerParams params = session.pickerParams(options.colour);
     PickResult result;
+    dialogManagerForgetLastEndItem();
     result.resultCode = session.call(BR_SELECTOR_PICK, &params);
     const bool scriptOk = automation.finish(result.resultCode == BR_RESULT_OK);
 
@@ -52,16 +53,18 @@ int pick(HostSession& session, const HostOptions& options) {
                      resultCodeText(result.resultCode).c_str());
         return kExitPluginError;
     }
-    if (!scriptOk) return kExitHostError;
     result.colour.space = params.resultSpace;
     for (int i = 0; i < 4; ++i) result.colour.components[i] = params.colour[i];
     result.hex = hexOf(result.colour, session.colourEngine());
     // Escape and the Cancel button end the outermost run with item 2.
     result.outcome = dialogManagerLastEndItem() == 2 ? PickOutcome::Cancelled : PickOutcome::Ok;
 
-    if (options.json) {
-        std::fputs(pickResultJson(result).c_str(), stdout);
-    } else if (result.outcome == PickOutcome::Ok) {
+    // JSON reports what the plug-in answered even when the script failed
+    // (the exit code says so): a pick ended early by an error still hands
+    // a colour back.
+    if (options.json) std::fputs(pickResultJson(result).c_str(), stdout);
+    if (!scriptOk) return kExitHostError;
+    if (!options.json && result.outcome == PickOutcome::Ok) {
         const std::string text = pickResultFormatted(result, options.format);
         if (text.empty()) {
             std::fprintf(stderr, "brindel-host: the chosen colour has no sRGB value to print\n");

@@ -1,5 +1,6 @@
 #include "hostapp/app/plugin_call.h"
 
+#include "hostapp/app/call_series.h"
 #include "hostapp/app/exit_codes.h"
 
 #include <cstdio>
@@ -93,7 +94,7 @@ int withHostSession(const std::string& command, const std::vector<std::string>& 
             std::fprintf(stderr, "brindel-host: %s\n", why.c_str());
             return kExitHostError;
         }
-        code = body(*session, *options);
+        code = runCallSeries(*session, *options, body);
         leaks = session->leakReport();
     }
     if (options->reportLeaks && !leaks.empty()) std::fputs(leaks.c_str(), stderr);

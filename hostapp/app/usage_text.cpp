@@ -53,8 +53,23 @@ Headless and testing:
   --fail-display-pixels
                     answer every call of the display-pixels routine with an
                     error, drawing nothing
+  --fail-alloc-from N
+                    call the plug-in again and again in this process,
+                    refusing the N-th block of the first call, the (N+1)-th
+                    block of the next, and so on, until a call asks for
+                    fewer blocks than the one to refuse (it ran untouched);
+                    each call starts from the settings the first one found
+  --repeat N        call the plug-in N times in this process, each with the
+                    same colour and script (with --fail-alloc-from: at most
+                    N calls)
   --report-leaks    report blocks and descriptors the plug-in never freed
                     (always on in debug builds)
+  With --repeat or --fail-alloc-from, each call ends with one line on
+  standard output, "run I: exit=E blocks=B refused=R live-blocks=L
+  descriptors=D files=F timers=T rss-kb=K": the call's exit code, the
+  blocks it asked for and the one refused (0: none), then what the process
+  holds afterwards (live blocks and descriptors of the plug-in, open files,
+  running timers, resident memory). The host exits with the last call's code.
 
 Exit codes:
   0  the picker ended with OK (about: the box was closed)

@@ -34,4 +34,20 @@ std::optional<Descriptor> DescriptorRegistry::get(const std::string& key) {
     return it->second;
 }
 
+DescriptorRegistry::Snapshot DescriptorRegistry::snapshot() {
+    loadOnce();
+    return {entries_, persistentKeys_};
+}
+
+StoreStatus DescriptorRegistry::restore(const Snapshot& snapshot) {
+    loaded_ = true;
+    entries_ = snapshot.entries;
+    persistentKeys_ = snapshot.persistentKeys;
+    if (!store_) return {};
+    DescriptorEntries persistent;
+    for (const std::string& key : persistentKeys_)
+        if (auto it = entries_.find(key); it != entries_.end()) persistent.emplace(*it);
+    return store_->save(persistent);
+}
+
 } // namespace brhost

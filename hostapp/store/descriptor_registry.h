@@ -23,6 +23,17 @@ public:
     // A copy of the entry, or nothing.
     std::optional<Descriptor> get(const std::string& key);
 
+    // Everything the registry holds, and the way back to it: for a series
+    // of calls that must each start from the same settings.
+    struct Snapshot {
+        DescriptorEntries entries;
+        std::set<std::string> persistentKeys;
+    };
+    Snapshot snapshot();
+    // Holds exactly the snapshot's entries again, and writes its persistent
+    // ones to the store in place of what it holds.
+    StoreStatus restore(const Snapshot& snapshot);
+
 private:
     void loadOnce();
 

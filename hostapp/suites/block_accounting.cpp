@@ -12,7 +12,10 @@ BrErr BlockAccounting::allocate(size_t size, void** block) {
     if (!block) return BR_ERR_BAD_PARAMETER;
     *block = nullptr;
     ++allocations_;
-    if (failAt_ != 0 && allocations_ == failAt_) return BR_ERR_NO_MEMORY;
+    if (failAt_ != 0 && allocations_ == failAt_) {
+        ++refusals_;
+        return BR_ERR_NO_MEMORY;
+    }
     // A zero-byte request still gets a distinct block the plug-in can free.
     void* p = std::malloc(size ? size : 1);
     if (!p) return BR_ERR_NO_MEMORY;

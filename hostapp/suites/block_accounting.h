@@ -26,6 +26,8 @@ public:
     void failAllocation(uint64_t n);
 
     uint64_t allocations() const { return allocations_; }
+    // Requests answered '!MEM' because they were the one chosen to fail.
+    uint64_t refusals() const { return refusals_; }
     size_t liveBlocks() const { return live_.size(); }
     size_t liveBytes() const;
 
@@ -33,6 +35,7 @@ private:
     std::unordered_map<void*, size_t> live_;
     uint64_t allocations_ = 0;
     uint64_t failAt_ = 0;
+    uint64_t refusals_ = 0;
 };
 
 } // namespace brhost

@@ -73,9 +73,15 @@ void Brindel::Pick() {
         RunPickLoop(*params);
         return true;
     });
+    if (completed) return;
+    // The pick ends normally (result 0) after an error, so the host takes
+    // the block's colour: hand back the incoming one, as a Cancel would,
+    // rather than a colour the user never confirmed (the picker's colour is
+    // written when the user switches to the libraries window).
+    host::WriteBack(*params, fIncoming->colour, params->sourceSpace);
     // A host without the ADM Basic suite cannot show the alert either: the
     // pick still ends normally.
-    if (!completed) host::GuardedCall([] { adm::Basic().alert(kUnknownErrorAlert); });
+    host::GuardedCall([] { adm::Basic().alert(kUnknownErrorAlert); });
 }
 
 void Brindel::RunPickLoop(PickerParams& params) {

@@ -6,8 +6,11 @@
 //   ends cleanly; the allocation-failure test refuses each in turn):
 //     the plug-in object (Brindel), its incoming colour and colour state,
 //     every window (Dialog_Runner and its subclasses), every control
-//     (Control_Runner, Radio_Button_Group), the preferences (QbPrefs) and
-//     the system-registry reader.
+//     (Control_Runner, Radio_Button_Group), the selectors and their update
+//     checks, the colour field's and slider's pixel buffers, the book
+//     catalogue (QbColorLibraries), the preferences (QbPrefs) and the
+//     system-registry reader. A whole pick through both windows asks for
+//     about 70 of them.
 //   process heap (std::vector, std::unique_ptr, DynaArray through FastAlloc;
 //   a failure throws std::bad_alloc or SMemoryException, which the guards
 //   turn into the same clean end, but the host never sees the request):
@@ -15,10 +18,13 @@
 //     2.1 MB, plus about 2.1 MB more while its builder runs; and the registry
 //     of handles): it is built outside any call too (tests, benchmarks,
 //     tools), where there is no basic suite to ask;
-//     colour-book pages and the file bytes read for a book: growable raw
-//     storage whose size the file decides;
+//     colour-book pages and the file bytes read for a book, the books the
+//     catalogue found and the page slider's band colours: growable raw
+//     storage whose size the files decide;
 //     generated palettes and the file lists of folder searches: growable
-//     vectors handed between layers by value.
+//     vectors handed between layers by value;
+//     texts (std::string) made while formatting numbers, hexadecimal and
+//     paths: short-lived, sized by what they hold.
 // Owners hold host-block objects in std::unique_ptr (the class's operator
 // delete gives the block back); a raw pointer to a control is right only
 // where the host item owns it and deletes it from its destroy procedure.

@@ -4,6 +4,7 @@
 // processes.
 #include "plugin_run_fixture.h"
 
+#include "PaletteRequest.h"
 #include "colour/ColorRecord.h"
 #include "colour/ConversionContext.h"
 #include "colour/HvcConversions.h"
@@ -195,6 +196,28 @@ TEST_F(PaletteHost, SortOrderRebuildsTheShownPalette) {
     const HvcColor base = Hvc(40, 120, 200);
     ExpectGridShows(QImage(QString::fromStdString(shot.string())),
                     Printed(run, PickerItem::kPaletteGrid), Expected(Range, base, base, CVH));
+}
+
+// "Only Web Colors" snaps what the window shows, but the result colours the
+// palette is built around take the base colours' components only: the
+// palette is the one of the colour as given, and brindel palette gives the
+// same with --web-only.
+TEST_F(PaletteHost, OnlyWebColorsLeavesThePaletteAsTheCommandLineToolBuildsIt) {
+    const fs::path saved = folder_ / "web.aco";
+    const HostRun run =
+        Run("pick", {"--rgb", "200,60,40"},
+            "wait Brindel\nclick 1036\nexpect 1036 value 1\nexpect 1119 text CC3333\n"
+            "click 1079\nsave " +
+                saved.string() + "\nclick 1105\nclick 1\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+
+    brindel::PaletteRequest request;
+    request.base = ColorRecord(kRGBSpace, 200, 60, 40);
+    request.second = request.base;
+    const HvcColor base = Hvc(200, 60, 40);
+    const std::vector<uint8_t> expected = FileOf(Expected(Range, base, base, HVC));
+    EXPECT_EQ(Bytes(saved), expected);
+    EXPECT_EQ(FileOf(brindel::BuildPalette(request, space)), expected);
 }
 
 TEST_F(PaletteHost, SectionsGrowAndShrinkTheWindow) {

@@ -40,7 +40,9 @@ Settings (the palette panel's, with its defaults):
   --accuracy X         Range and Proportional: the tolerance, 0.5..5.0 (default 0.5)
   --depth N            lattice fineness, 0..100 % (default 100)
   --order ORDER        sort order: HVC (default), HCV, CHV, CVH, VCH or VHC
-  --web-only           Only Web Colors: the base colours snap to web-safe RGB
+  --web-only           Only Web Colors, accepted as the window's check box: it
+                       snaps what the window shows, never the palette it
+                       builds, so the colours are the same without it
 
 Output:
   -o, --output FILE    write FILE in the format of its extension: .aco (version 1

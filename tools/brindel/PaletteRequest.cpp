@@ -126,25 +126,24 @@ std::optional<PaletteRequest> ReadPaletteRequest(const Arguments& args, std::str
         *error = "--second is used only with --mode proportional";
         return std::nullopt;
     }
-    request.webOnly = args.Has("--web-only");
     return request;
 }
 
-HvcColor BaseEntry(const ColorRecord& colour, bool webOnly) {
-    ColorRecord held = colour;
-    held.SetWebOnly(webOnly);
-    return held.AsHvcColor();
+HvcColor BaseEntry(const ColorRecord& colour) {
+    // The window copies its base colours into result colours, which take the
+    // space and components only: Only Web Colors never reaches the palette.
+    return colour.AsHvcColor();
 }
 
 std::vector<HvcColor> BuildPalette(const PaletteRequest& request, int32_t hvcHandle) {
-    const HvcColor first = BaseEntry(request.base, request.webOnly);
-    const HvcColor second = BaseEntry(request.second, request.webOnly);
+    const HvcColor first = BaseEntry(request.base);
+    const HvcColor second = BaseEntry(request.second);
     const Palette_Spec spec = MakePaletteSpec(request.settings, first, second);
     return GeneratePalette(spec, hvcHandle, request.order);
 }
 
 std::string PaletteTitle(const PaletteRequest& request) {
-    const std::string from = MunsellText(BaseEntry(request.base, request.webOnly));
+    const std::string from = MunsellText(BaseEntry(request.base));
     switch (request.settings.mode) {
     case AutoRange: return "Auto-Range from " + from;
     case Proportional:
@@ -152,8 +151,7 @@ std::string PaletteTitle(const PaletteRequest& request) {
                FloatToText(FieldKind::PaletteProportion,
                            static_cast<float>(request.settings.proportion))
                    .substr(2) +
-               " between " + from + " and " +
-               MunsellText(BaseEntry(request.second, request.webOnly));
+               " between " + from + " and " + MunsellText(BaseEntry(request.second));
     case Range:
     default: return "Range " + std::to_string(request.settings.contrast) + " from " + from;
     }

@@ -19,7 +19,6 @@ struct PaletteRequest {
     Palette_Order order = HVC;
     ColorRecord base;   // "From:", or the first of "Between:"
     ColorRecord second; // the second of "Between:" (Proportional); else the base again
-    bool webOnly = false;
 };
 
 // The options of the request (--mode, --contrast, --proportion, --accuracy,
@@ -28,9 +27,10 @@ struct PaletteRequest {
 // Nothing, with a one-line reason naming the option, otherwise.
 std::optional<PaletteRequest> ReadPaletteRequest(const Arguments& args, std::string* error);
 
-// The base colours as the panel's generation entries: the colour's HVC
-// form, snapped to web-safe RGB first with Only Web Colors.
-HvcColor BaseEntry(const ColorRecord& colour, bool webOnly);
+// A base colour as the panel's generation entry: the colour's HVC form,
+// never snapped (the window's Only Web Colors changes what it shows, not
+// the palette it builds).
+HvcColor BaseEntry(const ColorRecord& colour);
 
 // GeneratePalette over the settings, the two entries and the order.
 std::vector<HvcColor> BuildPalette(const PaletteRequest& request, int32_t hvcHandle);

@@ -78,6 +78,39 @@ TEST(HostOptions, DefaultsAndInlineValues) {
     EXPECT_FALSE(parseHostOptions("about", {"--rgb", "1,2,3"}, &why));
 }
 
+// A series of calls: how many, and which block its first call refuses. A
+// count of 0 or a second way of choosing the refused block is refused.
+TEST(HostOptions, CallSeries) {
+    std::string why;
+    auto o = parseHostOptions("pick", {"--repeat", "1000", "--fail-alloc-from=3"}, &why);
+    ASSERT_TRUE(o) << why;
+    EXPECT_EQ(o->repeat, 1000u);
+    EXPECT_EQ(o->failAllocationFrom, 3u);
+    EXPECT_EQ(o->failAllocation, 0u);
+    o = parseHostOptions("about", {}, &why);
+    ASSERT_TRUE(o) << why;
+    EXPECT_FALSE(o->repeat);
+    EXPECT_EQ(o->failAllocationFrom, 0u);
+
+    struct Bad {
+        std::vector<std::string> args;
+        const char* why;
+    };
+    const std::array<Bad, 5> bad = {{
+        {{"--repeat", "0"}, "bad count for --repeat: 0"},
+        {{"--repeat", "-3"}, "bad count for --repeat: -3"},
+        {{"--repeat"}, "--repeat needs a value"},
+        {{"--fail-alloc-from", "x"}, "bad count for --fail-alloc-from: x"},
+        {{"--fail-alloc", "4", "--fail-alloc-from", "1"}, "give one"},
+    }};
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.why);
+        why.clear();
+        EXPECT_FALSE(parseHostOptions("pick", b.args, &why));
+        EXPECT_NE(why.find(b.why), std::string::npos) << why;
+    }
+}
+
 TEST(PickResult, LineAndJsonForEachOutcome) {
     PickResult r;
     r.colour.space = BR_SPACE_CMYK;

@@ -51,5 +51,29 @@ TEST_F(DescriptorRegistryTest, GetAnswersACopy) {
     EXPECT_FALSE(registry.get("missing"));
 }
 
+// A restored snapshot brings back changed, removed and added entries alike,
+// in memory and in the file, and keeps session-only entries out of the file.
+TEST_F(DescriptorRegistryTest, RestoredSnapshotUndoesEveryChangeInMemoryAndFile) {
+    const Descriptor before = testing::descriptorWith(1, {1, 2, 3});
+    const Descriptor after = testing::descriptorWith(1, {9});
+    DescriptorStore store(file());
+    DescriptorRegistry registry(&store);
+    ASSERT_TRUE(registry.add("changed", before, true).ok);
+    ASSERT_TRUE(registry.add("session", before, false).ok);
+    const DescriptorRegistry::Snapshot snapshot = registry.snapshot();
+
+    ASSERT_TRUE(registry.add("changed", after, true).ok);
+    ASSERT_TRUE(registry.add("added", after, true).ok);
+    ASSERT_TRUE(registry.add("session", after, true).ok);
+    ASSERT_TRUE(registry.restore(snapshot).ok);
+
+    EXPECT_EQ(registry.get("changed"), before);
+    EXPECT_EQ(registry.get("session"), before);
+    EXPECT_FALSE(registry.get("added"));
+    const DescriptorEntries stored = DescriptorStore(file()).load();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.at("changed"), before);
+}
+
 } // namespace
 } // namespace brhost

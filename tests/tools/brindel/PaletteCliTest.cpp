@@ -23,14 +23,12 @@ struct Case {
 };
 
 PanelSettings Panel(Palette_Mode mode, int32_t contrast, double accuracy, double proportion,
-                    int32_t depth, Palette_Order order, ColorRecord base, ColorRecord second = {},
-                    bool webOnly = false) {
+                    int32_t depth, Palette_Order order, ColorRecord base, ColorRecord second = {}) {
     PanelSettings p;
     p.settings = {mode, depth, contrast, accuracy, proportion};
     p.order = order;
     p.base = base;
     p.second = second;
-    p.webOnly = webOnly;
     return p;
 }
 
@@ -52,7 +50,7 @@ TEST_F(PaletteCliTest, GivesTheColoursOfTheWindowsCreatePaletteForTheSameSetting
           "2.5", "--order", "HCV"},
          Panel(Proportional, 20, 0.5, 2.5f, 100, HCV, navy, straw)},
         {{"--base", "rgb(10,200,130)", "--web-only", "--contrast", "30"},
-         Panel(Range, 30, 0.5, 1.0, 100, HVC, ColorRecord(kRGBSpace, 10, 200, 130), {}, true)},
+         Panel(Range, 30, 0.5, 1.0, 100, HVC, ColorRecord(kRGBSpace, 10, 200, 130))},
         {{"--base", "lab(50,20,-30)", "--contrast", "30", "--accuracy", "5", "--depth", "0",
           "--order", "VCH"},
          Panel(Range, 30, 5.0, 1.0, 0, VCH, ColorRecord(kLabSpace, 128, 148, 98))},

@@ -16,14 +16,11 @@ struct PanelSettings {
     Palette_Order order = HVC;
     ColorRecord base;
     ColorRecord second;
-    bool webOnly = false;
 };
 
 inline std::vector<HvcColor> WindowPalette(const PanelSettings& panel, int32_t hvcHandle) {
     ColorRecord first = panel.base,
                 second = panel.settings.mode == Proportional ? panel.second : panel.base;
-    first.SetWebOnly(panel.webOnly);
-    second.SetWebOnly(panel.webOnly);
     const HvcColor firstEntry = first.AsHvcColor(), secondEntry = second.AsHvcColor();
     return GeneratePalette(MakePaletteSpec(panel.settings, firstEntry, secondEntry), hvcHandle,
                            panel.order);
