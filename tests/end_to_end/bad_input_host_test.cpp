@@ -12,6 +12,7 @@
 #include <array>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 
 namespace brtest {
