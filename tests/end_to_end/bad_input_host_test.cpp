@@ -164,54 +164,28 @@ TEST_F(BadInputHost, FarOutsideGesturesAndStrayKeysEndAtTheEdges) {
         std::string steps;
         const char* hex; // what OK answers for --rgb 200,50,10
     };
+    const std::string field = Id(PickerItem::kColorField);
     const std::array<Case, 4> cases{{
         {"field to far top-left: no saturation, full brightness",
-         "drag " + Id(PickerItem::kColorField) + " 130 130 " + nearFar + " " + nearFar +
-             " 3
-             ",
-             "#FFFFFF"},
+         "drag " + field + " 130 130 " + nearFar + " " + nearFar + " 3\n", "#FFFFFF"},
         {"field to far bottom-right: full saturation, no brightness",
-         "drag " + Id(PickerItem::kColorField) + " 130 130 " + far + " " + far +
-             " 3
-             ",
-             "#000000"},
+         "drag " + field + " 130 130 " + far + " " + far + " 3\n", "#000000"},
         {"red slider far down, field far up and right",
-         "click " + Id(PickerItem::kRedRadio) +
-             "
-             drag " + Id(PickerItem::kChannelSlider) +
-             " 20 100 20 " +
-             far +
-             " 3
-             drag " + Id(PickerItem::kColorField) + " 130 130 " + far +
-                                                              " " +
-             nearFar +
-             " 3
-             ",
-             "#00FFFF"},
+         "click " + Id(PickerItem::kRedRadio) + "\ndrag " + Id(PickerItem::kChannelSlider) +
+             " 20 100 20 " + far + " 3\ndrag " + field + " 130 130 " + far + " " + nearFar + " 3\n",
+         "#00FFFF"},
         {"clicks far outside and keys on items that take none",
-         "click " + Id(PickerItem::kQuickSwatches) + " " + far + " " + nearFar +
-             "
-             click " +
-             Id(PickerItem::kLogo) +
-             " " + nearFar + " " + far +
-             "
-             key Up " +
-             Id(PickerItem::kColorField) +
-             "
-             key Left " + Id(PickerItem::kChannelSlider) +
-             "
-             key Delete " + Id(PickerItem::kQuickSwatches) + " key x " +
-             Id(PickerItem::kSelectedColor) +
-             "
-             key Tab key Backspace ",
-             "#C8320A"},
+         "click " + Id(PickerItem::kQuickSwatches) + " " + far + " " + nearFar + "\nclick " +
+             Id(PickerItem::kLogo) + " " + nearFar + " " + far + "\nkey Up " + field +
+             "\nkey Left " + Id(PickerItem::kChannelSlider) + "\nkey Delete " +
+             Id(PickerItem::kQuickSwatches) + "\nkey x " + Id(PickerItem::kSelectedColor) +
+             "\nkey Tab\nkey Backspace\n",
+         "#C8320A"},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const HostRun run =
-            Run("pick", {"--rgb", "200,50,10", "--json"}, "wait Brindel
-" + c.steps + "click 1
-");
+            Run("pick", {"--rgb", "200,50,10", "--json"}, "wait Brindel\n" + c.steps + "click 1\n");
         ExpectCleanEnd(run);
         EXPECT_EQ(run.JsonText("hex"), c.hex) << run.out;
     }
