@@ -93,10 +93,9 @@ bool takeBlocks(const BrBasicSuite* basic, bool leakOne) {
 
 // The faults behind the sanitizer modes, out of sight of the optimiser.
 void commitFault(const std::string& kind) {
-    static void* volatile lost = nullptr;
     if (kind == "heap-leak") {
-        lost = std::malloc(48);
-        lost = nullptr;
+        void* volatile lost = std::malloc(48);
+        (void)lost;
     } else if (kind == "heap-overflow") {
         char* volatile bytes = static_cast<char*>(std::malloc(8));
         bytes[8] = 1;
