@@ -75,15 +75,22 @@ struct Map {
 const char* const kNames[12] = {"HSB H", "HSB S", "HSB B", "RGB R", "RGB G", "RGB B",
                                 "Lab L", "Lab a", "Lab b", "HVC H", "HVC V", "HVC C"};
 
-void BM_FieldAndSlider(benchmark::State& state) {
-    host::SetCurrentBasicSuite(&kHeapSuite);
+Bench_Owner& TheOwner() {
     static Bench_Owner owner;
+    return owner;
+}
+
+// One repaint of the field and the slider per iteration, the channel's
+// selector first given to `beforeEach`.
+template <typename BeforeEach> void Repaint(benchmark::State& state, BeforeEach beforeEach) {
+    host::SetCurrentBasicSuite(&kHeapSuite);
     const int32_t radio = static_cast<int32_t>(state.range(0));
     state.SetLabel(kNames[radio - PickerItem::kFirstChannelRadio]);
-    const std::unique_ptr<Color_Selector> selector = MakeSelector(radio, owner);
+    const std::unique_ptr<Color_Selector> selector = MakeSelector(radio, TheOwner());
     Map plane(kSide, kSide), slider(kSliderWidth, kSide);
     plane.map.imageMode = slider.map.imageMode = selector->PixelMode();
     for (auto _ : state) {
+        beforeEach(*selector);
         selector->RenderPlane(plane.map);
         selector->RenderSlider(slider.map);
         benchmark::DoNotOptimize(plane.bytes.data());
@@ -92,8 +99,28 @@ void BM_FieldAndSlider(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * (kPixels + kSliderWidth * kSide));
 }
+
+void BM_FieldAndSlider(benchmark::State& state) {
+    Repaint(state, [](Color_Selector&) {});
+}
 BENCHMARK(BM_FieldAndSlider)
     ->DenseRange(PickerItem::kFirstChannelRadio, PickerItem::kLastChannelRadio)
+    ->Unit(benchmark::kMicrosecond);
+
+// The HVC fields cost what their share of the gamut costs: the same repaint
+// with the slider moved one step on every iteration, so the time is the
+// mean over every slider value rather than that of one colour.
+void BM_HvcFieldAndSliderEverySliderValue(benchmark::State& state) {
+    const SelectorValues start = TheOwner().hvc;
+    int32_t value = 0;
+    Repaint(state, [&value](Color_Selector& selector) {
+        selector.SetSliderValue(value);
+        value = (value + 1) & 0xFF;
+    });
+    TheOwner().hvc = start;
+}
+BENCHMARK(BM_HvcFieldAndSliderEverySliderValue)
+    ->DenseRange(PickerItem::kHvcHueRadio, PickerItem::kHvcChromaRadio)
     ->Unit(benchmark::kMicrosecond);
 
 // Reference: LittleCMS, 8-bit Lab (D50) -> 8-bit sRGB for the field's pixels.

@@ -20,6 +20,11 @@
 //                             on real time again)
 //   advance MS                move virtual time on by MS milliseconds,
 //                             firing the timers due on the way in order
+//   reach user|any            user: from here on, a pointer or key step on
+//                             an item a person could not reach (hidden,
+//                             disabled, outside the window) is skipped and
+//                             written as "skipped: line N: item ID WHY";
+//                             any (the default): every item is acted on
 //   type ID TEXT              focus item ID and type TEXT (rest of the line)
 //   key NAME [ID]             press a key at item ID (default: the focused
 //                             control): Return, Escape, Tab, Up, Down, Left,
@@ -46,9 +51,10 @@
 // A step that needs a dialog waits for the next modal run when none runs.
 // After a failed step, and on the offscreen platform after the last step,
 // every dialog that opens is ended at once as cancelled (item 2) and noted
-// in errors(), so a headless run never waits for a user. Offscreen, a dialog
-// opening while the script waits for another one fails the script the same
-// way.
+// in errors(), so a headless run never waits for a user. Offscreen, the
+// script fails the same way when a dialog opens while it waits for another
+// one, when it waits for another one while a dialog stays open, and when a
+// dialog is still open after its last step.
 #pragma once
 
 #include <QImage>

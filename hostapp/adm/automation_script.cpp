@@ -3,10 +3,12 @@
 #include "hostapp/adm/automation.h"
 
 #include "hostapp/adm/adm_dialog.h"
+#include "hostapp/adm/item_widget.h"
 #include "hostapp/adm/modal_runs.h"
 #include "hostapp/adm/window_services.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 
 #include <cmath>
 #include <cstdio>
@@ -24,7 +26,24 @@ struct Step {
 
 bool needsDialog(const QString& verb) {
     return verb != "alert" && verb != "save" && verb != "press-window" && verb != "drag-window" &&
-           verb != "release-window" && verb != "clock" && verb != "advance";
+           verb != "release-window" && verb != "clock" && verb != "advance" && verb != "reach";
+}
+
+// Steps a person does with the pointer or keyboard on one item (the first
+// argument); "key" only when it names an item.
+bool actsOnItem(const Step& step) {
+    static const QStringList verbs = {"click", "drag", "press", "release", "type", "choose"};
+    return verbs.contains(step.verb) || (step.verb == "key" && step.args.size() > 1);
+}
+
+// Why a person could not act on the item now (hidden, disabled, or lying
+// outside the window), or an empty text when they could.
+QString unreachable(AdmDialog* dialog, ItemWidget* item) {
+    if (!item->isVisibleTo(dialog)) return "hidden";
+    if (!item->isEnabled()) return "disabled";
+    if (!dialog->rect().intersects(QRect(item->mapTo(dialog, QPoint(0, 0)), item->size())))
+        return "out of view";
+    return {};
 }
 
 int keyNamed(const QString& name, QString* text) {
@@ -63,7 +82,7 @@ bool arityOk(const QString& verb, qsizetype n) {
         {"screenshot", 1, 1},   {"press-window", 2, 2},   {"drag-window", 4, 5},
         {"release-window", 2, 2}, {"alert", 1, 1},        {"save", 1, 1},
         {"end", 1, 1},          {"press", 1, 3},          {"release", 1, 3},
-        {"clock", 1, 1},        {"advance", 1, 1},
+        {"clock", 1, 1},        {"advance", 1, 1},        {"reach", 1, 1},
     };
     // clang-format on
     for (const A& a : table)
@@ -78,6 +97,10 @@ struct Script::State {
     size_t next = 0;
     QStringList errors;
     bool failed = false;
+    // "reach user": steps on items a person could not act on are skipped.
+    bool userReach = false;
+    // Checks queued on the event loop hold this weakly: the script may be gone.
+    std::shared_ptr<int> lifetime = std::make_shared<int>(0);
     std::function<void(const QString&)> output = [](const QString& line) {
         std::fputs((line + "\n").toLocal8Bit().constData(), stdout);
         std::fflush(stdout);
@@ -99,11 +122,51 @@ struct Script::State {
         while (next < steps.size()) {
             const Step& step = steps[next];
             AdmDialog* dialog = runningDialog();
-            if (needsDialog(step.verb) && !dialog) return;
-            if (step.verb == "wait" && dialogName(dialog) != step.args[0]) return;
+            if (needsDialog(step.verb) && !dialog) break;
+            if (step.verb == "wait" && dialogName(dialog) != step.args[0]) break;
             ++next;
             execute(step, dialog);
         }
+        if (!failed) checkStuck();
+    }
+
+    // Offscreen only the script acts: when it has run its last step, or
+    // waits for another dialog, while a dialog still runs, nothing would
+    // ever move on. Once the events the last step caused have run, such a
+    // dialog is ended as cancelled and the script fails.
+    void checkStuck() {
+        if (QGuiApplication::platformName() != "offscreen") return;
+        QPointer<AdmDialog> open = runningDialog();
+        if (!open) return;
+        QMetaObject::invokeMethod(
+            qApp,
+            [this, alive = std::weak_ptr<int>(lifetime), open, at = next] {
+                if (alive.expired() || !open || runningDialog() != open || next != at || failed)
+                    return;
+                if (next >= steps.size()) {
+                    errors << QString("dialog \"%1\" still open after the last step; cancelled")
+                                  .arg(dialogName(open));
+                    failed = true;
+                    return endModalRun(open, 2);
+                }
+                const Step& step = steps[next];
+                if (step.verb == "wait" && dialogName(open) != step.args[0])
+                    fail(step, QString("waiting for \"%1\", but \"%2\" stays open")
+                                   .arg(step.args[0], dialogName(open)));
+            },
+            Qt::QueuedConnection);
+    }
+
+    // True when the step may go on; notes a skipped one.
+    bool reachable(const Step& step, AdmDialog* dialog) {
+        if (!userReach || !actsOnItem(step)) return true;
+        const int32_t id = step.verb == "key" ? step.args[1].toInt() : step.args[0].toInt();
+        ItemWidget* item = dialog ? dialog->item(id) : nullptr;
+        if (!item) return true; // reported as a missing item
+        const QString why = unreachable(dialog, item);
+        if (why.isEmpty()) return true;
+        output(QString("skipped: line %1: item %2 %3").arg(step.line).arg(id).arg(why));
+        return false;
     }
 
     void execute(const Step& step, AdmDialog* dialog) {
@@ -116,6 +179,7 @@ struct Script::State {
         };
         const QString& verb = step.verb;
         if (verb == "wait") return;
+        if (!reachable(step, dialog)) return;
         if (verb == "click") {
             const int id = num(0);
             std::optional<QPoint> at;
@@ -129,6 +193,10 @@ struct Script::State {
             const bool done =
                 verb == "press" ? pressItem(dialog, id, at) : releaseItem(dialog, id, at);
             if (ok && !done) fail(step, "no item " + step.args[0]);
+        } else if (verb == "reach") {
+            if (step.args[0] != "user" && step.args[0] != "any")
+                return fail(step, "reach is user or any, not " + step.args[0]);
+            userReach = step.args[0] == "user";
         } else if (verb == "clock") {
             if (step.args[0] != "virtual" && step.args[0] != "real")
                 return fail(step, "the clock is virtual or real, not " + step.args[0]);

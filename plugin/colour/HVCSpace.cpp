@@ -10,12 +10,14 @@ namespace {
 // The ramps of the built-in table hold about 593,000 entries: reserving
 // room for them all up front keeps building from moving the storage.
 constexpr std::size_t kRampEntriesReserve = 600 * 1024;
-// Entries after the last ramp of the lookup copy: a lookup loads each entry
-// as four bytes.
-constexpr int32_t kLookupGuard = 1;
 constexpr uint16_t kHueCount = 40;
 constexpr uint16_t kValueCount = 10;
 constexpr uint16_t kChromaCount = 25;
+// Entries after the last ramp of the lookup copy: a lookup loads each entry
+// as four bytes, and a run along hue or value reads the two entries of its
+// chroma step (at most kChromaCount - 2 past a cell's start) for every cell
+// before it knows whether the cell holds them.
+constexpr int32_t kLookupGuard = kChromaCount - 1;
 } // namespace
 
 // Expands the built-in table into a model. It holds what only building
@@ -89,6 +91,23 @@ void HvcModelBuilder::BuildChromaSteps() {
                                 FloorToInt((f - 1.0f) / chromaScale),
                                 f <= 1.0f};
     }
+    for (int32_t c = 0; c < 256; ++c) {
+        const ChromaStep& step = model.chromaSteps[c];
+        model.firstTermWeights[c] = step.firstStep ? step.b : step.w;
+        model.secondTermWeights[c] = step.firstStep ? step.oneMinusB : step.oneMinusW;
+    }
+    // Every byte of the first step blends the first entry with the grey;
+    // later bytes blend entries e0 and e1.
+    auto sameTerms = [this](int32_t c, int32_t d) {
+        const ChromaStep& x = model.chromaSteps[c];
+        const ChromaStep& y = model.chromaSteps[d];
+        if (x.firstStep || y.firstStep) return x.firstStep == y.firstStep;
+        return x.e0 == y.e0 && x.e1 == y.e1;
+    };
+    model.sameTermsEnd[255] = 256;
+    for (int32_t c = 254; c >= 0; --c)
+        model.sameTermsEnd[c] =
+            sameTerms(c, c + 1) ? model.sameTermsEnd[c + 1] : static_cast<uint16_t>(c + 1);
 }
 
 void HvcModelBuilder::BuildTableLists() {
@@ -207,17 +226,17 @@ void HvcModelBuilder::BuildColumn(int32_t i) {
     SetLimit(i, 255, 1);
 }
 
-// The lookup copy: the ramps ordered value by value, so a plane row of one
-// value (the value and chroma planes) reads neighbouring memory instead of
-// one page per hue column.
+// The lookup copy: the ramps hue by hue, as they were built, in storage of
+// their exact size with the guard after them. A run along value (the rows of
+// the chroma field) reads neighbouring cells.
 void HvcModelBuilder::CopyInLookupOrder() {
     const int32_t total = static_cast<int32_t>(ramps.size());
     model.lookupEntries.reset(new Rgb8[static_cast<std::size_t>(total) + kLookupGuard]);
     model.lookupEntryCount = total;
     Rgb8* copy = model.lookupEntries.get();
     int32_t next = 0;
-    for (int32_t value = 0; value < 256; ++value)
-        for (int32_t hue = 0; hue < 256; ++hue) {
+    for (int32_t hue = 0; hue < 256; ++hue)
+        for (int32_t value = 0; value < 256; ++value) {
             const int32_t cell = HVCSpace::CellIndex(hue, value);
             int32_t count = 0;
             if (value < 255) {

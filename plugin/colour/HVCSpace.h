@@ -76,21 +76,31 @@ public:
     const uint8_t* ChromaLimits() const { return chromaLimit; }
 
     // For lookups: per cell its start in LookupEntries() << 8 | chromaLimit,
-    // the one load a lookup needs, indexed value * 256 + hue: the rows of the
-    // planes a selector paints hold one value, so their cells lie side by
-    // side. LookupEntries() holds the cells' ramps (entry e being chroma step
-    // e + 1) in that order, each cell's ramp running up to the next cell's
-    // start; value 255 holds none and points at entry 0. A guard entry
-    // follows the last (entries are loaded four bytes at a time).
+    // the one load a lookup needs, indexed hue * 256 + value: the cells of
+    // one hue lie side by side, value by value. LookupEntries() holds the
+    // cells' ramps (entry e being chroma step e + 1) in that order, each
+    // cell's ramp running up to the next cell's start; value 255 holds none
+    // and points at entry 0. Zero guard entries follow the last (entries are
+    // loaded four bytes at a time, and runs read entries of cells that may
+    // not hold them).
     const uint32_t* PackedCells() const { return packedCells; }
     const Rgb8* LookupEntries() const { return lookupEntries.get(); }
     // The ramps' entries, without the guard entry after them.
     int32_t LookupEntryCount() const { return lookupEntryCount; }
     static int32_t PackedIndex(int32_t hue, int32_t value) {
-        return (value & 0xFF) << 8 | (hue & 0xFF);
+        return (hue & 0xFF) << 8 | (value & 0xFF);
     }
 
     const ChromaStep& StepOfChroma(int32_t chroma) const { return chromaSteps[chroma & 0xFF]; }
+
+    // For runs along chroma in one cell, where neighbouring bytes blend the
+    // same two terms with weights that differ: per chroma byte the weight of
+    // the first term (the cell's first entry on the first step, entry e0
+    // after it) and of the second (the grey, or entry e1), as arrays, and
+    // the end of the run of bytes from it that blend the same two terms.
+    const float* FirstTermWeights() const { return firstTermWeights; }
+    const float* SecondTermWeights() const { return secondTermWeights; }
+    int32_t SameTermsEnd(int32_t chroma) const { return sameTermsEnd[chroma & 0xFF]; }
 
     // The storage the model holds while it lives, in bytes.
     std::size_t HeldBytes() const;
@@ -107,4 +117,7 @@ private:
     uint8_t chromaLimit[kCells];
     uint32_t packedCells[kCells];
     ChromaStep chromaSteps[256];
+    alignas(16) float firstTermWeights[256];
+    alignas(16) float secondTermWeights[256];
+    uint16_t sameTermsEnd[256];
 };

@@ -1,38 +1,17 @@
 #include "selectors/HVC_Selectors.h"
 
+#include "colour/HvcAxisRows.h"
 #include "colour/HvcConversions.h"
 #include "selectors/Slider_Rows.h"
 
-#include <algorithm>
-#include <array>
+#include <cstring>
 
 namespace {
 
-// The byte of a cursor that differs between two cursors, or -1.
-int32_t RunningByte(HvcColor before, HvcColor after) {
-    for (int32_t i = 0; i < 3; ++i)
-        if (ColorByte(before, i) != ColorByte(after, i)) return i;
-    return -1;
-}
-
-constexpr int32_t kChroma = 2;
-// The widest row painted in one conversion run.
-constexpr int32_t kRunLength = 256;
+// The bytes of one component, 0..255: one field row's colours.
+constexpr int32_t kAxisBytes = 256;
 
 } // namespace
-
-// Along a run of rising chroma at one hue and value every chroma past the
-// cell's limit lies outside the space, so only the run's start up to the
-// limit needs converting; other runs are converted whole.
-int32_t HVC_Selector::ConvertibleCount(const HvcColor* cursors, int32_t running,
-                                       int32_t count) const {
-    if (running != kChroma || count <= 0) return count;
-    const int32_t first = CursorByte(cursors[0], kChroma);
-    if (first + count - 1 > 255) return count;
-    const float limit = MaxChroma(fHvcSpace, CursorByte(cursors[0], 0), CursorByte(cursors[0], 1));
-    if (limit < 0.0f) return 0;
-    return std::clamp(static_cast<int32_t>(limit) - first + 1, 0, count);
-}
 
 Color_Selector::UpdateCheck HVC_Selector::MakeUpdateCheck(BrPixelMap* slider, BrPixelMap* plane,
                                                           Selector_Owner& window) {
@@ -46,41 +25,31 @@ void HVC_Selector::Commit(Selector_Owner& window) {
 void HVC_Selector::RenderPlane(BrPixelMap& plane) {
     const std::optional<Pixel_Planes> planes = PlanesOf(plane);
     if (!planes) return;
-    std::array<HvcColor, kRunLength> cursors;
-    std::array<RgbColor, kRunLength> colours;
-    std::array<bool, kRunLength> inside;
+    constexpr RgbColor kGrey = PackColor(kOutOfRangeGrey, kOutOfRangeGrey, kOutOfRangeGrey);
+    const int32_t across = PlaneXChannel();
+    alignas(16) uint8_t copy[3][kAxisBytes];
     HvcColor cursor = 0;
     PlaneStart(cursor);
     for (int32_t row = 0; row < planes->rows; ++row) {
         RowStart(cursor);
-        // NextPixel raises one byte of the cursor by one; the row steps that
-        // byte directly rather than calling it for every pixel.
-        HvcColor next = cursor;
-        NextPixel(next);
-        const int32_t running = RunningByte(cursor, next);
-        for (int32_t done = 0; done < planes->width; done += kRunLength) {
-            const int32_t count = std::min(kRunLength, planes->width - done);
-            for (int32_t i = 0; i < count; ++i) {
-                cursors[i] = cursor;
-                if (running >= 0)
-                    SetCursorByte(cursors[i], running, CursorByte(cursor, running) + done + i);
+        // A row holds the x channel's bytes from the cursor's on, wrapping:
+        // one conversion of the whole axis gives every pixel. A field of
+        // the usual width starting at 0 takes it in place.
+        const int32_t first = CursorByte(cursor, across);
+        const bool inPlace = first == 0 && planes->width == kAxisBytes;
+        const RgbRows out =
+            inPlace ? RgbRows{planes->Row(0, row), planes->Row(1, row), planes->Row(2, row)}
+                    : RgbRows{copy[0], copy[1], copy[2]};
+        // An unknown space converts nothing: the whole row is out of range.
+        if (HvcAxisToRgbRows(fHvcSpace, cursor, across, kGrey, out) < 0)
+            for (uint8_t* bytes : {out.red, out.green, out.blue})
+                std::memset(bytes, kOutOfRangeGrey, kAxisBytes);
+        if (!inPlace)
+            for (int32_t channel = 0; channel < 3; ++channel) {
+                uint8_t* to = planes->Row(channel, row);
+                for (int32_t i = 0; i < planes->width; ++i)
+                    to[i] = copy[channel][(first + i) & 0xFF];
             }
-            const int32_t converted = ConvertibleCount(cursors.data(), running, count);
-            inside.fill(false);
-            // An unknown space converts nothing: the whole run is out of range.
-            if (converted > 0 && HvcToRgbRun(fHvcSpace, cursors.data(), colours.data(),
-                                             inside.data(), converted) < 0)
-                inside.fill(false);
-            uint8_t* red = planes->Row(0, row) + done;
-            uint8_t* green = planes->Row(1, row) + done;
-            uint8_t* blue = planes->Row(2, row) + done;
-            for (int32_t i = 0; i < count; ++i) {
-                const RgbColor c = colours[i];
-                red[i] = inside[i] ? static_cast<uint8_t>(c) : kOutOfRangeGrey;
-                green[i] = inside[i] ? static_cast<uint8_t>(c >> 8) : kOutOfRangeGrey;
-                blue[i] = inside[i] ? static_cast<uint8_t>(c >> 16) : kOutOfRangeGrey;
-            }
-        }
         if (IsWebOnly()) SnapRow(*planes, row);
         NextRow(cursor);
     }

@@ -1,7 +1,9 @@
 // The three HVC channel selectors. Their value set holds hue, value and
 // chroma bytes; they paint with a cursor walk over HVC colours, each drawn
-// through the HVC space. Where the space holds no colour the field shows mid
-// grey and the slider's right part the class's out-of-range colour.
+// through the HVC space: a field row is one conversion of the whole x axis
+// at the row's cursor, every pixel the colour its own conversion would give.
+// Where the space holds no colour the field shows mid grey and the slider's
+// right part the class's out-of-range colour.
 #pragma once
 
 #include "colour/PackedColor.h"
@@ -35,6 +37,8 @@ public:
 
     // The index of the slider channel in the value set.
     virtual int32_t SliderChannel() const = 0;
+    // The component that runs across the field (NextPixel raises it).
+    virtual int32_t PlaneXChannel() const = 0;
 
     // What a field pixel shows where the space has no colour.
     static constexpr uint8_t kOutOfRangeGrey = 128;
@@ -44,8 +48,6 @@ protected:
         : fValues(values), fHvcSpace(hvcSpace) {}
     // The low byte of a component.
     int32_t Byte(int32_t component) const { return fValues[component] & 0xFF; }
-    // How many cursors of a run, from its start, may lie in the space.
-    int32_t ConvertibleCount(const HvcColor* cursors, int32_t running, int32_t count) const;
     // The cursor of the current values.
     HvcColor Current() const { return PackColor(Byte(0), Byte(1), Byte(2)); }
     static int32_t CursorByte(HvcColor cursor, int32_t component) {
@@ -80,6 +82,7 @@ public:
     void SetPlaneX(int32_t v) override { fValues[X] = static_cast<int16_t>(v); }
     void SetSliderValue(int32_t v) override { fValues[S] = static_cast<int16_t>(v); }
     int32_t SliderChannel() const override { return S; }
+    int32_t PlaneXChannel() const override { return X; }
 
     void PlaneStart(HvcColor& cursor) override {
         SetCursorByte(cursor, S, Byte(S));

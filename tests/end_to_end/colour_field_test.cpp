@@ -163,5 +163,35 @@ TEST_F(ColourFieldPixels, HvcFieldIsGreyWhereTheModelHasNoColour) {
     EXPECT_NE(coloured.red(), coloured.blue()) << "inside the model a colour";
 }
 
+// Every pixel of each HVC field, as the host shows it, is the model's colour
+// of its HVC triple (mid grey where the model has none).
+TEST_F(ColourFieldPixels, HvcFieldsShowTheModelsColourAtEveryPixel) {
+    const int32_t hvcSpace = CreateHvcSpace();
+    ASSERT_GE(hvcSpace, 0);
+    HvcColor current = 0;
+    RgbToHvc(hvcSpace, PackColor(200, 50, 10), &current);
+    for (int32_t radio : {1029, 1030, 1031}) {
+        SCOPED_TRACE(radio);
+        const Grab g = Take({"--rgb", "200,50,10"}, radio);
+        const Channel& channel = *ChannelOfRadio(radio);
+        const int32_t markerColumn = ColorByte(current, channel.planeXComponent);
+        const int32_t markerRow = 255 - ColorByte(current, channel.planeYComponent);
+        int32_t hvc[3] = {ColorByte(current, 0), ColorByte(current, 1), ColorByte(current, 2)};
+        for (int row = 0; row < 256; ++row)
+            for (int column = 0; column < 256; ++column) {
+                // The marker ring is drawn over the field.
+                if (std::abs(row - markerRow) < 7 && std::abs(column - markerColumn) < 7) continue;
+                hvc[channel.planeXComponent] = column;
+                hvc[channel.planeYComponent] = 255 - row;
+                RgbColor rgb = 0;
+                if (!HvcToRgb(hvcSpace, PackColor(hvc[0], hvc[1], hvc[2]), &rgb))
+                    rgb = PackColor(128, 128, 128);
+                const QColor expected(ColorByte(rgb, 0), ColorByte(rgb, 1), ColorByte(rgb, 2));
+                ASSERT_EQ(FieldPixel(g, row, column), expected) << row << "," << column;
+            }
+    }
+    ReleaseHvcSpace(hvcSpace);
+}
+
 } // namespace
 } // namespace brtest

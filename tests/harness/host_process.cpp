@@ -2,7 +2,10 @@
 
 #include "child_reports.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
@@ -111,17 +114,31 @@ HostChild::~HostChild() {
     if (started()) finish();
 }
 
-HostRun HostChild::finish() {
+HostRun HostChild::finish(int limitMs) {
     HostRun run;
     if (!started()) return run;
     pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
     std::string* sinks[2] = {&run.out, &run.err};
     int open = 2;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
     while (open > 0) {
-        if (::poll(fds, 2, -1) < 0) {
+        int wait = -1;
+        if (limitMs > 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 && !run.timedOut) {
+                // The pipes close when the host dies; reading goes on to their end.
+                ::kill(pid_, SIGKILL);
+                run.timedOut = true;
+            }
+            wait = run.timedOut ? -1 : int(std::max<long long>(1, left.count()));
+        }
+        const int ready = ::poll(fds, 2, wait);
+        if (ready < 0) {
             if (errno == EINTR) continue;
             break;
         }
+        if (ready == 0) continue;
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
             char buffer[4096];

@@ -11,7 +11,8 @@
 namespace brtest {
 
 struct HostRun {
-    int exitCode = -1; // 128 + the signal number when the host was killed
+    int exitCode = -1;     // 128 + the signal number when the host was killed
+    bool timedOut = false; // killed by finish() at its time limit
     std::string out;
     std::string err;
 
@@ -39,8 +40,9 @@ public:
     // The read end of the host's standard output, for a caller that watches
     // it as it comes; finish() reads the rest.
     int outputFd() const { return out_; }
-    // Reads both pipes to their end and waits for the host to exit.
-    HostRun finish();
+    // Reads both pipes to their end and waits for the host to exit; with a
+    // limit (milliseconds, > 0), a host still running then is killed.
+    HostRun finish(int limitMs = 0);
 
 private:
     pid_t pid_ = -1;

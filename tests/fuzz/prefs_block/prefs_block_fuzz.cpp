@@ -2,57 +2,56 @@
 // may have been stored: any bytes must read without fault, only exactly 212
 // of them as a block, and a block read once must write and read back the
 // same (padding and the ignored high parts aside). Making a block usable is
-// stable, and the block is applied to a picker window on the fake host.
-#include "FakeHost.h"
-#include "host/HostKind.h"
-#include "host/HostMemory.h"
+// stable.
+//
+// Then the bytes are what the registry holds when a picker window runs: the
+// window reads them, applies what is usable (defaults for anything else),
+// paints every item and closes with OK; what it then stores is a usable
+// block with the window settings it applied. The raw block, unchecked, is
+// also applied to the window without fault.
+#include "FuzzPicker.h"
 
 #include "host/PrefsBlock.h"
-#include "picker/BrindelUI.h"
-#include "resources/ResourceIds.h"
+#include "host/QbPrefs.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 
-namespace {
-
-struct Window {
-    Window() {
-        fake::Reset();
-        host::SetCurrentBasicSuite(fake::BasicSuite());
-        host::SetCurrentHostKind(HostKind::FullEditor);
-        params = fake::PickerParams(BR_SPACE_RGB, 0x8000, 0x4000, 0x2000);
-        state = new PickerColorState(&params);
-        window = new BrindelUI(state, "Brindel", resources::kPickerDialogId);
-        if (window->Hub() == nullptr) std::abort();
-    }
-    BrPickerParams params{};
-    PickerColorState* state;
-    BrindelUI* window;
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::optional<PrefsBlock> block = PrefsBlock::Unpack(std::span(data, size));
     if (block.has_value() != (size == PrefsBlock::kSize)) std::abort();
-    if (!block) return 0;
-    const auto once = block->Pack();
-    const std::optional<PrefsBlock> again = PrefsBlock::Unpack(once);
-    if (!again || again->Pack() != once) std::abort();
+    if (block) {
+        const auto once = block->Pack();
+        const std::optional<PrefsBlock> again = PrefsBlock::Unpack(once);
+        if (!again || again->Pack() != once) std::abort();
+        const PrefsBlock usable = block->Usable();
+        if (usable.Usable().Pack() != usable.Pack()) std::abort();
+    }
 
-    const PrefsBlock usable = block->Usable();
-    if (usable.Usable().Pack() != usable.Pack()) std::abort();
+    FuzzPicker picker;
+    fake::Host& host = fake::host();
+    host.descriptorRegistry[QbPrefs::kRegistryKey][QbPrefs::kDataKey].assign(data, data + size);
+    host.runScripts.push_back([&picker](fake::Dialog&) { picker.DrawAll(); });
+    if (picker.window->Run() != PickerItem::kOk) std::abort();
+    const PrefsBlock applied = block ? block->Usable() : PrefsBlock{};
+    if (picker.window->Prefs() == nullptr ||
+        picker.window->Prefs()->Block().Pack() != applied.Pack())
+        std::abort();
 
-    // The window takes even the raw block without fault; what it gives back
-    // after the usable one is usable.
-    static Window window;
-    window.window->ApplySettings(*block);
-    window.window->ApplySettings(usable);
-    PrefsBlock collected = usable;
-    window.window->CollectSettings(collected);
-    if (collected.Usable().Pack() != collected.Pack()) std::abort();
+    picker.window->SaveSettings();
+    const auto& stored = host.descriptorRegistry[QbPrefs::kRegistryKey][QbPrefs::kDataKey];
+    const std::optional<PrefsBlock> saved = PrefsBlock::Unpack(stored);
+    if (!saved || saved->Usable().Pack() != saved->Pack()) std::abort();
+    if (saved->munsell != applied.munsell || saved->webOnly != applied.webOnly ||
+        saved->channel != applied.channel ||
+        (saved->sortOrder & 0xFF) != (applied.sortOrder & 0xFF))
+        std::abort();
+
+    if (block) {
+        picker.window->ApplySettings(*block);
+        picker.DrawAll();
+    }
     return 0;
 }

@@ -159,3 +159,74 @@ TEST_F(AdmTest, WaitTakesTheRestOfTheLineAsTheDialogName) {
 
 } // namespace
 } // namespace admtest
+
+namespace admtest {
+namespace {
+
+// Offscreen, a script that stops while its dialog still runs must not leave
+// the host waiting for a user who is not there.
+TEST_F(AdmTest, OffscreenDialogLeftOpenByTheLastStepIsCancelledAndReported) {
+    BrADMDialogRef d = create(kDialogAll);
+    automation::Script script;
+    ASSERT_TRUE(script.load("wait Test\nclick 4\n", nullptr));
+    script.start();
+    EXPECT_EQ(dialogs->runModal(d), kCancel);
+    EXPECT_EQ(items->getBooleanValue(item(d, kCheck)), 1) << "the steps ran first";
+    ASSERT_EQ(script.errors().size(), 1);
+    EXPECT_EQ(script.errors()[0], "dialog \"Test\" still open after the last step; cancelled");
+}
+
+// "reach user" acts only where a person could: a hidden or disabled item is
+// passed over (and said so), whatever the step; "reach any" acts again.
+TEST_F(AdmTest, ReachUserSkipsItemsAPersonCouldNotReach) {
+    BrADMDialogRef d = create(kDialogAll);
+    items->show(item(d, kCheck), false);
+    items->setNotifyProc(item(d, kDisabled), recordNotify);
+    items->setText(item(d, kText), "");
+    automation::Script script;
+    ASSERT_TRUE(script.load("reach user\n"
+                            "click 4\n"
+                            "drag 4 1 1 30 30\n"
+                            "key Space 4\n"
+                            "click 17\n"
+                            "type 17 abc\n"
+                            "type 7 abc\n"
+                            "expect 7 text abc\n"
+                            "reach any\n"
+                            "click 4\n"
+                            "click 1\n",
+                            nullptr));
+    QStringList printed;
+    script.setOutput([&](const QString& line) { printed << line; });
+    script.start();
+    EXPECT_EQ(dialogs->runModal(d), kOk);
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();
+    const QStringList expected = {
+        "skipped: line 2: item 4 hidden", "skipped: line 3: item 4 hidden",
+        "skipped: line 4: item 4 hidden", "skipped: line 5: item 17 disabled",
+        "skipped: line 6: item 17 disabled"};
+    EXPECT_EQ(printed, expected);
+    EXPECT_EQ(items->getBooleanValue(item(d, kCheck)), 1) << "only the last click reached it";
+    EXPECT_EQ(recorder().count(BR_ADM_USER_CHANGED, kDisabled), 0);
+}
+
+} // namespace
+} // namespace admtest
+
+namespace admtest {
+namespace {
+
+// A script waiting for a dialog that cannot come while another one runs
+// (a step that should have ended it did nothing) fails instead of hanging.
+TEST_F(AdmTest, OffscreenWaitWhileAnotherDialogStaysOpenFailsInsteadOfHanging) {
+    BrADMDialogRef d = create(kDialogAll);
+    automation::Script script;
+    ASSERT_TRUE(script.load("wait Test\nclick 4\nwait Libraries\nclick 1\n", nullptr));
+    script.start();
+    EXPECT_EQ(dialogs->runModal(d), kCancel);
+    ASSERT_EQ(script.errors().size(), 1);
+    EXPECT_EQ(script.errors()[0], "line 3: waiting for \"Libraries\", but \"Test\" stays open");
+}
+
+} // namespace
+} // namespace admtest

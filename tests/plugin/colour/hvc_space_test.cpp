@@ -89,14 +89,14 @@ TEST_F(HvcGridTest, CellOnRow4OfPage0IsThatList) {
     }
 }
 
-// The lookup storage: cells value by value, each ramp long enough for its
-// limit, no gaps, the packed limit the same as the cell's, a zero guard entry.
+// The lookup storage: cells hue by hue, each ramp long enough for its limit,
+// no gaps, the packed limit the same as the cell's, zero guard entries.
 TEST_F(HvcGridTest, EveryCellCoversItsLimitWithinTheBounds) {
     int maxLimit = 0, maxEntries = 0;
     int64_t total = 0;
     const Rgb8* expectedStart = space->LookupEntries();
-    for (int value = 0; value < 256; ++value) {
-        for (int hue = 0; hue < 256; ++hue) {
+    for (int hue = 0; hue < 256; ++hue) {
+        for (int value = 0; value < 256; ++value) {
             const int limit = space->ChromaLimit(hue, value);
             const uint32_t packed = space->PackedCells()[HVCSpace::PackedIndex(hue, value)];
             const CellRamp ramp = RampOf(*space, hue, value);
@@ -125,8 +125,12 @@ TEST_F(HvcGridTest, EveryCellCoversItsLimitWithinTheBounds) {
     EXPECT_LE(maxLimit, 233);
     EXPECT_LE(maxEntries, 22);
     EXPECT_EQ(total, space->LookupEntryCount());
-    const Rgb8 guard = space->LookupEntries()[space->LookupEntryCount()];
-    EXPECT_EQ(guard.r + guard.g + guard.b, 0);
+    // Runs read a chroma step's entries (up to ChromaCount() - 2 past a
+    // cell's start) of cells that may not hold them.
+    for (int k = 0; k < space->ChromaCount() - 1; ++k) {
+        const Rgb8 guard = space->LookupEntries()[space->LookupEntryCount() + k];
+        EXPECT_EQ(guard.r + guard.g + guard.b, 0) << k;
+    }
 }
 
 TEST_F(HvcGridTest, BlackAndWhiteCells) {

@@ -295,6 +295,91 @@ TEST_F(HvcPaint, ValueFieldRunsHueDownTheRows) {
     EXPECT_EQ(PlaneAt(255, 0), Expected(0, 200, 0, 0));
 }
 
+// Which component each HVC selector puts on the slider and along the
+// field's x and y axes.
+struct HvcAxes {
+    int32_t radio;
+    int32_t slider, x, y;
+};
+constexpr std::array<HvcAxes, 3> kHvcAxes{{
+    {PickerItem::kHvcHueRadio, 0, 2, 1},
+    {PickerItem::kHvcValueRadio, 1, 2, 0},
+    {PickerItem::kHvcChromaRadio, 2, 1, 0},
+}};
+
+class HvcFieldSweep : public HvcPaint {
+protected:
+    // Every pixel of a field painted at slider value s against the single
+    // conversion of its colour (x byte = column, y byte = 255 - row, both
+    // wrapping), mid grey outside the space, snapped when web-only. False,
+    // with a failure recorded, at the first pixel that differs.
+    bool FieldMatches(const HvcAxes& axes, int32_t s, Test_Map& map, int32_t width, int32_t height,
+                      bool webOnly) {
+        constexpr RgbColor kGrey = PackColor(128, 128, 128);
+        int32_t hvc[3] = {};
+        hvc[axes.slider] = s;
+        for (int32_t r = 0; r < height; ++r)
+            for (int32_t c = 0; c < width; ++c) {
+                hvc[axes.x] = c & 0xFF;
+                hvc[axes.y] = (255 - r) & 0xFF;
+                RgbColor expected = Expected(hvc[0], hvc[1], hvc[2], kGrey);
+                if (webOnly)
+                    expected = PackColor(WebSafeByte(static_cast<uint8_t>(ColorByte(expected, 0))),
+                                         WebSafeByte(static_cast<uint8_t>(ColorByte(expected, 1))),
+                                         WebSafeByte(static_cast<uint8_t>(ColorByte(expected, 2))));
+                const RgbColor painted =
+                    PackColor(map.At(0, r, c), map.At(1, r, c), map.At(2, r, c));
+                if (painted != expected) {
+                    ADD_FAILURE() << "radio " << axes.radio << " slider " << s << " web-only "
+                                  << webOnly << " at (" << r << ", " << c << "): " << std::hex
+                                  << painted << " instead of " << expected;
+                    return false;
+                }
+            }
+        return true;
+    }
+};
+
+// The fields convert a row's whole axis at once; each pixel must still be
+// what its own conversion gives, at every slider value, with and without
+// web-only snapping (every 17th value, where the out-of-range grey is 153).
+TEST_F(HvcFieldSweep, EverySliderValuePaintsWhatSingleConversionsGive) {
+    for (const HvcAxes& axes : kHvcAxes) {
+        const std::unique_ptr<Color_Selector> selector = Make(axes.radio);
+        for (int32_t s = 0; s < 256; ++s) {
+            owner.hvc[axes.slider] = static_cast<int16_t>(s);
+            for (bool webOnly : {false, true}) {
+                if (webOnly && s % 17 != 0) continue;
+                selector->SetWebOnly(webOnly);
+                selector->RenderPlane(planeMap.Map());
+                if (!FieldMatches(axes, s, planeMap, kSide, kSide, webOnly)) return;
+            }
+        }
+    }
+}
+
+// Maps of other sizes: rows wider than the axis and fields taller than it
+// wrap their bytes; narrow ones keep the start of the axis.
+TEST_F(HvcFieldSweep, FieldsOfOtherSizesWrapTheirBytes) {
+    constexpr std::array<std::pair<int32_t, int32_t>, 4> sizes{{
+        {300, 300},
+        {100, 40},
+        {1, 256},
+        {257, 3},
+    }};
+    for (const auto& [width, height] : sizes) {
+        Test_Map map(width, height);
+        for (const HvcAxes& axes : kHvcAxes) {
+            const std::unique_ptr<Color_Selector> selector = Make(axes.radio);
+            for (int32_t s : {0, 77, 200}) {
+                owner.hvc[axes.slider] = static_cast<int16_t>(s);
+                selector->RenderPlane(map.Map());
+                if (!FieldMatches(axes, s, map, width, height, false)) return;
+            }
+        }
+    }
+}
+
 TEST_F(SelectorPaint, BrokenMapsAreLeftAlone) {
     owner.rgb = {1, 2, 3, 0};
     owner.hsb = {1, 2, 3, 0};
