@@ -106,6 +106,8 @@ std::optional<HostOptions> parseHostOptions(const std::string& command,
             if (!flag(&o.elements)) return std::nullopt;
         } else if (name == "--offscreen") {
             if (!flag(&o.offscreen)) return std::nullopt;
+        } else if (name == "--fail-display-pixels") {
+            if (!flag(&o.failDisplayPixels)) return std::nullopt;
         } else if (name == "--report-leaks") {
             if (!flag(&o.reportLeaks)) return std::nullopt;
         } else if (name == "--plugin") {

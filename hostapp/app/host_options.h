@@ -26,6 +26,7 @@ struct HostOptions {
     bool elements = false;
     std::optional<uint32_t> version; // packed
     uint64_t failAllocation = 0;
+    bool failDisplayPixels = false;
     // A series of calls in this process (call_series.h): the first block to
     // refuse, one more each call; and the number of calls.
     uint64_t failAllocationFrom = 0;

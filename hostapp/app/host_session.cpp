@@ -18,6 +18,12 @@
 namespace brhost {
 namespace {
 
+// --fail-display-pixels: a display-pixels routine that fails every call, as a
+// host short of memory for the conversion would.
+BrErr refusingDisplayPixels(const BrPixelMap*, const BrRect*, int32_t, int32_t, BrDeviceContext) {
+    return BR_ERR_NO_MEMORY;
+}
+
 // Test hook: BRINDEL_STORE_TEST_CRASH=before-rename makes the process die
 // where a crash between writing and renaming the settings would kill it.
 void armCrashHook(DescriptorStore& store) {
@@ -88,6 +94,7 @@ std::unique_ptr<HostSession> HostSession::open(const HostOptions& options, std::
     registerDialogManager(s->suites_);
     s->basicSuite_ = installBasicSuite(s->suites_, s->blocks_);
     s->refuseBlock(options.failAllocation);
+    s->failDisplayPixels_ = options.failDisplayPixels;
 
     s->document_ = createDocumentWindow(image, title);
     s->document_->show();
@@ -110,7 +117,8 @@ int16_t HostSession::call(int16_t selector, void* params) {
 BrPickerParams HostSession::pickerParams(const HostColour& colour) {
     BrPickerParams p{};
     p.hostSignature = BR_HOST_SIGNATURE;
-    p.displayPixels = dialogManagerDisplayPixels(colour_.get());
+    p.displayPixels =
+        failDisplayPixels_ ? refusingDisplayPixels : dialogManagerDisplayPixels(colour_.get());
     p.colourServices = colourServices;
     p.sourceSpace = colour.space;
     p.resultSpace = colour.space;

@@ -54,6 +54,7 @@ private:
     std::unique_ptr<DescriptorStore> store_;
     std::unique_ptr<DescriptorRegistry> descriptors_;
     const BrBasicSuite* basicSuite_ = nullptr;
+    bool failDisplayPixels_ = false;
     std::unique_ptr<QWidget> document_;
 };
 

@@ -50,6 +50,9 @@ Headless and testing:
   --script FILE     drive the plug-in's windows from a script
   --screenshot FILE save the plug-in's first window as PNG, then cancel it
   --fail-alloc N    refuse the N-th memory block the plug-in asks for
+  --fail-display-pixels
+                    answer every call of the display-pixels routine with an
+                    error, drawing nothing
   --fail-alloc-from N
                     call the plug-in again and again in this process,
                     refusing the N-th block of the first call, the (N+1)-th

@@ -13,26 +13,12 @@
 #include <QImage>
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 namespace brtest {
 namespace {
 
 using ColourField = PluginRunTest;
-
-// Where a dialog item lies in a grab, from the script's "print" line.
-QRect ItemBounds(const HostRun& run, int32_t id) {
-    const std::string key = "item " + std::to_string(id) + " ";
-    const size_t line = run.out.find(key);
-    if (line == std::string::npos) return {};
-    const size_t at = run.out.find("bounds=", line);
-    int x = 0, y = 0, w = 0, h = 0;
-    if (at == std::string::npos ||
-        std::sscanf(run.out.c_str() + at, "bounds=%d,%d,%d,%d", &x, &y, &w, &h) != 4)
-        return {};
-    return QRect(x, y, w, h);
-}
 
 struct DragCase {
     int32_t radio;

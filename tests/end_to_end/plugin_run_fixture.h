@@ -4,6 +4,10 @@
 
 #include "host_fixture.h"
 
+#include <QRect>
+
+#include <cstdio>
+
 namespace brtest {
 
 class PluginRunTest : public HostTest {
@@ -19,5 +23,18 @@ protected:
         return host(line);
     }
 };
+
+// Where a dialog item lies in a grab, from the script's "print" line.
+inline QRect ItemBounds(const HostRun& run, int32_t id) {
+    const std::string key = "item " + std::to_string(id) + " ";
+    const size_t line = run.out.find(key);
+    if (line == std::string::npos) return {};
+    const size_t at = run.out.find("bounds=", line);
+    int x = 0, y = 0, w = 0, h = 0;
+    if (at == std::string::npos ||
+        std::sscanf(run.out.c_str() + at, "bounds=%d,%d,%d,%d", &x, &y, &w, &h) != 4)
+        return {};
+    return QRect(x, y, w, h);
+}
 
 } // namespace brtest

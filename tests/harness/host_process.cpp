@@ -1,5 +1,7 @@
 #include "host_process.h"
 
+#include "child_reports.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -155,6 +157,7 @@ HostRun HostChild::finish(int limitMs) {
     int status = 0;
     while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {}
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    ExpectNoSanitizerReport("brindel-host", run.err);
     pid_ = -1;
     out_ = err_ = -1;
     return run;

@@ -32,10 +32,6 @@ void PrintUsage(std::FILE* to) {
 
 } // namespace brindel
 
-// Pictures load Qt, whose font library keeps its caches for the life of the
-// process; the leak checker of the sanitize build must not count them.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 int main(int argc, char** argv) {
     using namespace brindel;
     if (argc < 2) {

@@ -6,11 +6,6 @@
 
 #include <QApplication>
 
-// The system font library keeps caches for the life of the process; the
-// leak checker of sanitizer builds reads this instead of an options file, so
-// the test needs no environment of its own.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace admtest {
 namespace {
 

@@ -11,10 +11,13 @@ TEST_F(HostCliTest, HelpDocumentsCommandsOptionsAndExitCodes) {
     for (const auto& args : {std::vector<std::string>{"--help"}, {"pick", "--help"}}) {
         HostRun run = host(args);
         EXPECT_EQ(run.exitCode, 0);
+        // clang-format off
         for (const char* part :
              {"pick", "about", "--rgb", "--hsb", "--cmyk", "--lab", "--hex", "--json", "--format",
-              "--plugin", "--elements", "--fail-alloc", "--cmyk-profile", "--install-folder",
-              "--image", "--offscreen", "--script", "--screenshot", "Exit codes"})
+              "--plugin", "--elements", "--fail-alloc", "--fail-display-pixels", "--cmyk-profile",
+              "--install-folder", "--image", "--offscreen", "--script", "--screenshot",
+              "Exit codes"})
+            // clang-format on
             EXPECT_TRUE(contains(run.out, part)) << part;
     }
 }

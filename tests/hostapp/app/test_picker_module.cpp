@@ -5,11 +5,13 @@
 // colour (other spaces come back unchanged).
 //
 // BRINDEL_TEST_PICKER selects misbehaviour: "leak" keeps a block, "fail"
-// answers -50.
+// answers -50; "heap-leak", "heap-overflow" and "overflowing-sum" commit the
+// faults a sanitize build must report (and the tests must then notice).
 #include "test_property_list.h"
 
 #include "brindel/sdk.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -89,7 +91,23 @@ bool takeBlocks(const BrBasicSuite* basic, bool leakOne) {
     return true;
 }
 
+// The faults behind the sanitizer modes, out of sight of the optimiser.
+void commitFault(const std::string& kind) {
+    if (kind == "heap-leak") {
+        void* volatile lost = std::malloc(48);
+        (void)lost;
+    } else if (kind == "heap-overflow") {
+        char* volatile bytes = static_cast<char*>(std::malloc(8));
+        bytes[8] = 1;
+        std::free(bytes);
+    } else if (kind == "overflowing-sum") {
+        volatile int32_t big = INT32_MAX;
+        big = big + 1;
+    }
+}
+
 int16_t pick(BrPickerParams* params) {
+    commitFault(mode());
     const BrBasicSuite* basic = params->basicSuite;
     auto* platform = acquire<BrPlatformSuite>(basic, BR_PLATFORM_SUITE, BR_PLATFORM_SUITE_VERSION);
     if (!platform || params->hostSignature != BR_HOST_SIGNATURE || !hostAccepted(basic, platform))

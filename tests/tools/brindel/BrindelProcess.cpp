@@ -1,5 +1,7 @@
 #include "BrindelProcess.h"
 
+#include "child_reports.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -77,6 +79,7 @@ BrindelRun RunBrindel(const std::vector<std::string>& args, const std::string& i
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    ExpectNoSanitizerReport("brindel", run.err);
     return run;
 }
 
