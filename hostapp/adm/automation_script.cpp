@@ -309,8 +309,9 @@ bool Script::load(const QString& text, QString* error) {
     state_->steps.clear();
     state_->next = 0;
     int lineNumber = 0;
-    for (const QString& raw : text.split('\n')) {
+    for (QString raw : text.split('\n')) {
         ++lineNumber;
+        if (raw.endsWith('\r')) raw.chop(1);
         const QString line = raw.trimmed();
         if (line.isEmpty() || line.startsWith('#')) continue;
         QStringList words = line.split(' ', Qt::SkipEmptyParts);
@@ -324,9 +325,11 @@ bool Script::load(const QString& text, QString* error) {
             step.args = QStringList{line.mid(step.verb.size()).trimmed()};
         }
         if (step.verb == "type" && !words.isEmpty()) {
-            // The text is everything after the item id, spaces included.
-            const qsizetype idAt = line.indexOf(words[0], 4);
-            step.rest = line.mid(idAt + words[0].size() + 1);
+            // The text is everything after the item id and one space, read
+            // from the untrimmed line: text may be or end in blanks.
+            const qsizetype idAt = raw.indexOf(words[0], raw.indexOf(step.verb) + 4);
+            step.rest = raw.mid(idAt + words[0].size() + 1);
+            if (!step.rest.isEmpty()) step.args = QStringList{words[0], step.rest};
         }
         if (!arityOk(step.verb, step.args.size())) {
             if (error) *error = QString("line %1: cannot read \"%2\"").arg(lineNumber).arg(line);

@@ -157,6 +157,32 @@ TEST_F(AdmTest, WaitTakesTheRestOfTheLineAsTheDialogName) {
     dialogs->destroy(d);
 }
 
+// Typed text is everything after the item id and one space: blanks of any
+// kind, leading, trailing or alone, are typed too; a CR of a CRLF file is not.
+TEST_F(AdmTest, TypedTextKeepsItsBlanks) {
+    struct Case {
+        const char* line;
+        const char* typed; // UTF-8
+    };
+    const std::array cases = {Case{"type 7 ab \n", "ab "}, Case{"type 7 \xC2\xA0 \n", "\xC2\xA0 "},
+                              Case{"type 7  two\r\n", " two"}, Case{"type 7 x\r\n", "x"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        BrADMDialogRef d = create(kDialogAll);
+        items->setText(item(d, kText), "");
+        automation::Script script;
+        QString error;
+        ASSERT_TRUE(script.load(QString("wait Test\n") + c.line + "click 1\n", &error))
+            << error.toStdString();
+        script.start();
+        EXPECT_EQ(dialogs->runModal(d), kOk);
+        EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();
+        char text[64] = {};
+        items->getText(item(d, kText), text, sizeof text);
+        EXPECT_STREQ(text, c.typed);
+    }
+}
+
 } // namespace
 } // namespace admtest
 
