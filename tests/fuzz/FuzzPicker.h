@@ -28,12 +28,7 @@ class FuzzPicker {
 public:
     FuzzPicker() {
         static const Services services;
-        fake::Reset();
-        adm::ForgetSuites();
-        host::ReleaseGlobalSuites();
-        host::SetCurrentBasicSuite(fake::BasicSuite());
-        host::SetCurrentHostKind(HostKind::FullEditor);
-        host::SetFreshModule(true);
+        fake::AttachFreshHost();
         SetConversionContext(brhost::colourServices, &services.hvc);
         params = fake::PickerParams(BR_SPACE_RGB, 0x8000, 0x4000, 0x2000);
         params.colourServices = brhost::colourServices;

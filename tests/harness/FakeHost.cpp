@@ -1,5 +1,9 @@
 #include "FakeHost.h"
 
+#include "host/AdmSuiteTable.h"
+#include "host/GlobalSuites.h"
+#include "host/HostKind.h"
+#include "host/HostMemory.h"
 #include "host/PluginMain.h"
 #include "resources/DialogTemplates.h"
 #include "resources/StringTable.h"
@@ -587,6 +591,15 @@ void Reset() {
     for (Host::DescriptorData* data : gHost.liveDescriptors) delete data;
     gHost.~Host();
     new (&gHost) Host();
+}
+
+void AttachFreshHost() {
+    Reset();
+    adm::ForgetSuites();
+    host::ReleaseGlobalSuites();
+    host::SetCurrentBasicSuite(BasicSuite());
+    host::SetCurrentHostKind(HostKind::FullEditor);
+    host::SetFreshModule(true);
 }
 
 const BrBasicSuite* BasicSuite() { return &kBasic; }

@@ -173,6 +173,9 @@ struct Host {
 
 Host& host();
 void Reset();
+// Resets this host and puts it behind the plug-in as a fresh full editor:
+// nothing is left of an earlier run (the plug-in's suites and module state).
+void AttachFreshHost();
 
 const BrBasicSuite* BasicSuite();
 

@@ -12,14 +12,7 @@
 
 class FakeHostTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fake::Reset();
-        adm::ForgetSuites();
-        host::ReleaseGlobalSuites();
-        host::SetCurrentBasicSuite(fake::BasicSuite());
-        host::SetCurrentHostKind(HostKind::FullEditor);
-        host::SetFreshModule(true);
-    }
+    void SetUp() override { fake::AttachFreshHost(); }
     void TearDown() override {
         host::ReleaseGlobalSuites();
         host::SetCurrentBasicSuite(nullptr);
