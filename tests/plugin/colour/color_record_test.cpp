@@ -1,5 +1,7 @@
 // Colour records against the real host colour services (LittleCMS with the
 // default CMYK profile) and the real HVC model.
+#include "RealColourServices.h"
+
 #include "colour/ColorRecord.h"
 #include "colour/ConversionContext.h"
 #include "colour/HexText.h"
@@ -21,20 +23,13 @@ using Quad = std::array<int16_t, 4>;
 class ColorRecordTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        std::string error;
-        engine = brhost::ColourEngine::open(brhost::kDefaultCmykProfile, &error).release();
-        ASSERT_NE(engine, nullptr) << error;
-        brhost::installColourEngine(engine);
-        handle = CreateHvcSpace();
+        colour = new RealColourServices;
+        ASSERT_TRUE(colour->Opened()) << colour->Error();
     }
-    static void TearDownTestSuite() {
-        ReleaseHvcSpace(handle);
-        brhost::installColourEngine(nullptr);
-        delete engine;
-    }
+    static void TearDownTestSuite() { delete colour; }
     void SetUp() override {
-        ASSERT_GE(handle, 0);
-        SetConversionContext(brhost::colourServices, &handle);
+        ASSERT_GE(colour->HvcHandle(), 0);
+        colour->Use();
     }
     void TearDown() override { ClearConversionContext(); }
 
@@ -59,11 +54,8 @@ protected:
         return {info.components[0], info.components[1], info.components[2], info.components[3]};
     }
 
-    static brhost::ColourEngine* engine;
-    static int32_t handle;
+    static inline RealColourServices* colour = nullptr;
 };
-brhost::ColourEngine* ColorRecordTest::engine = nullptr;
-int32_t ColorRecordTest::handle = -1;
 
 TEST(ColorRecordValue, ConstructionAndAssignmentKeepTheHoldersFlag) {
     const ColorRecord cleared;
@@ -219,7 +211,7 @@ TEST_F(ColorRecordTest, HvcReachesOtherSpacesThroughRgb) {
     // In gamut: the model's RGB, then the host's conversion of it.
     const ColorRecord hvc(PackColor(23, 116, 60));
     RgbColor rgb = 0;
-    ASSERT_TRUE(HvcToRgb(handle, PackColor(23, 116, 60), &rgb));
+    ASSERT_TRUE(HvcToRgb(colour->HvcHandle(), PackColor(23, 116, 60), &rgb));
     bool inGamut = false, known = false;
     EXPECT_EQ(
         Convert(hvc, kRGBSpace, &inGamut, &known),
@@ -252,7 +244,7 @@ TEST_F(ColorRecordTest, HostConversionsAndCmykGamut) {
     const Quad viaHost =
         Host(kLabSpace, kRGBSpace, {lab.Component(0), lab.Component(1), lab.Component(2), 0});
     HvcColor expected = 0;
-    RgbToHvc(handle, PackColor(viaHost[0], viaHost[1], viaHost[2]), &expected);
+    RgbToHvc(colour->HvcHandle(), PackColor(viaHost[0], viaHost[1], viaHost[2]), &expected);
     EXPECT_EQ(lab.AsHvcColor(), expected);
     // Same space: copied, both flags true.
     EXPECT_EQ(Convert(ColorRecord(kCMYKSpace, 1, 2, 3, 4), kCMYKSpace, &inGamut, &known),
@@ -279,7 +271,7 @@ TEST_F(ColorRecordTest, RefusedConversionsHandBackTheInput) {
     }
     // Without colour services every host conversion is refused; RGB and HVC
     // still meet through the model.
-    SetConversionContext(nullptr, &handle);
+    SetConversionContext(nullptr, &colour->HvcHandle());
     bool inGamut = true;
     EXPECT_EQ(Convert(ColorRecord(kRGBSpace, 1, 2, 3), kLabSpace, &inGamut), (Quad{1, 2, 3, 0}));
     EXPECT_FALSE(inGamut);

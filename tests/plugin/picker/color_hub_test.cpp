@@ -1,4 +1,5 @@
 #include "FakeHostTest.h"
+#include "RealColourServices.h"
 
 #include "colour/ConversionContext.h"
 #include "colour/HvcRegistry.h"
@@ -18,21 +19,14 @@ using Values = std::array<int16_t, 4>;
 class ColorHub : public FakeHostTest {
 protected:
     static void SetUpTestSuite() {
-        std::string error;
-        engine = brhost::ColourEngine::open(brhost::kDefaultCmykProfile, &error).release();
-        ASSERT_NE(engine, nullptr) << error;
-        brhost::installColourEngine(engine);
-        hvc = CreateHvcSpace();
+        colour = new RealColourServices;
+        ASSERT_TRUE(colour->Opened()) << colour->Error();
     }
-    static void TearDownTestSuite() {
-        ReleaseHvcSpace(hvc);
-        brhost::installColourEngine(nullptr);
-        delete engine;
-    }
+    static void TearDownTestSuite() { delete colour; }
     void SetUp() override {
         FakeHostTest::SetUp();
-        ASSERT_GE(hvc, 0);
-        SetConversionContext(brhost::colourServices, &hvc);
+        ASSERT_GE(colour->HvcHandle(), 0);
+        colour->Use();
         params = fake::PickerParams(BR_SPACE_RGB, 0, 0, 0);
         params.colourServices = brhost::colourServices;
         state = new PickerColorState(&params);
@@ -67,17 +61,13 @@ protected:
         return {c.Component(0), c.Component(1), c.Component(2), c.Component(3)};
     }
 
-    static brhost::ColourEngine* engine;
-    static int32_t hvc;
+    static inline RealColourServices* colour = nullptr;
     BrPickerParams params{};
     PickerColorState* state = nullptr;
     BrindelUI* window = nullptr;
     fake::Dialog* dialog = nullptr;
     ColorPlaneSelector* hub = nullptr;
 };
-
-brhost::ColourEngine* ColorHub::engine = nullptr;
-int32_t ColorHub::hvc = -1;
 
 TEST_F(ColorHub, BuildsEveryControlAndStartsOnTheFirstChannel) {
     EXPECT_EQ(hub->CurrentChannel(), PickerItem::kHsbHueRadio);
