@@ -44,6 +44,13 @@ void SelectorTest::SetUp() {
     owner.window = window;
 }
 
+void SelectorTest::GiveOwnerDistinctValues() {
+    owner.hsb = {120, 200, 90, 0};
+    owner.rgb = {200, 50, 10, 0};
+    owner.lab = {180, 100, 140, 0};
+    owner.hvc = {10, 200, 40, 0};
+}
+
 void SelectorTest::TearDown() {
     delete window;
     EXPECT_TRUE(H().liveBlocks.empty());

@@ -45,6 +45,9 @@ protected:
     void TearDown() override;
 
     fake::Item& ItemOf(int32_t id) { return *dialog->Find(id); }
+    // HSB 120,200,90; RGB 200,50,10; Lab 180,100,140; HVC 10,200,40: no two
+    // components of a model alike, so a test tells which one a channel reads.
+    void GiveOwnerDistinctValues();
 
     Recording_Owner owner;
     Dialog_Runner* window = nullptr;

@@ -19,10 +19,7 @@ class SelectorSlots : public SelectorTest {
 protected:
     void SetUp() override {
         SelectorTest::SetUp();
-        owner.hsb = {120, 200, 90, 0};
-        owner.rgb = {200, 50, 10, 0};
-        owner.lab = {180, 100, 140, 0};
-        owner.hvc = {10, 200, 40, 0};
+        GiveOwnerDistinctValues();
     }
 };
 
