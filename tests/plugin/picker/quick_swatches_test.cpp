@@ -1,4 +1,4 @@
-#include "FakeHostTest.h"
+#include "PickerDialogTest.h"
 #include "RecordingWindows.h"
 
 #include "picker/Quick_Colors_Handler.h"
@@ -22,25 +22,18 @@ bool SameRecord(const ColorRecord& a, const ColorRecord& b) {
 constexpr int32_t kCellWidth = 21;
 constexpr int32_t kCellHeight = 23;
 
-class QuickSwatches : public FakeHostTest {
+class QuickSwatches : public PickerDialogTest<fake::RecordingPickerWindow> {
 protected:
     static constexpr int32_t kId = PickerItem::kQuickSwatches;
 
     void SetUp() override {
-        FakeHostTest::SetUp();
-        window = new fake::RecordingPickerWindow(reinterpret_cast<BrPluginRef>(&H()));
-        ASSERT_TRUE(window->Create(nullptr, "Picker", 16001));
-        item = fake::FindDialog("Picker")->Find(kId);
+        ASSERT_NO_FATAL_FAILURE(PickerDialogTest::SetUp());
+        item = dialog->Find(kId);
         ASSERT_EQ(item->bounds.right - item->bounds.left, 4 * kCellWidth + 3);
         ASSERT_EQ(item->bounds.bottom - item->bounds.top, 3 * kCellHeight + 1);
         swatches = new Quick_Colors_Handler(window, kId);
         for (int16_t i = 0; i < Quick_Colors_Handler::kSwatchCount; ++i)
             swatches->SetSwatch(i, Slot(i));
-    }
-    void TearDown() override {
-        delete window;
-        EXPECT_TRUE(H().liveBlocks.empty());
-        FakeHostTest::TearDown();
     }
 
     // A colour of its own for every slot.
@@ -56,7 +49,6 @@ protected:
             EXPECT_TRUE(SameRecord(*swatches->Swatch(i), Slot(i))) << "slot " << i;
     }
 
-    fake::RecordingPickerWindow* window = nullptr;
     fake::Item* item = nullptr;
     Quick_Colors_Handler* swatches = nullptr;
 };

@@ -1,6 +1,6 @@
 // The colour field and slider controls: how they draw through the host and
 // how a press, a drag and a release become marker and knob positions.
-#include "FakeHostTest.h"
+#include "PickerDialogTest.h"
 
 #include "resources/PickerItems.h"
 #include "ui/Color_Flag_Handler.h"
@@ -42,30 +42,20 @@ public:
     std::vector<int32_t> knobs;
 };
 
-class FieldAndSlider : public FakeHostTest {
+class FieldAndSlider : public PickerDialogTest<Recording_Window> {
 protected:
     void SetUp() override {
-        FakeHostTest::SetUp();
         gDisplays.clear();
-        window = new Recording_Window(reinterpret_cast<BrPluginRef>(&H()));
-        ASSERT_TRUE(window->Create(nullptr, "Picker", 16001));
-        dialog = fake::FindDialog("Picker");
+        ASSERT_NO_FATAL_FAILURE(PickerDialogTest::SetUp());
         // The layout the window gives them: 262 x 262 and 45 x 262 pixels.
         FieldItem().bounds = BrRect{10, 10, 272, 272};
         SliderItem().bounds = BrRect{10, 290, 272, 335};
         field = new Color_Flag_Handler(window, PickerItem::kColorField, &RecordDisplay);
         slider = new Hue_Slider_Handler(window, PickerItem::kChannelSlider, &RecordDisplay);
     }
-    void TearDown() override {
-        delete window;
-        EXPECT_TRUE(H().liveBlocks.empty());
-        FakeHostTest::TearDown();
-    }
     fake::Item& FieldItem() { return *dialog->Find(PickerItem::kColorField); }
     fake::Item& SliderItem() { return *dialog->Find(PickerItem::kChannelSlider); }
 
-    Recording_Window* window = nullptr;
-    fake::Dialog* dialog = nullptr;
     Color_Flag_Handler* field = nullptr;
     Hue_Slider_Handler* slider = nullptr;
 };

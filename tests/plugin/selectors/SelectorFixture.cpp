@@ -35,10 +35,7 @@ SelectorValues& Recording_Owner::ValuesOf(FieldGroup model) {
 }
 
 void SelectorTest::SetUp() {
-    FakeHostTest::SetUp();
-    window = new Dialog_Runner(reinterpret_cast<BrPluginRef>(&H()));
-    ASSERT_TRUE(window->Create(nullptr, "Picker", 16001));
-    dialog = fake::FindDialog("Picker");
+    ASSERT_NO_FATAL_FAILURE(PickerDialogTest::SetUp());
     field = new Color_Flag_Handler(window, PickerItem::kColorField, &fake::DisplayNothing);
     slider = new Hue_Slider_Handler(window, PickerItem::kChannelSlider, &fake::DisplayNothing);
     owner.window = window;
@@ -49,12 +46,6 @@ void SelectorTest::GiveOwnerDistinctValues() {
     owner.rgb = {200, 50, 10, 0};
     owner.lab = {180, 100, 140, 0};
     owner.hvc = {10, 200, 40, 0};
-}
-
-void SelectorTest::TearDown() {
-    delete window;
-    EXPECT_TRUE(H().liveBlocks.empty());
-    FakeHostTest::TearDown();
 }
 
 Test_Map::Test_Map(int32_t width, int32_t height)

@@ -5,7 +5,7 @@
 // colour field and slider bound to the picker dialog on the fake host.
 #pragma once
 
-#include "FakeHostTest.h"
+#include "PickerDialogTest.h"
 #include "selectors/Color_Selector.h"
 #include "selectors/Selector_Views.h"
 #include "ui/Color_Flag_Handler.h"
@@ -39,19 +39,14 @@ public:
 
 // The fake host with the picker dialog, the two controls bound to it and a
 // recording owner; pixel maps and selectors are the test's to make.
-class SelectorTest : public FakeHostTest {
+class SelectorTest : public PickerDialogTest<> {
 protected:
     void SetUp() override;
-    void TearDown() override;
-
-    fake::Item& ItemOf(int32_t id) { return *dialog->Find(id); }
     // HSB 120,200,90; RGB 200,50,10; Lab 180,100,140; HVC 10,200,40: no two
     // components of a model alike, so a test tells which one a channel reads.
     void GiveOwnerDistinctValues();
 
     Recording_Owner owner;
-    Dialog_Runner* window = nullptr;
-    fake::Dialog* dialog = nullptr;
     Color_Flag_Handler* field = nullptr;
     Hue_Slider_Handler* slider = nullptr;
 };

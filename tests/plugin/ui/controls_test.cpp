@@ -1,4 +1,4 @@
-#include "FakeHostTest.h"
+#include "PickerDialogTest.h"
 #include "resources/PickerItems.h"
 
 #include "ui/Check_Box_Handler.h"
@@ -47,24 +47,12 @@ public:
     int32_t refused = -1;
 };
 
-class Controls : public FakeHostTest {
+class Controls : public PickerDialogTest<> {
 protected:
     void SetUp() override {
-        FakeHostTest::SetUp();
         gDeleted = 0;
-        window = new Dialog_Runner(reinterpret_cast<BrPluginRef>(&H()));
-        ASSERT_TRUE(window->Create(nullptr, "Picker", 16001));
-        dialog = fake::FindDialog("Picker");
+        PickerDialogTest::SetUp();
     }
-    void TearDown() override {
-        delete window;
-        EXPECT_TRUE(H().liveBlocks.empty());
-        FakeHostTest::TearDown();
-    }
-    fake::Item& ItemOf(int32_t id) { return *dialog->Find(id); }
-
-    Dialog_Runner* window = nullptr;
-    fake::Dialog* dialog = nullptr;
 };
 
 TEST_F(Controls, BindingTwiceOrToNoItemThrowsParm) {

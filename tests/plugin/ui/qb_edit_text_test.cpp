@@ -1,4 +1,4 @@
-#include "FakeHostTest.h"
+#include "PickerDialogTest.h"
 
 #include "resources/PickerItems.h"
 #include "ui/Dialog_Runner.h"
@@ -44,20 +44,8 @@ void Change(QbEditText* field, void* owner) {
     o->values.push_back(field->IsFloat() ? o->setting : o->stored);
 }
 
-class EditText : public FakeHostTest {
+class EditText : public PickerDialogTest<PickerStandIn> {
 protected:
-    void SetUp() override {
-        FakeHostTest::SetUp();
-        window = new PickerStandIn(reinterpret_cast<BrPluginRef>(&H()));
-        ASSERT_TRUE(window->Create(nullptr, "Picker", 16001));
-        dialog = fake::FindDialog("Picker");
-    }
-    void TearDown() override {
-        delete window;
-        EXPECT_TRUE(H().liveBlocks.empty());
-        FakeHostTest::TearDown();
-    }
-    fake::Item& ItemOf(int32_t id) { return *dialog->Find(id); }
     QbEditText* IntField(FieldKind kind, int32_t id = PickerItem::kRedField) {
         return new QbEditText(window, kind, id, &owner.stored, &Typing, &owner, &Change);
     }
@@ -70,8 +58,6 @@ protected:
         fake::Notify(ItemOf(id));
     }
 
-    PickerStandIn* window = nullptr;
-    fake::Dialog* dialog = nullptr;
     Owner owner;
 };
 
