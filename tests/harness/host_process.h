@@ -3,19 +3,15 @@
 // the start-up benchmark all start the host through this one place.
 #pragma once
 
+#include "child_process.h"
+
 #include <map>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace brtest {
 
-struct HostRun {
-    int exitCode = -1;     // 128 + the signal number when the host was killed
-    bool timedOut = false; // killed by finish() at its time limit
-    std::string out;
-    std::string err;
-
+struct HostRun : ChildRun {
     // The integer after "\"key\":" in the JSON line, or fallback.
     long JsonNumber(const std::string& key, long fallback = -99999) const;
     // The i-th number of the JSON array under key.
@@ -32,22 +28,17 @@ struct HostRun {
 class HostChild {
 public:
     HostChild(const std::vector<std::string>& args, const std::map<std::string, std::string>& env);
-    ~HostChild();
-    HostChild(const HostChild&) = delete;
-    HostChild& operator=(const HostChild&) = delete;
 
-    bool started() const { return pid_ > 0; }
+    bool started() const { return child_.started(); }
     // The read end of the host's standard output, for a caller that watches
     // it as it comes; finish() reads the rest.
-    int outputFd() const { return out_; }
+    int outputFd() const { return child_.outputFd(); }
     // Reads both pipes to their end and waits for the host to exit; with a
     // limit (milliseconds, > 0), a host still running then is killed.
-    HostRun finish(int limitMs = 0);
+    HostRun finish(int limitMs = 0) { return {child_.finish(limitMs)}; }
 
 private:
-    pid_t pid_ = -1;
-    int out_ = -1;
-    int err_ = -1;
+    ChildProcess child_;
 };
 
 // Starts the host, lets it run to its end and returns what it printed.

@@ -2,16 +2,14 @@
 // and what it printed and answered.
 #pragma once
 
+#include "child_process.h"
+
 #include <string>
 #include <vector>
 
 namespace brtest {
 
-struct BrindelRun {
-    int exitCode = -1; // the signal number + 128 when it was killed
-    std::string out;
-    std::string err;
-};
+using BrindelRun = ChildRun;
 
 BrindelRun RunBrindel(const std::vector<std::string>& args, const std::string& input = {});
 
