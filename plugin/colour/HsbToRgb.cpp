@@ -11,14 +11,7 @@ RgbColor HsbBytesToRgb(int32_t hue, int32_t saturation, int32_t brightness) {
     const double q = v * (1.0 - s * f);
     const double t = v * (1.0 - s * (1.0 - f));
     double r, g, b;
-    switch (i) {
-    case 0: r = v, g = t, b = p; break;
-    case 1: r = q, g = v, b = p; break;
-    case 2: r = p, g = v, b = t; break;
-    case 3: r = p, g = q, b = v; break;
-    case 4: r = t, g = p, b = v; break;
-    default: r = v, g = p, b = q; break;
-    }
+    PlaceHsbLevels(i, v, p, q, t, r, g, b);
     return PackColor(static_cast<int32_t>(r * 255.0), static_cast<int32_t>(g * 255.0),
                      static_cast<int32_t>(b * 255.0));
 }

@@ -32,14 +32,7 @@ struct HueFactors {
             const int32_t f = hue * 3 % kFull; // f = (3 hue mod 128) / 128
             const int32_t q = f, t = kFull - f, p = kFull, v = 0;
             int32_t r, g, b;
-            switch (sextant) {
-            case 0: r = v, g = t, b = p; break;
-            case 1: r = q, g = v, b = p; break;
-            case 2: r = p, g = v, b = t; break;
-            case 3: r = p, g = q, b = v; break;
-            case 4: r = t, g = p, b = v; break;
-            default: r = v, g = p, b = q; break;
-            }
+            PlaceHsbLevels(sextant, v, p, q, t, r, g, b);
             index[0][hue] = static_cast<uint8_t>(r);
             index[1][hue] = static_cast<uint8_t>(g);
             index[2][hue] = static_cast<uint8_t>(b);
