@@ -7,10 +7,6 @@
 #include <cstdio>
 #include <memory>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace {
 
 void printUsage(std::FILE* to) {
@@ -19,17 +15,6 @@ void printUsage(std::FILE* to) {
         std::fprintf(to, "  %-10s %s\n", command.name, command.summary);
     std::fprintf(to, "\nbrindel-host <command> --help describes a command.\n\n%s",
                  brhost::usageText().c_str());
-}
-
-// Under the address sanitizer, looks for leaks now, once the command has freed
-// what it made: Qt's painting thread pool ends its threads while static
-// objects are destroyed after main, and a thread still ending then had its
-// thread data reported as a leak. The end-of-process check does not run again.
-int checkedForLeaks(int code) {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_do_leak_check();
-#endif
-    return code;
 }
 
 } // namespace
@@ -48,18 +33,14 @@ int main(int argc, char** argv) {
     }
     for (const brhost::app::Command& command : brhost::app::commands()) {
         if (name == QLatin1String(command.name)) {
-            int code;
-            {
-                std::unique_ptr<QCoreApplication> app;
-                if (!command.ownsApplication) {
-                    app = std::make_unique<QCoreApplication>(argc, argv);
-                    QCoreApplication::setApplicationName("brindel-host");
-                }
-                QStringList own = arguments.mid(2);
-                own.prepend(QStringLiteral("brindel-host ") + name);
-                code = command.run(own);
+            std::unique_ptr<QCoreApplication> app;
+            if (!command.ownsApplication) {
+                app = std::make_unique<QCoreApplication>(argc, argv);
+                QCoreApplication::setApplicationName("brindel-host");
             }
-            return checkedForLeaks(code);
+            QStringList own = arguments.mid(2);
+            own.prepend(QStringLiteral("brindel-host ") + name);
+            return command.run(own);
         }
     }
     std::fprintf(stderr, "brindel-host: unknown command \"%s\"\n\n",
