@@ -95,14 +95,30 @@ TEST_F(AdmTest, OffscreenDialogAfterTheLastStepIsCancelledAndReported) {
 namespace admtest {
 namespace {
 
-TEST_F(AdmTest, OffscreenWaitForAnotherDialogFailsInsteadOfHanging) {
-    BrADMDialogRef d = create(kDialogSmall);
-    automation::Script script;
-    ASSERT_TRUE(script.load("wait Libraries\nclick 1\n", nullptr));
-    script.start();
-    EXPECT_EQ(dialogs->runModal(d), kCancel);
-    ASSERT_EQ(script.errors().size(), 1);
-    EXPECT_EQ(script.errors()[0], "line 1: waiting for \"Libraries\", but \"Test\" opened");
+// Offscreen, a wait that cannot be met (another dialog opened, or one that
+// should have ended stays open) fails naming the line instead of hanging.
+TEST_F(AdmTest, OffscreenWaitThatCannotBeMetFailsInsteadOfHanging) {
+    struct Case {
+        int32_t dialog;
+        const char* script;
+        const char* error;
+    };
+    const std::array cases = {
+        Case{kDialogSmall, "wait Libraries\nclick 1\n",
+             "line 1: waiting for \"Libraries\", but \"Test\" opened"},
+        Case{kDialogAll, "wait Test\nclick 4\nwait Libraries\nclick 1\n",
+             "line 3: waiting for \"Libraries\", but \"Test\" stays open"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        BrADMDialogRef d = create(c.dialog);
+        automation::Script script;
+        ASSERT_TRUE(script.load(c.script, nullptr));
+        script.start();
+        EXPECT_EQ(dialogs->runModal(d), kCancel);
+        ASSERT_EQ(script.errors().size(), 1);
+        EXPECT_EQ(script.errors()[0], c.error);
+    }
 }
 
 } // namespace
@@ -234,24 +250,6 @@ TEST_F(AdmTest, ReachUserSkipsItemsAPersonCouldNotReach) {
     EXPECT_EQ(printed, expected);
     EXPECT_EQ(items->getBooleanValue(item(d, kCheck)), 1) << "only the last click reached it";
     EXPECT_EQ(recorder().count(BR_ADM_USER_CHANGED, kDisabled), 0);
-}
-
-} // namespace
-} // namespace admtest
-
-namespace admtest {
-namespace {
-
-// A script waiting for a dialog that cannot come while another one runs
-// (a step that should have ended it did nothing) fails instead of hanging.
-TEST_F(AdmTest, OffscreenWaitWhileAnotherDialogStaysOpenFailsInsteadOfHanging) {
-    BrADMDialogRef d = create(kDialogAll);
-    automation::Script script;
-    ASSERT_TRUE(script.load("wait Test\nclick 4\nwait Libraries\nclick 1\n", nullptr));
-    script.start();
-    EXPECT_EQ(dialogs->runModal(d), kCancel);
-    ASSERT_EQ(script.errors().size(), 1);
-    EXPECT_EQ(script.errors()[0], "line 3: waiting for \"Libraries\", but \"Test\" stays open");
 }
 
 } // namespace
