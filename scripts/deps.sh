@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian 12, only when missing.
+# ccache is there so a second build of the same sources costs little; the
+# build uses it when present and never requires it.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev liblcms2-dev libgs-common
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-14 clang-format-14 libclang-rt-14-dev
-          python3 fonts-dejavu-core fonts-dejavu-extra)
+          python3 fonts-dejavu-core fonts-dejavu-extra ccache)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -17,8 +17,6 @@ if [ "${1:-}" = "--preset" ]; then
   preset=$2
   shift 2
 fi
-export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
-export CMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER:-ccache}
 log=build/random-sessions-build.log
 mkdir -p build
 if ! { cmake --preset "$preset" &&
