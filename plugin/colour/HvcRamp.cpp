@@ -38,11 +38,13 @@ void BlendAcrossHue(const RampList& x, float w, const RampList& y, float chromaS
     out.Append(PackNearest(e));
 }
 
-void BlendAcrossValue(const RampList& b, float wB, const RampList& c, float chromaScale,
-                      RampList& out) {
+void BlendAcrossValue(const RampList& b, const RampFloats& bF, float wB, const RampList& c,
+                      const RampFloats& cF, float chromaScale, RampList& out) {
     const bool bSmaller = b.limit < c.limit;
     const RampList& s = bSmaller ? b : c;
     const RampList& lg = bSmaller ? c : b;
+    const RgbF* sF = bSmaller ? bF.f : cF.f;
+    const RgbF* lgF = bSmaller ? cF.f : bF.f;
     const float wS = bSmaller ? wB : 1.0f - wB;
     const float wL = bSmaller ? 1.0f - wB : wB;
     const float qS = static_cast<float>(s.limit);
@@ -50,9 +52,14 @@ void BlendAcrossValue(const RampList& b, float wB, const RampList& c, float chro
     const int32_t nS = s.count;
     const int32_t nL = lg.count;
 
-    out.count = 0;
-    for (int32_t k = 0; k <= nS - 2; ++k)
-        out.Append(PackNearest(Add(Scale(s.F(k), wS), Scale(lg.AtF(k), wL))));
+    // Entries 0 .. nS - 2 blend both lists, four at a time where they can.
+    auto blended = [&](int32_t k) { return Add(Scale(sF[k], wS), Scale(lgF[k], wL)); };
+    const int32_t both = std::max(nS - 1, 0);
+    int32_t k = 0;
+    for (; k + 4 <= both; k += 4)
+        PackNearest4(blended(k), blended(k + 1), blended(k + 2), blended(k + 3), out.packed + k);
+    for (; k < both; ++k) out.packed[k] = PackNearest(blended(k));
+    out.count = both;
 
     const RgbF g = Add(Scale(s.LastF(), wS), Scale(lg.LastF(), wL));
     out.limit = FloorToInt(qL * wL + qS * wS);

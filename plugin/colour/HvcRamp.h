@@ -32,11 +32,23 @@ struct RampList {
     RgbF LastF() const { return F(count - 1); }
 };
 
+// A list's entries as floats, for the many blends of the same two lists:
+// index i reads as RampList::AtF(i) does, the last entry repeating up to the
+// capacity.
+struct RampFloats {
+    RgbF f[RampList::kCapacity];
+    void Set(const RampList& list) {
+        for (int32_t i = 0; i < RampList::kCapacity; ++i)
+            f[i] = list.count > 0 ? list.AtF(i) : Splat(0.0f);
+    }
+};
+
 // The list between two hue pages: X weighs w, Y weighs 1 - w.
 void BlendAcrossHue(const RampList& x, float w, const RampList& y, float chromaScale,
                     RampList& out);
 
 // The list between two value rows: B weighs wB, C weighs 1 - wB; each list's
-// own limit shapes the partial step at the end of the shorter one.
-void BlendAcrossValue(const RampList& b, float wB, const RampList& c, float chromaScale,
-                      RampList& out);
+// own limit shapes the partial step at the end of the shorter one. bF and
+// cF are the two lists' entries as floats.
+void BlendAcrossValue(const RampList& b, const RampFloats& bF, float wB, const RampList& c,
+                      const RampFloats& cF, float chromaScale, RampList& out);
