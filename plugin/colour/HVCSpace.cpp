@@ -144,8 +144,8 @@ void HvcModelBuilder::BuildChromaSteps() {
                                 1.0f - w,
                                 FloorToInt(b) - 1,
                                 CeilToInt(b) - 1,
-                                wholeFrom,
-                                FloorToInt((f - 1.0f) / chromaScale),
+                                static_cast<int16_t>(wholeFrom),
+                                static_cast<int16_t>(FloorToInt((f - 1.0f) / chromaScale)),
                                 f <= 1.0f};
     }
     for (int32_t c = 0; c < 256; ++c) {
