@@ -81,7 +81,7 @@ private:
     const float chromaScale;
     std::vector<RampList> tableLists;
     RampList rowLists[kValueCount];
-    RampFloats rowFloats[kValueCount];
+    ValueRowPair rowPairs[kValueCount - 1]; // rows r and r + 1
     bool exactColumn = false;
     int32_t columnPage = 0;
     std::unique_ptr<Rgb8[]> storage; // becomes the model's lookup entries
@@ -191,9 +191,7 @@ void HvcModelBuilder::RowListAt(float p, RampList& out) const {
                            out);
     } else {
         if (onRow) out = rowLists[r0];
-        else
-            BlendAcrossValue(rowLists[r0], rowFloats[r0], w, rowLists[r1], rowFloats[r1],
-                             chromaScale, out);
+        else BlendAcrossValue(rowPairs[r0], w, out); // r1 is r0 + 1
     }
 }
 
@@ -208,11 +206,11 @@ void HvcModelBuilder::BuildColumn(int32_t i) {
     exactColumn = column.exact;
     columnPage = h0;
     if (!exactColumn) {
-        for (int32_t r = 0; r < valueCount; ++r) {
+        for (int32_t r = 0; r < valueCount; ++r)
             BlendAcrossHue(TableList(h0, r), column.weight, TableList(column.page1, r), cs,
                            rowLists[r]);
-            rowFloats[r].Set(rowLists[r]);
-        }
+        for (int32_t r = 0; r + 1 < valueCount; ++r)
+            rowPairs[r].Set(rowLists[r], rowLists[r + 1], cs);
     }
 
     // Dark band: the ramps of value byte 24 darkened towards black.

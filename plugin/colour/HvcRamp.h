@@ -32,23 +32,31 @@ struct RampList {
     RgbF LastF() const { return F(count - 1); }
 };
 
-// A list's entries as floats, for the many blends of the same two lists:
-// index i reads as RampList::AtF(i) does, the last entry repeating up to the
-// capacity.
-struct RampFloats {
-    RgbF f[RampList::kCapacity];
-    void Set(const RampList& list) {
-        for (int32_t i = 0; i < RampList::kCapacity; ++i)
-            f[i] = list.count > 0 ? list.AtF(i) : Splat(0.0f);
-    }
-};
-
 // The list between two hue pages: X weighs w, Y weighs 1 - w.
 void BlendAcrossHue(const RampList& x, float w, const RampList& y, float chromaScale,
                     RampList& out);
 
+// Two value rows' lists, B and C, with what blending them needs whatever
+// the weight: set once for all the cells between the two rows. S is the
+// list with the smaller limit, Lg the other.
+struct ValueRowPair {
+    void Set(const RampList& b, const RampList& c, float chromaScale);
+
+    bool bSmaller; // S is B
+    int32_t nS, nL;
+    float qS, qL; // the two limits
+    uint32_t sLast, lgLast;
+    // Entry i as floats, as RampList::AtF(i) reads it (i < nS).
+    RgbF sF[RampList::kCapacity];
+    RgbF lgF[RampList::kCapacity];
+    // Lg's colour at the chroma where S ends (the partial step's far end).
+    RgbF lgWhereSEnds;
+    // Per entry e past S's end (nS - 1 <= e < nL - 1): its chroma
+    // (e / chromaScale) and how far it lies from S's limit towards Lg's.
+    float entryChroma[RampList::kCapacity];
+    float towardsLg[RampList::kCapacity];
+};
+
 // The list between two value rows: B weighs wB, C weighs 1 - wB; each list's
-// own limit shapes the partial step at the end of the shorter one. bF and
-// cF are the two lists' entries as floats.
-void BlendAcrossValue(const RampList& b, const RampFloats& bF, float wB, const RampList& c,
-                      const RampFloats& cF, float chromaScale, RampList& out);
+// own limit shapes the partial step at the end of the shorter one.
+void BlendAcrossValue(const ValueRowPair& rows, float wB, RampList& out);
