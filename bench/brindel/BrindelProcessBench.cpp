@@ -1,5 +1,6 @@
 // brindel as a whole process, start-up included, as a script runs it:
-//   convert of one colour, beside /bin/true (the cost of any process here);
+//   convert of one colour into every notation and into hex alone, beside
+//   /bin/true (the cost of any process here; the budget is 4 x /bin/true);
 //   palette at depth 100 (Range and Auto-Range);
 //   --batch rgb -> Munsell over 1,000,000 colours (items/s is the rate).
 // Each run's output goes to /dev/null; the clock stops when the process ends.
@@ -49,10 +50,20 @@ void BM_TrueProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_TrueProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
+// Every notation (the colour engine, its profile and the HVC model), and
+// hex alone (none of them).
 void BM_ConvertProcess(benchmark::State& state) {
-    for (auto _ : state) state.SetIterationTime(SecondsToRun({BRINDEL_PATH, "convert", "#A0522D"}));
+    const char* to = state.range(0) == 0 ? "all" : "hex";
+    state.SetLabel(std::string("--to ") + to);
+    for (auto _ : state)
+        state.SetIterationTime(SecondsToRun({BRINDEL_PATH, "convert", "#A0522D", "--to", to}));
 }
-BENCHMARK(BM_ConvertProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_ConvertProcess)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 
 void BM_PaletteDepth100Process(benchmark::State& state) {
     const char* mode = state.range(0) == 0 ? "range" : "auto";

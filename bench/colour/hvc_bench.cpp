@@ -1,5 +1,5 @@
-// Budgets: building the model <= 5 ms; a 256 x 256 plane of HvcToRgb <= 0.25 ms and at
-// least 5x faster than LittleCMS converting 65,536 Lab pixels to sRGB.
+// Budgets: building the model <= 3 ms; a 256 x 256 plane of HvcToRgb <= 0.25 ms and at
+// least 6x faster than LittleCMS converting 65,536 Lab pixels to sRGB.
 #include "colour/HVCSpace.h"
 #include "colour/HvcConversions.h"
 #include "colour/HvcRegistry.h"

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 namespace brhost {
 namespace {
 
@@ -33,6 +35,39 @@ private:
     QImage image_;
 };
 
+// The opaque pixel of QColor::fromHsv(hue, saturation, value).rgb(), the
+// same bytes for every hue 0..359, saturation and value 0..255, computed
+// without building a QColor: the built-in picture has about 92,000 of them.
+// QColor widens the components to 16 bits (hue in hundredths of a degree),
+// works in single precision and narrows each channel back to 8 bits with
+// rounding.
+QRgb hsvPixel(int hue, int saturation, int value) {
+    const float h = static_cast<float>(hue * 100) / 6000.0f;
+    const float s = static_cast<float>(saturation * 257) / 65535.0f;
+    const float v = static_cast<float>(value * 257) / 65535.0f;
+    const int sextant = static_cast<int>(h);
+    const float f = h - static_cast<float>(sextant);
+    const float p = v * (1.0f - s);
+    const float q = v * (1.0f - s * f);
+    const float t = v * (1.0f - s * (1.0f - f));
+    float r = v, g = t, b = p;
+    switch (sextant) {
+    case 1: r = q, g = v, b = p; break;
+    case 2: r = p, g = v, b = t; break;
+    case 3: r = p, g = q, b = v; break;
+    case 4: r = t, g = p, b = v; break;
+    case 5: r = v, g = p, b = q; break;
+    default: break;
+    }
+    auto byte = [](float c) {
+        // c * 65535 + 0.5 is exact in single precision here, so this rounds
+        // halves up as lround does.
+        const int wide = static_cast<int>(c * 65535.0f + 0.5f);
+        return (wide + 128 - ((wide + 128) >> 8)) >> 8; // wide / 257, rounded
+    };
+    return qRgb(byte(r), byte(g), byte(b));
+}
+
 } // namespace
 
 QImage readDocumentImage(const QString& path, std::string* why) {
@@ -52,19 +87,22 @@ QImage readDocumentImage(const QString& path, std::string* why) {
 QImage builtInPicture() {
     const int width = 360, rampHeight = 256, greyHeight = 40;
     QImage image(width, rampHeight + greyHeight, QImage::Format_RGB32);
+    // Written a row at a time without QColor: setting pixels one by one
+    // through it took longer than building the picker's whole colour model.
     for (int y = 0; y < rampHeight; ++y) {
-        for (int x = 0; x < width; ++x) {
-            // Upper half: white to full colour; lower half: full colour to black.
-            const int s = y < 128 ? y * 2 : 255;
-            const int v = y < 128 ? 255 : 255 - (y - 128) * 2;
-            image.setPixelColor(x, y, QColor::fromHsv(x % 360, s, std::max(v, 0)));
-        }
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        // Upper half: white to full colour; lower half: full colour to black.
+        const int s = y < 128 ? y * 2 : 255;
+        const int v = y < 128 ? 255 : 255 - (y - 128) * 2;
+        for (int x = 0; x < width; ++x) row[x] = hsvPixel(x % 360, s, std::max(v, 0));
     }
+    auto* greys = reinterpret_cast<QRgb*>(image.scanLine(rampHeight));
     for (int x = 0; x < width; ++x) {
         const int grey = x * 256 / width / 32 * 255 / 7; // eight steps, black to white
-        for (int y = rampHeight; y < rampHeight + greyHeight; ++y)
-            image.setPixelColor(x, y, QColor(grey, grey, grey));
+        greys[x] = qRgb(grey, grey, grey);
     }
+    for (int y = rampHeight + 1; y < rampHeight + greyHeight; ++y)
+        std::memcpy(image.scanLine(y), greys, sizeof(QRgb) * width);
     return image;
 }
 

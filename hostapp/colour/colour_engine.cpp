@@ -85,11 +85,12 @@ std::unique_ptr<ColourEngine> ColourEngine::open(const std::string& path, std::s
     engine->fLabToRgb = make(lab, TYPE_Lab_DBL, srgb, TYPE_RGB_DBL);
     engine->fLabToCmyk = make(lab, TYPE_Lab_DBL, cmyk, TYPE_CMYK_DBL);
     engine->fCmykToLab = make(cmyk, TYPE_CMYK_DBL, lab, TYPE_Lab_DBL);
-    if (!engine->fRgbToLab || !engine->fLabToRgb || !engine->fLabDisplay.build(srgb.get()))
+    if (!engine->fRgbToLab || !engine->fLabToRgb)
         return fail(error, "cannot build the sRGB and Lab transforms");
     if (!engine->fLabToCmyk || !engine->fCmykToLab)
         return fail(error, "the CMYK profile \"" + path +
                                "\" cannot convert in both directions (relative colorimetric)");
+    engine->fSrgb = std::move(srgb);
     return engine;
 }
 

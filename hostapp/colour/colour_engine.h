@@ -75,14 +75,18 @@ private:
     bool inCmykGamut(const Colour& colour) const;
     Lab toLab(const Colour& colour) const;
     Rgb toRgb(const Colour& colour) const;
+    // Built on the first Lab map: most windows never show one, and building
+    // it costs more than opening the profile. Null when it cannot be built.
+    const LabDisplayTable* labDisplay() const;
 
     std::string fCmykProfilePath;
-    lcms::Context fContext; // outlives every transform below
+    lcms::Context fContext; // outlives every profile and transform below
+    lcms::Profile fSrgb;    // for the Lab display table
     lcms::Transform fRgbToLab;
     lcms::Transform fLabToRgb;
     lcms::Transform fLabToCmyk;
     lcms::Transform fCmykToLab;
-    LabDisplayTable fLabDisplay; // display of Lab pixel maps
+    mutable std::unique_ptr<LabDisplayTable> fLabDisplay; // display of Lab pixel maps
 };
 
 // The colour-services callback handed to the plug-in. It converts with the

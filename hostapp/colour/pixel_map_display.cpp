@@ -1,5 +1,6 @@
 #include "hostapp/colour/colour_engine.h"
 
+#include <memory>
 #include <new>
 
 namespace brhost {
@@ -29,12 +30,31 @@ bool validMap(const BrPixelMap& map, const BrRect& rect) {
 
 } // namespace
 
+const LabDisplayTable* ColourEngine::labDisplay() const {
+    if (!fLabDisplay) {
+        auto table = std::make_unique<LabDisplayTable>();
+        if (!table->build(fSrgb.get())) return nullptr;
+        fLabDisplay = std::move(table);
+    }
+    return fLabDisplay.get();
+}
+
 BrErr ColourEngine::renderPixelMap(const BrPixelMap* map, const BrRect* srcRect,
                                    RgbImage* out) const {
     if (out == nullptr) return BR_ERR_BAD_PARAMETER;
     *out = RgbImage{};
     if (map == nullptr || srcRect == nullptr || !validMap(*map, *srcRect))
         return BR_ERR_BAD_PARAMETER;
+    const bool lab = map->imageMode == BR_IMAGE_MODE_LAB;
+    const LabDisplayTable* labTable = nullptr;
+    if (lab) {
+        try {
+            labTable = labDisplay();
+        } catch (const std::bad_alloc&) {
+            return BR_ERR_NO_MEMORY;
+        }
+        if (labTable == nullptr) return BR_ERR_CANT;
+    }
 
     const int32_t width = srcRect->right - srcRect->left;
     const int32_t height = srcRect->bottom - srcRect->top;
@@ -54,7 +74,6 @@ BrErr ColourEngine::renderPixelMap(const BrPixelMap* map, const BrRect* srcRect,
     out->width = width;
     out->height = height;
 
-    const bool lab = map->imageMode == BR_IMAGE_MODE_LAB;
     uint32_t* dst = out->pixels.data();
     for (int32_t y = 0; y < height; ++y) {
         const uint8_t* p0 = origin + static_cast<std::size_t>(y) * rowBytes;
@@ -62,7 +81,7 @@ BrErr ColourEngine::renderPixelMap(const BrPixelMap* map, const BrRect* srcRect,
         const uint8_t* p2 = p1 + planeBytes;
         if (lab) {
             for (int32_t x = 0; x < width; ++x, p0 += colBytes, p1 += colBytes, p2 += colBytes)
-                *dst++ = fLabDisplay.toPixel(*p0, *p1, *p2);
+                *dst++ = labTable->toPixel(*p0, *p1, *p2);
         } else {
             for (int32_t x = 0; x < width; ++x, p0 += colBytes, p1 += colBytes, p2 += colBytes)
                 *dst++ = kOpaque | uint32_t{*p0} << 16 | uint32_t{*p1} << 8 | *p2;

@@ -3,26 +3,34 @@
 #include "colour/HvcReferenceTable.h"
 #include "colour/PackedColor.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 namespace {
-// The ramps of the built-in table hold about 593,000 entries: reserving
-// room for them all up front keeps building from moving the storage.
-constexpr std::size_t kRampEntriesReserve = 600 * 1024;
+// The ramps of the built-in table hold about 593,000 entries: starting with
+// room for them all keeps building from moving the storage.
+constexpr int32_t kRampEntriesReserve = 600 * 1024;
 constexpr uint16_t kHueCount = 40;
 constexpr uint16_t kValueCount = 10;
 constexpr uint16_t kChromaCount = 25;
-// Entries after the last ramp of the lookup copy: a lookup loads each entry
-// as four bytes, and a run along hue or value reads the two entries of its
-// chroma step (at most kChromaCount - 2 past a cell's start) for every cell
-// before it knows whether the cell holds them.
+// Entries after the last ramp of the lookup storage: a lookup loads each
+// entry as four bytes, and a run along hue or value reads the two entries of
+// its chroma step (at most kChromaCount - 2 past a cell's start) for every
+// cell before it knows whether the cell holds them.
 constexpr int32_t kLookupGuard = kChromaCount - 1;
+// The most entries one hue column appends: 255 filled cells of at most a
+// full list each, the dark and light bands' closing entry included.
+constexpr int32_t kColumnEntriesMost = 255 * (RampList::kCapacity + 1);
+// Stores of whole lists write up to two entries' room past their last.
+constexpr int32_t kStoreSlack = 2;
 } // namespace
 
 // Expands the built-in table into a model. It holds what only building
-// needs (the table as ramp lists, the rows of the column being built, the
-// ramps in cell order with their starts) and lives only while it builds.
+// needs (the table as ramp lists, the rows of the column being built) and
+// lives only while it builds. The ramps go straight into the model's lookup
+// storage, hue by hue, in the order the lookups read them.
 class HvcModelBuilder {
 public:
     explicit HvcModelBuilder(HVCSpace& model);
@@ -33,43 +41,92 @@ private:
     void BuildTableLists();
     void BuildColumn(int32_t hue);
     void RowListAt(float p, RampList& out) const;
-    void CopyInLookupOrder();
+    void MakeRoomForColumn();
+    void CloseStorage();
 
     const RampList& TableList(int32_t page, int32_t row) const {
         return tableLists[static_cast<std::size_t>(page * valueCount + row)];
     }
-    void StartCell(int32_t hue, int32_t value) {
-        rampStart[HVCSpace::CellIndex(hue, value)] = static_cast<int32_t>(ramps.size());
-    }
+    void StartCell() { cellStart = appended; }
+    // The cell's limit, and its start (where StartCell left it) packed with
+    // the limit for the lookups.
     void SetLimit(int32_t hue, int32_t value, int32_t limit) {
-        model.chromaLimit[HVCSpace::CellIndex(hue, value)] = static_cast<uint8_t>(limit);
+        const int32_t cell = HVCSpace::CellIndex(hue, value);
+        model.chromaLimit[cell] = static_cast<uint8_t>(limit);
+        model.packedCells[HVCSpace::PackedIndex(hue, value)] =
+            static_cast<uint32_t>(cellStart) << 8 | model.chromaLimit[cell];
     }
-    void Append(Rgb8 e) { ramps.push_back(e); }
+    // Each entry is stored as four bytes (the fourth is zero and the next
+    // entry overwrites it): the storage keeps room past its last entry
+    // (kStoreSlack).
+    void Append(uint32_t packed) {
+        std::memcpy(entries + appended, &packed, sizeof packed);
+        ++appended;
+    }
+    // A whole list, two entries (six bytes, stored as eight) at a time.
+    void AppendList(const RampList& list) {
+        uint8_t* to = reinterpret_cast<uint8_t*>(entries + appended);
+        const int32_t n = list.count;
+        int32_t k = 0;
+        for (; k + 2 <= n; k += 2, to += 6) {
+            const uint64_t two = list.packed[k] | static_cast<uint64_t>(list.packed[k + 1]) << 24;
+            std::memcpy(to, &two, sizeof two);
+        }
+        if (k < n) std::memcpy(to, &list.packed[k], sizeof(uint32_t));
+        appended += n;
+    }
 
     HVCSpace& model;
     const int32_t valueCount;
     const float chromaScale;
     std::vector<RampList> tableLists;
     RampList rowLists[kValueCount];
+    ValueRowPair rowPairs[kValueCount - 1]; // rows r and r + 1
     bool exactColumn = false;
     int32_t columnPage = 0;
-    std::vector<Rgb8> ramps; // every cell's ramp, hue by hue
-    std::unique_ptr<int32_t[]> rampStart;
+    std::unique_ptr<Rgb8[]> storage; // becomes the model's lookup entries
+    Rgb8* entries = nullptr;
+    int32_t capacity = 0;
+    int32_t appended = 0;
+    int32_t cellStart = 0;
 };
 
 HvcModelBuilder::HvcModelBuilder(HVCSpace& built)
     : model(built), valueCount(built.valueCount), chromaScale(built.chromaScale),
       tableLists(static_cast<std::size_t>(built.hueCount) * built.valueCount),
-      rampStart(new int32_t[HVCSpace::kCells]) {
+      storage(new Rgb8[kRampEntriesReserve]), entries(storage.get()),
+      capacity(kRampEntriesReserve) {
     static_assert(kHvcPages == kHueCount && kHvcRows == kValueCount);
-    ramps.reserve(kRampEntriesReserve);
 }
 
 void HvcModelBuilder::Build() {
     BuildChromaSteps();
     BuildTableLists();
-    for (int32_t hue = 0; hue < 256; ++hue) BuildColumn(hue);
-    CopyInLookupOrder();
+    for (int32_t hue = 0; hue < 256; ++hue) {
+        MakeRoomForColumn();
+        BuildColumn(hue);
+    }
+    CloseStorage();
+}
+
+// A table other than the built-in one may hold more entries than reserved:
+// the storage then grows before the column that could overflow it.
+void HvcModelBuilder::MakeRoomForColumn() {
+    const int32_t needed = appended + kColumnEntriesMost + kLookupGuard + kStoreSlack;
+    if (needed <= capacity) return;
+    const int32_t grown = std::max(needed, capacity + capacity / 2);
+    std::unique_ptr<Rgb8[]> larger(new Rgb8[static_cast<std::size_t>(grown)]);
+    std::memcpy(larger.get(), entries, static_cast<std::size_t>(appended) * sizeof(Rgb8));
+    storage = std::move(larger);
+    entries = storage.get();
+    capacity = grown;
+}
+
+// The guard after the last ramp, and the storage handed to the model.
+void HvcModelBuilder::CloseStorage() {
+    std::memset(entries + appended, 0, kLookupGuard * sizeof(Rgb8));
+    model.lookupEntries = std::move(storage);
+    model.lookupEntryCount = appended;
 }
 
 void HvcModelBuilder::BuildChromaSteps() {
@@ -87,8 +144,8 @@ void HvcModelBuilder::BuildChromaSteps() {
                                 1.0f - w,
                                 FloorToInt(b) - 1,
                                 CeilToInt(b) - 1,
-                                wholeFrom,
-                                FloorToInt((f - 1.0f) / chromaScale),
+                                static_cast<int16_t>(wholeFrom),
+                                static_cast<int16_t>(FloorToInt((f - 1.0f) / chromaScale)),
                                 f <= 1.0f};
     }
     for (int32_t c = 0; c < 256; ++c) {
@@ -134,7 +191,7 @@ void HvcModelBuilder::RowListAt(float p, RampList& out) const {
                            out);
     } else {
         if (onRow) out = rowLists[r0];
-        else BlendAcrossValue(rowLists[r0], w, rowLists[r1], chromaScale, out);
+        else BlendAcrossValue(rowPairs[r0], w, out); // r1 is r0 + 1
     }
 }
 
@@ -152,6 +209,8 @@ void HvcModelBuilder::BuildColumn(int32_t i) {
         for (int32_t r = 0; r < valueCount; ++r)
             BlendAcrossHue(TableList(h0, r), column.weight, TableList(column.page1, r), cs,
                            rowLists[r]);
+        for (int32_t r = 0; r + 1 < valueCount; ++r)
+            rowPairs[r].Set(rowLists[r], rowLists[r + 1], cs);
     }
 
     // Dark band: the ramps of value byte 24 darkened towards black.
@@ -162,12 +221,12 @@ void HvcModelBuilder::BuildColumn(int32_t i) {
     int32_t j = 0;
     for (; static_cast<float>(j) < below; ++j) {
         const float y = static_cast<float>(j) * valueScale;
-        StartCell(i, j);
+        StartCell();
         int32_t limit;
         if (exactColumn) {
             limit = FloorToInt(static_cast<float>(row0.count) * y / cs);
             // Every step shows the row's neutral darkened by y.
-            const Rgb8 dark = Truncate(Scale(row0.F(0), y));
+            const uint32_t dark = PackTruncated(Scale(row0.F(0), y));
             for (int32_t k = 0; static_cast<float>(k) / cs < static_cast<float>(limit); ++k)
                 Append(dark);
             Append(dark);
@@ -180,10 +239,10 @@ void HvcModelBuilder::BuildColumn(int32_t i) {
                 const RgbF target = Divide(Scale(z, jf), below);
                 for (int32_t k = 0; static_cast<float>(k) / cs < lf; ++k) {
                     const float tau = static_cast<float>(k) / (lf * cs);
-                    Append(Truncate(Add(Scale(a.AtF(k), 1.0f - tau), Scale(target, tau))));
+                    Append(PackTruncated(Add(Scale(a.AtF(k), 1.0f - tau), Scale(target, tau))));
                 }
             }
-            Append(Truncate(Scale(z, y)));
+            Append(PackTruncated(Scale(z, y)));
         }
         SetLimit(i, j, limit);
     }
@@ -191,8 +250,8 @@ void HvcModelBuilder::BuildColumn(int32_t i) {
     // Middle band: the lists between the rows.
     for (; static_cast<float>(j) <= upper; ++j) {
         RowListAt(static_cast<float>(j) * valueScale - 1.0f, list);
-        StartCell(i, j);
-        for (int32_t k = 0; k < list.count; ++k) Append(list.Entry(k));
+        StartCell();
+        AppendList(list);
         SetLimit(i, j, list.limit);
     }
 
@@ -205,7 +264,7 @@ void HvcModelBuilder::BuildColumn(int32_t i) {
         const float y = static_cast<float>(r) * valueScale;
         const float u = static_cast<float>(r) / below;
         const float w0 = (1.0f - u) * 255.0f;
-        StartCell(i, j);
+        StartCell();
         const int32_t limit = exactColumn ? FloorToInt(static_cast<float>(top.count) * y / cs)
                                           : FloorToInt(static_cast<float>(top.limit) * y);
         const float lf = static_cast<float>(limit);
@@ -213,48 +272,23 @@ void HvcModelBuilder::BuildColumn(int32_t i) {
             const RgbF target = Add(Scale(z, u), Splat(w0));
             for (int32_t k = 0; static_cast<float>(k) / cs < lf; ++k) {
                 const float tau = static_cast<float>(k) / (lf * cs);
-                Append(Truncate(Add(Scale(top.AtF(k), 1.0f - tau), Scale(target, tau))));
+                Append(PackTruncated(Add(Scale(top.AtF(k), 1.0f - tau), Scale(target, tau))));
             }
         }
         const float white = (1.0f - y) * 255.0f;
-        Append(Truncate(Add(Scale(z, y), Splat(white))));
+        Append(PackTruncated(Add(Scale(z, y), Splat(white))));
         SetLimit(i, j, limit);
     }
 
-    // Black and white accept chroma 0 only.
-    SetLimit(i, 0, 1);
-    SetLimit(i, 255, 1);
-}
-
-// The lookup copy: the ramps hue by hue, as they were built, in storage of
-// their exact size with the guard after them. A run along value (the rows of
-// the chroma field) reads neighbouring cells.
-void HvcModelBuilder::CopyInLookupOrder() {
-    const int32_t total = static_cast<int32_t>(ramps.size());
-    model.lookupEntries.reset(new Rgb8[static_cast<std::size_t>(total) + kLookupGuard]);
-    model.lookupEntryCount = total;
-    Rgb8* copy = model.lookupEntries.get();
-    int32_t next = 0;
-    for (int32_t hue = 0; hue < 256; ++hue)
-        for (int32_t value = 0; value < 256; ++value) {
-            const int32_t cell = HVCSpace::CellIndex(hue, value);
-            int32_t count = 0;
-            if (value < 255) {
-                // Cell order runs hue by hue, values 0 to 254 in each.
-                const int32_t following = value < 254 ? cell + 1 : cell + 2;
-                const int32_t end = following < HVCSpace::kCells ? rampStart[following] : total;
-                count = end - rampStart[cell];
-            }
-            const Rgb8* from = ramps.data() + (count > 0 ? rampStart[cell] : 0);
-            for (int32_t k = 0; k < count; ++k) copy[next + k] = from[k];
-            // A cell without entries (value 255) reads its grey from entry 0
-            // with weight 0; pointing it at the start keeps that read inside.
-            const int32_t start = count > 0 ? next : 0;
-            model.packedCells[HVCSpace::PackedIndex(hue, value)] =
-                static_cast<uint32_t>(start) << 8 | model.chromaLimit[cell];
-            next += count;
-        }
-    for (int32_t k = 0; k < kLookupGuard; ++k) copy[next + k] = {0, 0, 0};
+    // Black and white accept chroma 0 only; value 255 holds no entries and
+    // points at the storage's start.
+    const int32_t blackCell = HVCSpace::CellIndex(i, 0);
+    const int32_t whiteCell = HVCSpace::CellIndex(i, 255);
+    model.chromaLimit[blackCell] = 1;
+    model.chromaLimit[whiteCell] = 1;
+    model.packedCells[HVCSpace::PackedIndex(i, 0)] =
+        (model.packedCells[HVCSpace::PackedIndex(i, 0)] & ~0xFFu) | 1u;
+    model.packedCells[HVCSpace::PackedIndex(i, 255)] = 1u;
 }
 
 HVCSpace::HVCSpace()

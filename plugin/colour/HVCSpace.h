@@ -31,17 +31,19 @@ struct HueColumn {
 // wholeFrom the smallest cell limit whose whole steps floor(limit *
 // chromaScale) exceed f; startOfLastStep = floor((f - 1) / chromaScale), the
 // chroma byte at step f - 1.
-struct ChromaStep {
+// Laid out in 32 bytes, so a lookup finds a chroma byte's step with a shift.
+struct alignas(32) ChromaStep {
     float b;
     float oneMinusB;
     float w;
     float oneMinusW;
     int32_t e0;
     int32_t e1;
-    int32_t wholeFrom;
-    int32_t startOfLastStep;
+    int16_t wholeFrom; // 0..256
+    int16_t startOfLastStep;
     bool firstStep; // f <= 1: the grey blended with the first entry
 };
+static_assert(sizeof(ChromaStep) == 32);
 
 class HvcModelBuilder;
 

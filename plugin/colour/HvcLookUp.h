@@ -24,8 +24,8 @@ inline RgbColor BlendWithGrey(const Rgb8* e, float b, float grey) {
 
 // Chroma byte c, whose step is `step`, in the packed cell `cell` of value v:
 // true with the colour in *out, false (and *out untouched) outside the gamut.
-inline bool LookUpCell(const HVCSpace& space, uint32_t cell, int32_t v, int32_t c,
-                       const ChromaStep& step, RgbColor* out) {
+[[gnu::always_inline]] inline bool LookUpCell(const HVCSpace& space, uint32_t cell, int32_t v,
+                                              int32_t c, const ChromaStep& step, RgbColor* out) {
     const int32_t lim = static_cast<int32_t>(cell & 0xFFu);
     const Rgb8* entry = space.LookupEntries() + (cell >> 8);
 
@@ -47,7 +47,8 @@ inline bool LookUpCell(const HVCSpace& space, uint32_t cell, int32_t v, int32_t 
     return true;
 }
 
-inline bool LookUp(const HVCSpace& space, int32_t h, int32_t v, int32_t c, RgbColor* out) {
+[[gnu::always_inline]] inline bool LookUp(const HVCSpace& space, int32_t h, int32_t v, int32_t c,
+                                          RgbColor* out) {
     return LookUpCell(space, space.PackedCells()[HVCSpace::PackedIndex(h, v)], v, c,
                       space.StepOfChroma(c), out);
 }

@@ -38,24 +38,54 @@ void BlendAcrossHue(const RampList& x, float w, const RampList& y, float chromaS
     out.Append(PackNearest(e));
 }
 
-void BlendAcrossValue(const RampList& b, float wB, const RampList& c, float chromaScale,
-                      RampList& out) {
-    const bool bSmaller = b.limit < c.limit;
+void ValueRowPair::Set(const RampList& b, const RampList& c, float chromaScale) {
+    bSmaller = b.limit < c.limit;
     const RampList& s = bSmaller ? b : c;
     const RampList& lg = bSmaller ? c : b;
-    const float wS = bSmaller ? wB : 1.0f - wB;
-    const float wL = bSmaller ? 1.0f - wB : wB;
-    const float qS = static_cast<float>(s.limit);
-    const float qL = static_cast<float>(lg.limit);
-    const int32_t nS = s.count;
-    const int32_t nL = lg.count;
+    nS = s.count;
+    nL = lg.count;
+    qS = static_cast<float>(s.limit);
+    qL = static_cast<float>(lg.limit);
+    sLast = nS > 0 ? s.packed[nS - 1] : 0;
+    lgLast = nL > 0 ? lg.packed[nL - 1] : 0;
+    // The blends read entries 0 .. nS - 2 of both lists.
+    for (int32_t i = 0; i < nS; ++i) {
+        sF[i] = s.AtF(i);
+        lgF[i] = lg.AtF(i);
+    }
+    if (nS >= nL) return;
+    const float a = static_cast<float>(nS - 1) / chromaScale;
+    const float f = (qS - a) / (static_cast<float>(nS) / chromaScale - a);
+    lgWhereSEnds = Add(Scale(lg.AtF(nS - 2), 1.0f - f), Scale(lg.AtF(nS - 1), f));
+    // Entries nS - 1 .. nL - 2 may lie on the partial step.
+    for (int32_t e = std::max(nS - 1, 0); e < nL - 1; ++e) {
+        entryChroma[e] = static_cast<float>(e) / chromaScale;
+        // Equal limits with different lengths never occur with the built-in
+        // table; the boundary colour is then a bounded choice.
+        towardsLg[e] = qL > qS ? (entryChroma[e] - qS) / (qL - qS) : 1.0f;
+    }
+}
 
-    out.count = 0;
-    for (int32_t k = 0; k <= nS - 2; ++k)
-        out.Append(PackNearest(Add(Scale(s.F(k), wS), Scale(lg.AtF(k), wL))));
+void BlendAcrossValue(const ValueRowPair& rows, float wB, RampList& out) {
+    const float wS = rows.bSmaller ? wB : 1.0f - wB;
+    const float wL = rows.bSmaller ? 1.0f - wB : wB;
+    const int32_t nS = rows.nS;
+    const int32_t nL = rows.nL;
 
-    const RgbF g = Add(Scale(s.LastF(), wS), Scale(lg.LastF(), wL));
-    out.limit = FloorToInt(qL * wL + qS * wS);
+    // Entries 0 .. nS - 2 blend both lists, four at a time where they can.
+    const RgbF* sF = rows.sF;
+    const RgbF* lgF = rows.lgF;
+    auto blended = [&](int32_t k) { return Add(Scale(sF[k], wS), Scale(lgF[k], wL)); };
+    const int32_t both = std::max(nS - 1, 0);
+    int32_t k = 0;
+    for (; k + 4 <= both; k += 4)
+        PackNearest4(blended(k), blended(k + 1), blended(k + 2), blended(k + 3), out.packed + k);
+    for (; k < both; ++k) out.packed[k] = PackNearest(blended(k));
+    out.count = both;
+
+    const RgbF sLast = FromBits(rows.sLast);
+    const RgbF g = Add(Scale(sLast, wS), Scale(FromBits(rows.lgLast), wL));
+    out.limit = FloorToInt(rows.qL * wL + rows.qS * wS);
 
     if (nS >= nL) {
         out.Append(PackNearest(g));
@@ -63,16 +93,11 @@ void BlendAcrossValue(const RampList& b, float wB, const RampList& c, float chro
     }
     // The shorter list ends inside its last step; E is the longer list's
     // colour at that same chroma, blended with the shorter list's boundary.
-    const float a = static_cast<float>(nS - 1) / chromaScale;
-    const float f = (qS - a) / (static_cast<float>(nS) / chromaScale - a);
-    const RgbF e = Add(Scale(Add(Scale(lg.AtF(nS - 2), 1.0f - f), Scale(lg.AtF(nS - 1), f)), wL),
-                       Scale(s.LastF(), wS));
+    const RgbF e = Add(Scale(rows.lgWhereSEnds, wL), Scale(sLast, wS));
     const float limit = static_cast<float>(out.limit);
     int32_t ix = nS - 1;
-    for (; ix < nL - 1 && static_cast<float>(ix) / chromaScale <= limit; ++ix) {
-        // Equal limits with different lengths never occur with the built-in
-        // table; the boundary colour is then a bounded choice.
-        const float gw = qL > qS ? (static_cast<float>(ix) / chromaScale - qS) / (qL - qS) : 1.0f;
+    for (; ix < nL - 1 && rows.entryChroma[ix] <= limit; ++ix) {
+        const float gw = rows.towardsLg[ix];
         out.Append(PackNearest(Add(Scale(g, gw), Scale(e, 1.0f - gw))));
     }
     out.Append(PackNearest(g));

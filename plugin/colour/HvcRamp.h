@@ -36,7 +36,27 @@ struct RampList {
 void BlendAcrossHue(const RampList& x, float w, const RampList& y, float chromaScale,
                     RampList& out);
 
+// Two value rows' lists, B and C, with what blending them needs whatever
+// the weight: set once for all the cells between the two rows. S is the
+// list with the smaller limit, Lg the other.
+struct ValueRowPair {
+    void Set(const RampList& b, const RampList& c, float chromaScale);
+
+    bool bSmaller; // S is B
+    int32_t nS, nL;
+    float qS, qL; // the two limits
+    uint32_t sLast, lgLast;
+    // Entry i as floats, as RampList::AtF(i) reads it (i < nS).
+    RgbF sF[RampList::kCapacity];
+    RgbF lgF[RampList::kCapacity];
+    // Lg's colour at the chroma where S ends (the partial step's far end).
+    RgbF lgWhereSEnds;
+    // Per entry e past S's end (nS - 1 <= e < nL - 1): its chroma
+    // (e / chromaScale) and how far it lies from S's limit towards Lg's.
+    float entryChroma[RampList::kCapacity];
+    float towardsLg[RampList::kCapacity];
+};
+
 // The list between two value rows: B weighs wB, C weighs 1 - wB; each list's
 // own limit shapes the partial step at the end of the shorter one.
-void BlendAcrossValue(const RampList& b, float wB, const RampList& c, float chromaScale,
-                      RampList& out);
+void BlendAcrossValue(const ValueRowPair& rows, float wB, RampList& out);

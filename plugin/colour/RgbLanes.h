@@ -52,6 +52,13 @@ inline uint32_t PackNearest(RgbF c) {
     i = _mm_packus_epi16(i, i);
     return static_cast<uint32_t>(_mm_cvtsi128_si32(i)) & 0xFFFFFFu;
 }
+// PackNearest of four colours at once, into out[0..3].
+inline void PackNearest4(RgbF c0, RgbF c1, RgbF c2, RgbF c3, uint32_t* out) {
+    const __m128i i01 = _mm_packs_epi32(_mm_cvtps_epi32(c0.v), _mm_cvtps_epi32(c1.v));
+    const __m128i i23 = _mm_packs_epi32(_mm_cvtps_epi32(c2.v), _mm_cvtps_epi32(c3.v));
+    const __m128i bytes = _mm_and_si128(_mm_packus_epi16(i01, i23), _mm_set1_epi32(0xFFFFFF));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+}
 // The same with each lane truncated toward zero (lanes hold 0..255).
 inline uint32_t PackTruncated(RgbF c) {
     __m128i i = _mm_cvttps_epi32(c.v);
@@ -84,6 +91,12 @@ inline uint32_t PackNearest(RgbF c) {
     return (static_cast<uint32_t>(NearestEven(c.r)) & 0xFFu) |
            (static_cast<uint32_t>(NearestEven(c.g)) & 0xFFu) << 8 |
            (static_cast<uint32_t>(NearestEven(c.b)) & 0xFFu) << 16;
+}
+inline void PackNearest4(RgbF c0, RgbF c1, RgbF c2, RgbF c3, uint32_t* out) {
+    out[0] = PackNearest(c0);
+    out[1] = PackNearest(c1);
+    out[2] = PackNearest(c2);
+    out[3] = PackNearest(c3);
 }
 inline uint32_t PackTruncated(RgbF c) {
     return (static_cast<uint32_t>(static_cast<int32_t>(c.r)) & 0xFFu) |

@@ -163,6 +163,33 @@ std::string FormatColour(const ColorRecord& colour, Notation notation) {
     return {};
 }
 
+ColourNeeds NeedsFor(std::optional<int32_t> space, const std::vector<Notation>& notations,
+                     bool json) {
+    if (!space || json) return {};
+    ColourNeeds needs{false, *space == kHVCSpace};
+    for (Notation notation : notations) {
+        int32_t to = kRGBSpace;
+        switch (notation) {
+        case Notation::Rgb:
+        case Notation::Hex: to = kRGBSpace; break;
+        case Notation::Hsb: to = kHSBSpace; break;
+        case Notation::Lab: to = kLabSpace; break;
+        case Notation::Cmyk: to = kCMYKSpace; break;
+        case Notation::Hvc:
+        case Notation::Munsell: to = kHVCSpace; break;
+        }
+        if (to == *space) continue;
+        // HVC reaches the other spaces through RGB; RGB is the only space the
+        // model converts from and to without the host's colour services.
+        const bool viaModel = to == kHVCSpace || *space == kHVCSpace;
+        const bool modelAndRgbOnly =
+            (*space == kRGBSpace || *space == kHVCSpace) && (to == kRGBSpace || to == kHVCSpace);
+        needs.hvcModel = needs.hvcModel || viaModel;
+        needs.engine = needs.engine || !modelAndRgbOnly;
+    }
+    return needs;
+}
+
 CmykGamut CmykGamutOf(const ColorRecord& colour) {
     int16_t c[4];
     bool inGamut = false;

@@ -9,6 +9,8 @@
 // Conversions need the conversion context of ColourTools.
 #pragma once
 
+#include "ColourTools.h"
+
 #include "colour/ColorRecord.h"
 
 #include <optional>
@@ -26,6 +28,13 @@ std::optional<std::vector<Notation>> ParseNotations(std::string_view name);
 const char* NotationName(Notation notation);
 
 std::string FormatColour(const ColorRecord& colour, Notation notation);
+
+// What writing a colour of `space` in these notations (and, for HVC
+// colours, fitting it to the model) converts through; JSON writes every
+// notation. Without a space (a batch, whose lines may be in any) it is
+// everything.
+ColourNeeds NeedsFor(std::optional<int32_t> space, const std::vector<Notation>& notations,
+                     bool json);
 
 // "#FF8000".
 std::string HexOf(RgbColor rgb);

@@ -19,11 +19,20 @@ namespace brindel {
 // The profile the host uses unless told otherwise.
 std::string DefaultCmykProfile();
 
+// What a request converts through. Each costs start-up time (the profile's
+// transforms, the model's build), so a command opens only what it uses.
+struct ColourNeeds {
+    bool engine = true;   // the LittleCMS colour services and the CMYK profile
+    bool hvcModel = true; // the HVC model
+};
+
 class ColourTools {
 public:
     // Nothing, with a one-line reason, when the profile cannot be read or
-    // the HVC model cannot be built.
-    static std::unique_ptr<ColourTools> Open(const std::string& cmykProfile, std::string* error);
+    // the HVC model cannot be built. What `needs` leaves out is not opened:
+    // conversions through it are refused (no colour services, no model).
+    static std::unique_ptr<ColourTools> Open(const std::string& cmykProfile, std::string* error,
+                                             ColourNeeds needs = {});
     ~ColourTools();
     ColourTools(const ColourTools&) = delete;
     ColourTools& operator=(const ColourTools&) = delete;

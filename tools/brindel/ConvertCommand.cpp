@@ -102,7 +102,9 @@ int RunConvert(CommandArguments arguments) {
     }
 
     const auto tools =
-        ColourTools::Open(args->Value("--cmyk-profile").value_or(DefaultCmykProfile()), &error);
+        ColourTools::Open(args->Value("--cmyk-profile").value_or(DefaultCmykProfile()), &error,
+                          NeedsFor(colour ? std::optional<int32_t>(colour->Space()) : std::nullopt,
+                                   *notations, args->Has("--json")));
     if (!tools) return Report(kName, error, kExitFailed);
 
     if (batch) return ConvertBatch(stdin, stdout, *notations, args->Has("--json"));

@@ -134,6 +134,47 @@ TEST_F(BrindelCliTest, AMissingProfileFailsInOneLine) {
     EXPECT_NE(run.err.find("/no/such/profile.icc"), std::string::npos) << run.err;
 }
 
+// The profile is opened only for notations that go through the colour
+// services: RGB, hex and the HVC model's own notations never read it.
+TEST_F(BrindelCliTest, OnlyConversionsThroughTheColourServicesNeedTheProfile) {
+    struct Case {
+        const char* colour;
+        const char* to;
+        bool needsProfile;
+    };
+    const std::array<Case, 9> cases{{
+        {"#A0522D", "hex", false},
+        {"#A0522D", "rgb", false},
+        {"#A0522D", "hvc", false},
+        {"hvc(20,50%,40%)", "rgb", false},
+        {"5YR 5/10", "hex", false},
+        {"#A0522D", "hsb", true},
+        {"#A0522D", "lab", true},
+        {"lab(50,20,20)", "hex", true},
+        {"#A0522D", "all", true},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.colour) + " --to " + c.to);
+        const BrindelRun missing = RunBrindel(
+            {"convert", c.colour, "--to", c.to, "--cmyk-profile", "/no/such/profile.icc"});
+        if (c.needsProfile) {
+            EXPECT_EQ(missing.exitCode, 1);
+            EXPECT_NE(missing.err.find("/no/such/profile.icc"), std::string::npos) << missing.err;
+            continue;
+        }
+        const BrindelRun usual = RunBrindel({"convert", c.colour, "--to", c.to});
+        EXPECT_EQ(missing.exitCode, 0) << missing.err;
+        EXPECT_FALSE(missing.out.empty());
+        EXPECT_EQ(missing.out, usual.out);
+    }
+    // A batch's lines may be in any space: it opens everything first.
+    EXPECT_EQ(
+        RunBrindel({"convert", "--batch", "--to", "hex", "--cmyk-profile", "/no/such/profile.icc"},
+                   "#A0522D\n")
+            .exitCode,
+        1);
+}
+
 TEST_F(BrindelCliTest, AnHvcColourBeyondTheModelConvertsAtItsLargestChroma) {
     const BrindelRun run = RunBrindel({"convert", "hvc(48,48%,100%)", "--to", "hvc"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
