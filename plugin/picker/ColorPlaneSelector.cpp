@@ -1,14 +1,15 @@
 #include "picker/ColorPlaneSelector.h"
 
+#include "colour/ColorWarnings.h"
 #include "colour/ConversionContext.h"
-#include "colour/HvcConversions.h"
 #include "host/AdmSuiteTable.h"
+#include "host/HostErrors.h"
 #include "host/HostMemory.h"
-#include "picker/BrindelUI.h"
 #include "picker/NumericFields.h"
 #include "picker/Quick_Colors_Handler.h"
 #include "ui/Check_Box_Handler.h"
 #include "ui/Color_Flag_Handler.h"
+#include "ui/Dialog_Runner.h"
 #include "ui/Hue_Slider_Handler.h"
 #include "ui/QbEditText.h"
 #include "ui/Raw_Text_Display.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -38,11 +40,11 @@ void Show(Dialog_Runner& window, int32_t itemId, bool show) {
 
 } // namespace
 
-ColorPlaneSelector::ColorPlaneSelector(BrindelUI* window, PickerColorState* state,
+ColorPlaneSelector::ColorPlaneSelector(Dialog_Runner* window, PickerColorState* state,
                                        int32_t firstRadio, int32_t lastRadio)
-    : Radio_Button_Group(window, firstRadio, lastRadio), fWindow(window), fState(state),
-      fViews(*this) {
-    if (state == nullptr) ThrowBadControlSetup();
+    : Radio_Button_Group(window, firstRadio, lastRadio), fWindow(window),
+      fLink(dynamic_cast<Picker_Window_Link*>(window)), fState(state), fViews(*this) {
+    if (state == nullptr || fLink == nullptr) ThrowBadControlSetup();
     try {
         BuildControls();
     } catch (...) {
@@ -72,6 +74,9 @@ void ColorPlaneSelector::BuildControls() {
         fFields[i] =
             Own(new QbEditText(fWindow, row.kind, row.item, &fFieldValues[row.group][row.component],
                                nullptr, this, &FieldHandler));
+        // The dialog's unit labels stand beside these fields; the host's own
+        // unit mark in the field would show each unit twice.
+        fFields[i]->SetUnits(BR_ADM_UNITS_NONE);
         if (row.item == PickerItem::kMunsellChromaField) {
             Field(PickerItem::kMunsellValueField)->SetFloatRange(0, kMunsellValueMaximum);
             Field(PickerItem::kMunsellChromaField)->SetFloatRange(0, kMunsellChromaMaximum);
@@ -185,15 +190,24 @@ void ColorPlaneSelector::FieldEntered(FieldGroup group) {
     const SelectorValues& typed = fFieldValues[group];
     fState->color.SetColor(SpaceOfGroup(group), typed[0], typed[1], typed[2], typed[3]);
     if (IsSelectorModel(group)) fSelectorValues[group] = typed;
-    // The group's own fields keep what the user typed.
-    Refresh(group, ColorChangeFlags::None());
+    // The group's own fields show what they stored; both views of the HVC
+    // components follow.
+    const FieldRange own = FieldsOfGroup(group);
+    UpdateControls(own.first, own.last);
+    Refresh(TypedGroupSkipped(group), ColorChangeFlags::None());
 }
 
 void ColorPlaneSelector::HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) {
     const Color_Selector::UpdateCheck guard = fViews.MakeUpdateCheck();
     fState->color.SetColor(kRGBSpace, static_cast<int16_t>(red), static_cast<int16_t>(green),
                            static_cast<int16_t>(blue), 0);
-    Refresh(kHexGroup, ColorChangeFlags::None());
+    Refresh(TypedGroupSkipped(kHexGroup), ColorChangeFlags::None());
+}
+
+FieldGroup ColorPlaneSelector::TypedGroupSkipped(FieldGroup group) const {
+    // With Only Web Colors on, the window shows and returns the snapped
+    // colour: the group typed into is no exception.
+    return fState->color.WebOnly() ? kNoGroup : group;
 }
 
 void ColorPlaneSelector::ToggleWebOnly() {
@@ -201,7 +215,7 @@ void ColorPlaneSelector::ToggleWebOnly() {
     const bool webOnly = IsWebOnlyChecked();
     fViews.SetWebOnly(webOnly);
     fState->color.SetWebOnly(webOnly);
-    fWindow->SetPaletteWebOnly(webOnly);
+    fLink->SetPaletteWebOnly(webOnly);
     Refresh(kNoGroup, ColorChangeFlags::None());
 }
 
@@ -224,41 +238,16 @@ void ColorPlaneSelector::ToggleMunsellNotation() {
 
 void ColorPlaneSelector::UpdateWarnings() {
     const ColorRecord& colour = fState->color;
-
-    // Web-safe: never shown while the colour itself is snapped.
-    const ColorRecord webSafe = colour.InSpace(kWebSafeRGB);
-    bool changed = !SameColor(fWarningColours[kWebSafeWarning], webSafe, false);
-    if (changed) fWarningColours[kWebSafeWarning] = webSafe;
-    ShowWarning(kWebSafeWarning, !SameColor(colour, webSafe, true), changed);
-
-    // CMYK gamut: left as it is when the host cannot say.
-    int16_t cmyk[4] = {};
-    bool inGamut = true;
-    if (colour.ConvertTo(kCMYKSpace, cmyk, &inGamut)) {
-        changed = false;
-        if (!inGamut) {
-            const ColorRecord inside(kCMYKSpace, cmyk[0], cmyk[1], cmyk[2], cmyk[3]);
-            changed = !SameColor(fWarningColours[kGamutWarning], inside, true);
-            if (changed) fWarningColours[kGamutWarning] = inside;
-        }
-        ShowWarning(kGamutWarning, !inGamut, changed);
-    }
-
-    // HVC range: the nearest colour the model holds, at the same hue and value.
-    int16_t hvc[4] = {};
-    colour.ConvertTo(kHVCSpace, hvc, nullptr);
-    const auto hue = static_cast<uint8_t>(hvc[0]);
-    const auto value = static_cast<uint8_t>(hvc[1]);
-    auto chroma = static_cast<uint8_t>(hvc[2]);
-    RgbColor rgb = 0;
-    const bool inRange = HvcToRgb(HvcSpaceHandle(), PackColor(hue, value, chroma), &rgb);
-    if (!inRange)
-        chroma = static_cast<uint8_t>(
-            std::clamp(std::trunc(MaxChroma(HvcSpaceHandle(), hue, value)), 0.0f, 255.0f));
-    fWarningColours[kHvcRangeWarning] = ColorRecord(kHVCSpace, hue, value, chroma, 0);
-    const SelectorValues& shown = fFieldValues[kHvcGroup];
-    changed = hue != shown[0] || value != shown[1] || chroma != shown[2];
-    ShowWarning(kHvcRangeWarning, !inRange, changed);
+    const ColorWarning web = WebSafeWarning(colour);
+    ShowWarning(kWebSafeWarning, web.shown,
+                UpdateWarningSwatch(fWarningColours[kWebSafeWarning], web));
+    // Left as it is when the host cannot tell.
+    if (const std::optional<ColorWarning> gamut = GamutWarning(colour))
+        ShowWarning(kGamutWarning, gamut->shown,
+                    UpdateWarningSwatch(fWarningColours[kGamutWarning], *gamut));
+    const ColorWarning hvc = HvcRangeWarning(colour, HvcSpaceHandle());
+    ShowWarning(kHvcRangeWarning, hvc.shown,
+                UpdateWarningSwatch(fWarningColours[kHvcRangeWarning], hvc));
 }
 
 void ColorPlaneSelector::ShowWarning(Warning w, bool show, bool changed) {
@@ -317,7 +306,7 @@ int32_t ColorPlaneSelector::CurrentSwatch() const {
 }
 
 void ColorPlaneSelector::SetCurrentColor(const ColorRecord& colour, ColorChangeFlags flags) {
-    fWindow->SetCurrentColor(colour, flags);
+    fLink->SetCurrentColor(colour, flags);
 }
 
 void ColorPlaneSelector::UpdateControls(int32_t firstId, int32_t lastId) {

@@ -22,9 +22,9 @@
 #include <cstdint>
 #include <optional>
 
-class BrindelUI;
 class Check_Box_Handler;
 class Control_Runner;
+class Dialog_Runner;
 class QbEditText;
 class Quick_Colors_Handler;
 class Raw_Text_Display;
@@ -39,7 +39,8 @@ public:
     // Builds every control (see the .cpp for the order), chooses the first
     // channel and shows the colour. A control that cannot be made ends the
     // construction; the controls made so far are destroyed.
-    ColorPlaneSelector(BrindelUI* window, PickerColorState* state, int32_t firstRadio,
+    // The window must be a picker window (a Picker_Window_Link).
+    ColorPlaneSelector(Dialog_Runner* window, PickerColorState* state, int32_t firstRadio,
                        int32_t lastRadio);
     ~ColorPlaneSelector() override;
 
@@ -102,6 +103,9 @@ private:
     template <typename Control> Control* Own(Control* control);
     // A field of group has stored what the user entered.
     void FieldEntered(FieldGroup group);
+    // The group a typed change skips in Refresh: the typed group, or none
+    // while the colour is snapped to web-safe levels.
+    FieldGroup TypedGroupSkipped(FieldGroup group) const;
     // Shows or hides warning w, or redraws its swatch when it changed.
     void ShowWarning(Warning w, bool show, bool changed);
 
@@ -109,7 +113,8 @@ private:
     static void WebOnlyHandler(ColorPlaneSelector* hub, Check_Box_Handler* box);
     static void MunsellHandler(ColorPlaneSelector* hub, Check_Box_Handler* box);
 
-    BrindelUI* fWindow;
+    Dialog_Runner* fWindow;
+    Picker_Window_Link* fLink;
     PickerColorState* fState;
     Selector_Views fViews;
     // Indexed by FieldGroup: the values the numeric fields show and edit

@@ -104,11 +104,13 @@ struct RangeCase {
     bool notified;
 };
 
+// A fraction inside the range stays as typed: the owner reads the text and
+// applies its own rule (the host rounding it first made 9.6 read as 10).
 TEST_F(EditFieldsTest, TypedNumbersAreKeptInsideTheRange) {
     // clang-format off
     const std::array cases = {
         RangeCase{"500", false, "255", true},  RangeCase{"-3", false, "0", true},
-        RangeCase{"77", false, "77", true},    RangeCase{"12.6", false, "13", true},
+        RangeCase{"77", false, "77", true},    RangeCase{"12.6", false, "12.6", true},
         RangeCase{"abc", false, "10", false},  RangeCase{"9", true, "5.00", true},
         RangeCase{"0.1", true, "0.50", true},  RangeCase{"2.25", true, "2.25", true},
     };

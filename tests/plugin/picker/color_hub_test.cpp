@@ -103,12 +103,14 @@ TEST_F(ColorHub, LoadColorReachesEveryGroupAndTheHexField) {
     EXPECT_TRUE(hub->Colour().WebOnly());
 }
 
-TEST_F(ColorHub, TypedFieldKeepsItsTextWhileEverythingElseFollows) {
+// A committed field shows what it stored, so what the window shows is the
+// colour it holds.
+TEST_F(ColorHub, TypedFieldShowsWhatItStoredWhileEverythingElseFollows) {
     Load(kRGBSpace, 10, 20, 30);
     Enter(PickerItem::kRedField, "300");
     EXPECT_EQ(Of(hub->Colour()), (Values{255, 20, 30, 0}));
     EXPECT_EQ(hub->Colour().Space(), kRGBSpace);
-    EXPECT_EQ(Text(PickerItem::kRedField), "300") << "the typed field is not re-read";
+    EXPECT_EQ(Text(PickerItem::kRedField), "255") << "the stored value, not the typed 300";
     EXPECT_EQ(Text(PickerItem::kHexField), "FF141E");
     EXPECT_EQ(hub->ValuesOf(kRgbGroup), (Values{255, 20, 30, 0}));
     EXPECT_EQ(hub->FieldValues(kHsbGroup), Of(hub->Colour().InSpace(kHSBSpace)));
@@ -118,7 +120,8 @@ TEST_F(ColorHub, TypedFieldKeepsItsTextWhileEverythingElseFollows) {
     Enter(PickerItem::kMunsellHueField, "YR  5.00");
     EXPECT_EQ(hub->Colour().Space(), kHVCSpace);
     EXPECT_EQ(hub->Colour().Component(0), 38);
-    EXPECT_EQ(Text(PickerItem::kMunsellHueField), "YR  5.00");
+    EXPECT_EQ(Text(PickerItem::kMunsellHueField), "YR  4.72") << "38 is 53 degrees";
+    EXPECT_EQ(Text(PickerItem::kHvcHueField), "53") << "the other view of the same hue";
 }
 
 TEST_F(ColorHub, HexFieldLoadsANewColourAndKeepsItsText) {
@@ -151,6 +154,21 @@ TEST_F(ColorHub, OnlyWebColorsSnapsFieldsButNotTheSelectors) {
     hub->SetWebOnlyChecked(false);
     EXPECT_EQ(RgbTexts(), (std::array<std::string, 3>{"10", "20", "30"}));
     EXPECT_TRUE(ItemOf(PickerItem::kWebWarningSwatch).visible);
+}
+
+// With Only Web Colors on, a typed field and a typed hex colour show the
+// snapped colour the window returns, like every other group.
+TEST_F(ColorHub, TypedValuesShowSnappedWhileOnlyWebColorsIsOn) {
+    Load(kRGBSpace, 10, 20, 30);
+    hub->SetWebOnlyChecked(true);
+    Enter(PickerItem::kRedField, "240");
+    EXPECT_EQ(Of(hub->Colour()), (Values{240, 0, 51, 0})) << "with the green and blue shown";
+    EXPECT_EQ(RgbTexts(), (std::array<std::string, 3>{"255", "0", "51"}));
+    EXPECT_EQ(Text(PickerItem::kHexField), "FF0033");
+    Enter(PickerItem::kHexField, "0A141E");
+    EXPECT_EQ(Of(hub->Colour()), (Values{10, 20, 30, 0}));
+    EXPECT_EQ(Text(PickerItem::kHexField), "000033");
+    EXPECT_EQ(RgbTexts(), (std::array<std::string, 3>{"0", "0", "51"}));
 }
 
 TEST_F(ColorHub, MunsellNotationSwapsTheHvcFieldsInPlace) {
