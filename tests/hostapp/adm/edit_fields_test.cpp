@@ -74,6 +74,17 @@ TEST_F(EditFieldsTest, LosingTheFocusCommitsOnceBeforeTheClickedItemHears) {
     EXPECT_EQ(order, (std::vector<int32_t>{kText, kPush}));
 }
 
+// Tab leaves the field, so what was typed is committed then, once, even in
+// a window that gets no focus events (offscreen).
+TEST_F(EditFieldsTest, TabCommitsTheFieldItLeavesOnce) {
+    typeInto(kNumber, "42", [](AdmDialog* w) {
+        automation::pressKey(w, Qt::Key_Tab, kNumber);
+        automation::commitFocused(w);
+    });
+    EXPECT_EQ(recorder().count(BR_ADM_USER_CHANGED, kNumber), 1);
+    EXPECT_EQ(text(kNumber), "42");
+}
+
 TEST_F(EditFieldsTest, MaximumLengthCutsWhatIsTyped) {
     items->setMaxTextLength(item(d, kText), 3);
     typeInto(kText, "12345", [](AdmDialog*) {});
