@@ -104,12 +104,16 @@ std::array<int16_t, 4> Converted(const ColorRecord& colour, int32_t space) {
 }
 
 // The larger of the component differences; a hue the short way round.
-int StoredDistance(const std::array<int16_t, 4>& a, const std::array<int16_t, 4>& b, int components,
-                   int hueTurn) {
+// Near black one RGB level moves Lab's a and b by several units, so there
+// they count less the darker the colour (L below 20 %, in bytes below 51).
+int StoredDistance(const std::array<int16_t, 4>& a, const std::array<int16_t, 4>& b,
+                   FieldGroup group, int hueTurn) {
+    const int components = group == kCmykGroup ? 4 : 3;
     int d = 0;
     for (int i = 0; i < components; ++i) {
         int diff = std::abs(a[i] - b[i]);
         if (i == 0 && hueTurn > 0) diff = std::min(diff % hueTurn, hueTurn - diff % hueTurn);
+        if (group == kLabGroup && i > 0) diff -= std::max(0, 51 - std::min<int>(a[0], b[0])) / 2;
         d = std::max(d, diff);
     }
     return d;
@@ -195,9 +199,13 @@ std::vector<std::string> CheckCheckpoint(const Checkpoint& shown) {
         const std::array<int16_t, 4> asRgb = Converted(
             ColorRecord(space, (*stored)[0], (*stored)[1], (*stored)[2], (*stored)[3]), kRGBSpace);
         const std::array<int, 3> rgb{asRgb[0], asRgb[1], asRgb[2]};
-        const int components = rule.group == kCmykGroup ? 4 : 3;
+        // A Lab colour outside the sRGB gamut has no RGB of its own: the
+        // conversion clips it, and neither direction is exact.
+        if (rule.group == kLabGroup &&
+            std::any_of(rgb.begin(), rgb.end(), [](int c) { return c == 0 || c == 255; }))
+            continue;
         if (Distance(rgb, *hex) <= rule.toRgb ||
-            StoredDistance(Converted(hexColour, space), *stored, components, rule.hueTurn) <=
+            StoredDistance(Converted(hexColour, space), *stored, rule.group, rule.hueTurn) <=
                 rule.fromRgb)
             continue;
         std::string texts;

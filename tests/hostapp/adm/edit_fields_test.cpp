@@ -85,6 +85,17 @@ TEST_F(EditFieldsTest, TabCommitsTheFieldItLeavesOnce) {
     EXPECT_EQ(text(kNumber), "42");
 }
 
+// A script's key at another field goes there with the focus, as a
+// person's would: the field left is committed, and no text stays typed in a
+// field without the focus.
+TEST_F(EditFieldsTest, KeysAtAFieldTakeTheFocusThereFirst) {
+    typeInto(kText, "q", [](AdmDialog* w) {
+        automation::pressKey(w, Qt::Key_Backspace, kNumber);
+        EXPECT_EQ(w->focusWidget(), w->item(kNumber)->nativeWidget());
+    });
+    EXPECT_EQ(recorder().count(BR_ADM_USER_CHANGED, kText), 1);
+}
+
 TEST_F(EditFieldsTest, MaximumLengthCutsWhatIsTyped) {
     items->setMaxTextLength(item(d, kText), 3);
     typeInto(kText, "12345", [](AdmDialog*) {});
