@@ -1,9 +1,8 @@
 // The one rule for the three warnings, over the real host colour services
 // and HVC model: colour in, each warning's verdict and offered colour out.
-#include "RealColourServices.h"
+#include "RealColourTest.h"
 
 #include "colour/ColorWarnings.h"
-#include "colour/ConversionContext.h"
 #include "colour/HvcConversions.h"
 
 #include <gtest/gtest.h>
@@ -13,22 +12,7 @@
 
 namespace {
 
-class ColorWarnings : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        colour = new RealColourServices;
-        ASSERT_TRUE(colour->Opened()) << colour->Error();
-    }
-    static void TearDownTestSuite() { delete colour; }
-    void SetUp() override {
-        ASSERT_GE(colour->HvcHandle(), 0);
-        colour->Use();
-    }
-    void TearDown() override { ClearConversionContext(); }
-
-    static RealColourServices* colour;
-};
-RealColourServices* ColorWarnings::colour = nullptr;
+using ColorWarnings = RealColourTest<>;
 
 std::array<int16_t, 3> Rgb(const ColorRecord& r) {
     int16_t c[4] = {};

@@ -1,5 +1,5 @@
 #include "FakeHostTest.h"
-#include "RealColourServices.h"
+#include "RealColourTest.h"
 
 #include "colour/ConversionContext.h"
 #include "colour/HvcRegistry.h"
@@ -16,17 +16,10 @@ namespace {
 
 using Values = std::array<int16_t, 4>;
 
-class ColorHub : public FakeHostTest {
+class ColorHub : public RealColourTest<FakeHostTest> {
 protected:
-    static void SetUpTestSuite() {
-        colour = new RealColourServices;
-        ASSERT_TRUE(colour->Opened()) << colour->Error();
-    }
-    static void TearDownTestSuite() { delete colour; }
     void SetUp() override {
-        FakeHostTest::SetUp();
-        ASSERT_GE(colour->HvcHandle(), 0);
-        colour->Use();
+        RealColourTest::SetUp();
         params = fake::PickerParams(BR_SPACE_RGB, 0, 0, 0);
         params.colourServices = brhost::colourServices;
         state = new PickerColorState(&params);
@@ -39,9 +32,8 @@ protected:
     void TearDown() override {
         delete window;
         delete state;
-        ClearConversionContext();
         EXPECT_TRUE(H().liveBlocks.empty());
-        FakeHostTest::TearDown();
+        RealColourTest::TearDown();
     }
     fake::Item& ItemOf(int32_t id) { return *dialog->Find(id); }
     std::string Text(int32_t id) { return ItemOf(id).text; }
@@ -61,7 +53,6 @@ protected:
         return {c.Component(0), c.Component(1), c.Component(2), c.Component(3)};
     }
 
-    static inline RealColourServices* colour = nullptr;
     BrPickerParams params{};
     PickerColorState* state = nullptr;
     BrindelUI* window = nullptr;
