@@ -27,12 +27,8 @@ namespace {
 constexpr int32_t kWarningIcons[] = {PickerItem::kHvcWarningIcon, PickerItem::kGamutWarningIcon,
                                      PickerItem::kWebWarningIcon};
 
-// The groups Refresh converts, in its order.
-constexpr FieldGroup kSelectorModels[] = {kHsbGroup, kHvcGroup, kRgbGroup, kLabGroup};
-
-bool IsSelectorModel(FieldGroup group) {
-    return group == kHsbGroup || group == kRgbGroup || group == kLabGroup || group == kHvcGroup;
-}
+// The groups Refresh shows again, in its order.
+constexpr FieldGroup kShownGroups[] = {kHsbGroup, kHvcGroup, kRgbGroup, kLabGroup, kCmykGroup};
 
 void Show(Dialog_Runner& window, int32_t itemId, bool show) {
     if (BrADMItemRef item = window.GetItem(itemId)) adm::Item().show(item, show ? 1 : 0);
@@ -43,8 +39,9 @@ void Show(Dialog_Runner& window, int32_t itemId, bool show) {
 ColorPlaneSelector::ColorPlaneSelector(Dialog_Runner* window, PickerColorState* state,
                                        int32_t firstRadio, int32_t lastRadio)
     : Radio_Button_Group(window, firstRadio, lastRadio), fWindow(window),
-      fLink(dynamic_cast<Picker_Window_Link*>(window)), fState(state), fViews(*this) {
-    if (state == nullptr || fLink == nullptr) ThrowBadControlSetup();
+      fLink(dynamic_cast<Picker_Window_Link*>(window)), fState(state), fViews(*this),
+      fModel(ColourOf(state)) {
+    if (fLink == nullptr) ThrowBadControlSetup();
     try {
         BuildControls();
     } catch (...) {
@@ -71,9 +68,9 @@ void ColorPlaneSelector::BuildControls() {
     // same components is made.
     for (std::size_t i = 0; i < kNumericFields.size(); ++i) {
         const NumericField& row = kNumericFields[i];
-        fFields[i] =
-            Own(new QbEditText(fWindow, row.kind, row.item, &fFieldValues[row.group][row.component],
-                               nullptr, this, &FieldHandler));
+        fFields[i] = Own(new QbEditText(fWindow, row.kind, row.item,
+                                        &fModel.FieldValues(row.group)[row.component], nullptr,
+                                        this, &FieldHandler));
         // The dialog's unit labels stand beside these fields; the host's own
         // unit mark in the field would show each unit twice.
         fFields[i]->SetUnits(BR_ADM_UNITS_NONE);
@@ -137,36 +134,31 @@ void ColorPlaneSelector::SelectChannel(int32_t radioItem) {
     if (CanSelect(radioItem)) Select(radioItem);
 }
 
+ColorRecord& ColorPlaneSelector::ColourOf(PickerColorState* state) {
+    if (state == nullptr) ThrowBadControlSetup();
+    return state->color;
+}
+
 void ColorPlaneSelector::LoadColor(const ColorRecord& colour, ColorChangeFlags flags) {
-    fState->color = colour; // space and components; the web-only flag stays
+    fModel.Load(colour);
     Refresh(kNoGroup, flags);
 }
 
 void ColorPlaneSelector::Refresh(FieldGroup skip, ColorChangeFlags flags) {
-    const ColorRecord& colour = fState->color;
-    for (FieldGroup group : kSelectorModels) {
+    fModel.Derive(skip);
+    for (FieldGroup group : kShownGroups) {
         if (group == skip) continue;
-        const int32_t space = SpaceOfGroup(group);
-        colour.ConvertTo(space, fFieldValues[group].data(), nullptr);
-        colour.ConvertToUnsnapped(space, fSelectorValues[group].data(), nullptr);
         const FieldRange fields = FieldsOfGroup(group);
         UpdateControls(fields.first, fields.last);
     }
-    if (skip != kCmykGroup) {
-        colour.ConvertTo(kCMYKSpace, fFieldValues[kCmykGroup].data(), nullptr);
-        const FieldRange fields = FieldsOfGroup(kCmykGroup);
-        UpdateControls(fields.first, fields.last);
-    }
     if (skip != kHexGroup && fHex != nullptr) {
-        int16_t rgb[4] = {};
-        colour.ConvertTo(kRGBSpace, rgb, nullptr);
-        fHex->SetValues(static_cast<uint16_t>(rgb[0]), static_cast<uint16_t>(rgb[1]),
-                        static_cast<uint16_t>(rgb[2]));
+        const std::array<uint16_t, 3>& rgb = fModel.HexRgb();
+        fHex->SetValues(rgb[0], rgb[1], rgb[2]);
         fHex->Update();
     }
 
     UpdateWarnings();
-    if (!flags.KeepsQuickSwatch() && fSwatches != nullptr) fSwatches->StoreInCurrent(colour);
+    if (!flags.KeepsQuickSwatch() && fSwatches != nullptr) fSwatches->StoreInCurrent(Colour());
     fWindow->RedrawItem(PickerItem::kQuickSwatches);
     fWindow->RedrawItem(PickerItem::kSelectedColor);
     RedrawSelectorViews();
@@ -187,34 +179,25 @@ void ColorPlaneSelector::FieldHandler(QbEditText* field, void* hub) {
 
 void ColorPlaneSelector::FieldEntered(FieldGroup group) {
     const Color_Selector::UpdateCheck guard = fViews.MakeUpdateCheck();
-    const SelectorValues& typed = fFieldValues[group];
-    fState->color.SetColor(SpaceOfGroup(group), typed[0], typed[1], typed[2], typed[3]);
-    if (IsSelectorModel(group)) fSelectorValues[group] = typed;
+    fModel.Enter(group);
     // The group's own fields show what they stored; both views of the HVC
     // components follow.
     const FieldRange own = FieldsOfGroup(group);
     UpdateControls(own.first, own.last);
-    Refresh(TypedGroupSkipped(group), ColorChangeFlags::None());
+    Refresh(fModel.TypedGroupSkipped(group), ColorChangeFlags::None());
 }
 
 void ColorPlaneSelector::HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) {
     const Color_Selector::UpdateCheck guard = fViews.MakeUpdateCheck();
-    fState->color.SetColor(kRGBSpace, static_cast<int16_t>(red), static_cast<int16_t>(green),
-                           static_cast<int16_t>(blue), 0);
-    Refresh(TypedGroupSkipped(kHexGroup), ColorChangeFlags::None());
-}
-
-FieldGroup ColorPlaneSelector::TypedGroupSkipped(FieldGroup group) const {
-    // With Only Web Colors on, the window shows and returns the snapped
-    // colour: the group typed into is no exception.
-    return fState->color.WebOnly() ? kNoGroup : group;
+    fModel.EnterHex(red, green, blue);
+    Refresh(fModel.TypedGroupSkipped(kHexGroup), ColorChangeFlags::None());
 }
 
 void ColorPlaneSelector::ToggleWebOnly() {
     const Color_Selector::UpdateCheck guard = fViews.MakeUpdateCheck();
     const bool webOnly = IsWebOnlyChecked();
     fViews.SetWebOnly(webOnly);
-    fState->color.SetWebOnly(webOnly);
+    fModel.SetWebOnly(webOnly);
     fLink->SetPaletteWebOnly(webOnly);
     Refresh(kNoGroup, ColorChangeFlags::None());
 }
@@ -237,17 +220,15 @@ void ColorPlaneSelector::ToggleMunsellNotation() {
 }
 
 void ColorPlaneSelector::UpdateWarnings() {
-    const ColorRecord& colour = fState->color;
-    const ColorWarning web = WebSafeWarning(colour);
-    ShowWarning(kWebSafeWarning, web.shown,
-                UpdateWarningSwatch(fWarningColours[kWebSafeWarning], web));
+    const PickerWarnings warnings = fModel.Warnings(HvcSpaceHandle());
+    ShowWarning(kWebSafeWarning, warnings.webSafe.shown,
+                UpdateWarningSwatch(fWarningColours[kWebSafeWarning], warnings.webSafe));
     // Left as it is when the host cannot tell.
-    if (const std::optional<ColorWarning> gamut = GamutWarning(colour))
-        ShowWarning(kGamutWarning, gamut->shown,
-                    UpdateWarningSwatch(fWarningColours[kGamutWarning], *gamut));
-    const ColorWarning hvc = HvcRangeWarning(colour, HvcSpaceHandle());
-    ShowWarning(kHvcRangeWarning, hvc.shown,
-                UpdateWarningSwatch(fWarningColours[kHvcRangeWarning], hvc));
+    if (warnings.gamut)
+        ShowWarning(kGamutWarning, warnings.gamut->shown,
+                    UpdateWarningSwatch(fWarningColours[kGamutWarning], *warnings.gamut));
+    ShowWarning(kHvcRangeWarning, warnings.hvcRange.shown,
+                UpdateWarningSwatch(fWarningColours[kHvcRangeWarning], warnings.hvcRange));
 }
 
 void ColorPlaneSelector::ShowWarning(Warning w, bool show, bool changed) {
@@ -318,7 +299,7 @@ Control_Runner* ColorPlaneSelector::GetControl(int32_t itemId) {
 }
 
 SelectorValues& ColorPlaneSelector::ValuesOf(FieldGroup model) {
-    return fSelectorValues[IsSelectorModel(model) ? model : kRgbGroup];
+    return fModel.SelectorValuesOf(model);
 }
 
 const int32_t& ColorPlaneSelector::HvcSpaceHandle() const { return CurrentHvcHandleRef(); }
