@@ -151,10 +151,12 @@ void ColorPlaneSelector::Refresh(FieldGroup skip, ColorChangeFlags flags) {
         const FieldRange fields = FieldsOfGroup(group);
         UpdateControls(fields.first, fields.last);
     }
-    if (skip != kHexGroup && fHex != nullptr) {
+    if (fHex != nullptr) {
         const std::array<uint16_t, 3>& rgb = fModel.HexRgb();
         fHex->SetValues(rgb[0], rgb[1], rgb[2]);
-        fHex->Update();
+        // The hexadecimal field keeps a text being typed there; its commit
+        // shows the colour's digits unless the text already names them.
+        if (skip != kHexGroup) fHex->Update();
     }
 
     UpdateWarnings();
@@ -190,7 +192,7 @@ void ColorPlaneSelector::FieldEntered(FieldGroup group) {
 void ColorPlaneSelector::HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) {
     const Color_Selector::UpdateCheck guard = fViews.MakeUpdateCheck();
     fModel.EnterHex(red, green, blue);
-    Refresh(fModel.TypedGroupSkipped(kHexGroup), ColorChangeFlags::None());
+    Refresh(kHexGroup, ColorChangeFlags::None());
 }
 
 void ColorPlaneSelector::ToggleWebOnly() {

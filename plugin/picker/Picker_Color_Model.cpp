@@ -22,7 +22,6 @@ void Picker_Color_Model::Enter(FieldGroup group) {
 void Picker_Color_Model::EnterHex(uint16_t red, uint16_t green, uint16_t blue) {
     fColour.SetColor(kRGBSpace, static_cast<int16_t>(red), static_cast<int16_t>(green),
                      static_cast<int16_t>(blue), 0);
-    fHex = {red, green, blue};
 }
 
 void Picker_Color_Model::Derive(FieldGroup skip) {
@@ -33,7 +32,6 @@ void Picker_Color_Model::Derive(FieldGroup skip) {
         if (IsSelectorModel(group))
             fColour.ConvertToUnsnapped(space, SelectorValuesOf(group).data(), nullptr);
     }
-    if (skip == kHexGroup) return;
     int16_t rgb[4] = {};
     fColour.ConvertTo(kRGBSpace, rgb, nullptr);
     fHex = {static_cast<uint16_t>(rgb[0]), static_cast<uint16_t>(rgb[1]),

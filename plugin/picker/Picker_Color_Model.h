@@ -42,12 +42,14 @@ public:
 
     // Every group but skip converted from the colour: the fields' values
     // snapped to web-safe levels while the colour is, the selectors' never;
-    // the hexadecimal RGB (snapped) unless skip is the hexadecimal group.
+    // and the hexadecimal RGB (snapped), which the hexadecimal field holds
+    // even while it keeps a text being typed.
     void Derive(FieldGroup skip);
     // The three warnings' verdicts for the colour.
     PickerWarnings Warnings(int32_t hvcHandle) const;
-    // The group a typed change leaves as typed: the typed group, or none
-    // while the colour is snapped (then it too shows the snapped colour).
+    // The group a committed field change leaves as typed: the typed group,
+    // or none while the colour is snapped (then it too shows the snapped
+    // colour).
     FieldGroup TypedGroupSkipped(FieldGroup group) const;
 
     // Bound to the number fields (stable addresses).

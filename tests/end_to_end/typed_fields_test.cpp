@@ -115,6 +115,21 @@ TEST_F(TypedFields, TypedFractionsAreCutTowardZero) {
     EXPECT_EQ(lab.JsonArrayItem("components", 2), -4) << lab.out;
 }
 
+// With Only Web Colors on, what is typed shows as the snapped colour the
+// window returns: a red field, and a hexadecimal text once committed.
+TEST_F(TypedFields, TypedValuesShowTheSnappedColourWithOnlyWebColors) {
+    const HostRun run = Run(
+        "pick", {"--rgb", "10,20,30", "--json"},
+        Wait("Brindel") + Click(PickerItem::kOnlyWebColors) + Enter(PickerItem::kRedField, "240") +
+            ExpectText(PickerItem::kRedField, "255") + ExpectText(PickerItem::kHexField, "FF0033") +
+            Erase(PickerItem::kHexField) + Type(PickerItem::kHexField, "0A141E") + Commit() +
+            ExpectText(PickerItem::kHexField, "000033") + ExpectText(PickerItem::kBlueField, "51") +
+            Print(PickerItem::kHexField) + Click(PickerItem::kOk));
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    EXPECT_EQ(run.JsonText("hex"), "#000033") << run.out;
+    ExpectReturnsWhatItShows(run);
+}
+
 // Every degree and percent mark stands once, in the dialog's unit label:
 // the fields' own right ends hold no ink.
 TEST_F(TypedFields, EachUnitMarkIsShownOnceBesideItsField) {
