@@ -199,6 +199,12 @@ bool pressKey(AdmDialog* dialog, int key, int32_t itemId, Qt::KeyboardModifiers 
         ItemWidget* item = dialog->item(itemId);
         if (!item) return false;
         target = item->nativeWidget() ? item->nativeWidget() : item;
+        // A key typed into a field goes there with the focus, as a person's
+        // does: the field that had the focus is committed first.
+        if (item->isEditField() && dialog->focusWidget() != target) {
+            dialog->commitFocusedEdit();
+            target->setFocus(Qt::OtherFocusReason);
+        }
     } else {
         target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
     }
@@ -221,8 +227,11 @@ bool typeText(AdmDialog* dialog, int32_t itemId, const QString& text) {
         target->setFocus(Qt::OtherFocusReason);
     }
     QPointer<AdmDialog> guard(dialog);
+    QPointer<QWidget> field(target);
     for (QChar c : text) {
-        if (!guard || !pressKey(guard, keyForCharacter(c), itemId, {}, QString(c))) return false;
+        // After a Tab the keys go where the focus went, as a person's do.
+        const int32_t at = field && guard && guard->focusWidget() == field ? itemId : 0;
+        if (!guard || !pressKey(guard, keyForCharacter(c), at, {}, QString(c))) return false;
     }
     return true;
 }

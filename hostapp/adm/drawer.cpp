@@ -108,6 +108,13 @@ void Drawer::drawText(const QRect& rect, const QString& text, int32_t font) {
     painter_.drawText(rect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 
+void Drawer::drawTextLeft(const QRect& rect, const QString& text, int32_t font) {
+    painter_.setFont(fontFor(font));
+    painter_.setPen(colour_);
+    const QString shown = painter_.fontMetrics().elidedText(text, Qt::ElideRight, rect.width());
+    painter_.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+}
+
 void Drawer::saveClip() { savedClips_.push_back(clip_); }
 
 void Drawer::subtractClip(const QRect& rect) {

@@ -38,6 +38,8 @@ public:
     void drawArrow(const QRect& rect, Arrow direction);
     void drawBevel(const QRect& rect, bool raised);
     void drawText(const QRect& rect, const QString& text, int32_t font);
+    // From the left edge; what does not fit is cut at the end with an ellipsis.
+    void drawTextLeft(const QRect& rect, const QString& text, int32_t font);
     void saveClip();
     void subtractClip(const QRect& rect);
     void restoreClip();

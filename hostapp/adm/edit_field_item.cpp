@@ -109,7 +109,10 @@ void EditFieldItem::commitEdit() {
             setItemText(committedText_);
             return;
         }
-        const double kept = clampToRange(holdsFloats() ? value : std::round(value));
+        // Only a number outside the range is rewritten; a fraction typed
+        // into a whole-number field stays as typed, for the owner to read
+        // (it has its own rule, such as cutting the fraction off).
+        const double kept = clampToRange(value);
         if (kept != value) showValue(kept);
         committed_ = kept;
     }

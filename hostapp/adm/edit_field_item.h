@@ -49,8 +49,9 @@ private:
     QLineEdit* edit_;
     QLabel* unitLabel_;
     bool floatMode_ = false;
-    // A field given a float value or a float range takes fractions; others
-    // round what is typed to whole numbers.
+    // A field given a float value or a float range shows fractions; others
+    // show whole numbers (a typed fraction is kept until the owner rewrites
+    // it, and intValue rounds it).
     bool holdsFloats() const { return floatMode_ || floatRange_; }
     double committed_ = 0;
     QString committedText_;

@@ -69,6 +69,11 @@ void drawTextInRect(BrADMDrawerRef r, const BrRect* rect, const char* text, int3
     withRect(r, rect,
              [&](Drawer& d, QRect q) { d.drawText(q, QString::fromUtf8(text ? text : ""), font); });
 }
+void drawTextLeftInRect(BrADMDrawerRef r, const BrRect* rect, const char* text, int32_t font) {
+    withRect(r, rect, [&](Drawer& d, QRect q) {
+        d.drawTextLeft(q, QString::fromUtf8(text ? text : ""), font);
+    });
+}
 void saveClip(BrADMDrawerRef r) {
     with(r, [](Drawer& d) { d.saveClip(); });
 }
@@ -103,6 +108,7 @@ const BrADMDrawerSuite kSuite = {
     .saveClip = saveClip,
     .subtractClipRect = subtractClipRect,
     .restoreClip = restoreClip,
+    .drawTextLeftInRect = drawTextLeftInRect,
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 #include "libraries/CustomUI.h"
 
+#include "colour/ColorWarnings.h"
 #include "host/AdmSuiteTable.h"
 #include "host/HostProcedureGuard.h"
 #include "libraries/QbBookPopup.h"
@@ -13,6 +14,7 @@
 #include "ui/Warning_Color_Display.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -119,24 +121,13 @@ void CustomUI::Refresh() {
 }
 
 void CustomUI::UpdateWarnings() {
-    // Web-safe: the colour differs from its snapped form.
-    const ColorRecord snapped = fColor->InSpace(kWebSafeRGB);
-    const bool notWebSafe = !SameColor(*fColor, snapped, true);
-    const bool webChanged = !SameColor(fWebColor, snapped, false);
-    if (webChanged) fWebColor = snapped;
-    ShowWarning(fWebWarning, fWebShown, notWebSafe, webChanged);
-
-    // CMYK gamut: left as it is when the host cannot tell.
-    int16_t cmyk[4] = {};
-    bool inGamut = true;
-    if (!fColor->ConvertTo(kCMYKSpace, cmyk, &inGamut)) return;
-    bool gamutChanged = false;
-    if (!inGamut) {
-        const ColorRecord converted(kCMYKSpace, cmyk[0], cmyk[1], cmyk[2], cmyk[3]);
-        gamutChanged = !SameColor(fGamutColor, converted, false);
-        if (gamutChanged) fGamutColor = converted;
-    }
-    ShowWarning(fGamutWarning, fGamutShown, !inGamut, gamutChanged);
+    // The picker window's rule, on the two warnings this window shows.
+    const ColorWarning web = WebSafeWarning(*fColor);
+    ShowWarning(fWebWarning, fWebShown, web.shown, UpdateWarningSwatch(fWebColor, web));
+    // Left as it is when the host cannot tell.
+    if (const std::optional<ColorWarning> gamut = GamutWarning(*fColor))
+        ShowWarning(fGamutWarning, fGamutShown, gamut->shown,
+                    UpdateWarningSwatch(fGamutColor, *gamut));
 }
 
 void CustomUI::ShowWarning(Warning_Color_Display* warning, bool& shown, bool show,

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -84,6 +85,7 @@ void QbColorList::DrawPage(BrADMDrawerRef drawer, QbColorbook& book, const BrRec
     }
     const int32_t rowH = RowHeight(h, n);
     const Book_Index selection = book.Selection();
+    std::optional<BrRect> selectedFrame;
     for (int32_t k = 0; k < n; ++k) {
         const int32_t t = kMargin + k * rowH;
         if (t >= h) break; // rows past the bottom are not shown
@@ -102,13 +104,18 @@ void QbColorList::DrawPage(BrADMDrawerRef drawer, QbColorbook& book, const BrRec
         char text[kBookTextUnits * 3 + 1];
         BookTextToUtf8(name, text, sizeof text);
         draw.setColor(drawer, BR_ADM_COLOUR_BLACK);
-        draw.drawTextInRect(drawer, &strip, text, kListFont);
-        if (selection == index) {
-            // A 4-pixel frame around swatch and name.
-            for (int32_t i = 0; i < kMargin; ++i) {
-                const BrRect frame = Rect(l + i, t - kMargin + i, r - i, b - i);
-                draw.drawRect(drawer, &frame);
-            }
+        // A long name keeps its beginning, which is what tells names apart.
+        draw.drawTextLeftInRect(drawer, &strip, text, kListFont);
+        if (selection == index) selectedFrame = Rect(l, t - kMargin, r, b);
+    }
+    // The frame goes on after every row: the next row's gap would clear its
+    // bottom edge.
+    if (selectedFrame) {
+        draw.setColor(drawer, BR_ADM_COLOUR_BLACK);
+        for (int32_t i = 0; i < kMargin; ++i) {
+            const BrRect& f = *selectedFrame;
+            const BrRect ring = Rect(f.left + i, f.top + i, f.right - i, f.bottom - i);
+            draw.drawRect(drawer, &ring);
         }
     }
 }

@@ -56,9 +56,11 @@ bool Palette_Display_Base::Track(BrADMTrackerRef tracker) {
         action == BR_ADM_ACTION_BUTTON_PRESSED || action == BR_ADM_ACTION_MOUSE_DRAGGED;
     if (pressOrDrag && PointInRect(point, local) && !PointInRect(point, fLastPicked)) {
         using namespace palette_grid;
-        const int32_t column = point.h / kPitch, row = point.v / kPitch;
-        fLastPicked =
-            BrRect{kPitch * row, kPitch * column, kPitch * row + kPitch, kPitch * column + kPitch};
+        // The item is a pixel wider than its 52 columns; that pixel belongs
+        // to the last column, not to the next row.
+        const int32_t column = std::min(point.h / kPitch, kColumns - 1), row = point.v / kPitch;
+        fLastPicked = BrRect{kPitch * row, kPitch * column, kPitch * row + kPitch,
+                             column == kColumns - 1 ? local.right : kPitch * column + kPitch};
         PickCell(column + kColumns * row);
     }
     return true;

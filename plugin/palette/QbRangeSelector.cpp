@@ -1,5 +1,6 @@
 #include "palette/QbRangeSelector.h"
 
+#include "colour/TextNumber.h"
 #include "host/AdmSuiteTable.h"
 #include "palette/PaletteContrast.h"
 #include "palette/Palette_Display_Handler.h"
@@ -313,20 +314,32 @@ void QbRangeSelector::SetMeterRight(const ColorRecord& colour) {
     fBaseSecond = colour;
 }
 
-double QbRangeSelector::ShownContrast(double contrast, int32_t itemId, Palette_Mode modeInEffect) {
+namespace {
+
+bool RoundedToFives(int32_t itemId, Palette_Mode modeInEffect) {
     const bool result =
         itemId == PickerItem::kFirstResultContrast || itemId == PickerItem::kSecondResultContrast;
-    if (modeInEffect == Proportional || !result) return contrast;
+    return result && modeInEffect != Proportional;
+}
+
+} // namespace
+
+double QbRangeSelector::ShownContrast(double contrast, int32_t itemId, Palette_Mode modeInEffect) {
+    if (!RoundedToFives(itemId, modeInEffect)) return contrast;
     // Whole contrasts to the nearest multiple of 5: 12.9 shows 10, 13 shows 15.
     return 5.0 * ((static_cast<int64_t>(std::trunc(contrast)) + 2) / 5);
 }
 
+std::string QbRangeSelector::ContrastText(double contrast, int32_t itemId,
+                                          Palette_Mode modeInEffect) {
+    const double shown = ShownContrast(contrast, itemId, modeInEffect);
+    if (RoundedToFives(itemId, modeInEffect)) return std::to_string(static_cast<int64_t>(shown));
+    return FixedText(shown, 1);
+}
+
 void QbRangeSelector::SetContrastText(int32_t itemId, const ColorRecord& a, const ColorRecord& b) {
     const double contrast = HvcContrast(a.AsHvcColor(), b.AsHvcColor());
-    char text[kTextLength] = {};
-    adm::Basic().numberToText(static_cast<float>(ShownContrast(contrast, itemId, fModeInEffect)), 0,
-                              BR_ADM_UNITS_NONE, text, kTextLength);
-    SetText(itemId, text);
+    SetText(itemId, ContrastText(contrast, itemId, fModeInEffect).c_str());
 }
 
 void QbRangeSelector::SetText(int32_t itemId, const char* text) {

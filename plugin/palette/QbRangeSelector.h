@@ -12,6 +12,7 @@
 #include "ui/Window_Links.h"
 
 #include <array>
+#include <string>
 
 class Dialog_Runner;
 class Palette_Display_Handler;
@@ -94,6 +95,9 @@ public:
     // results' contrasts outside Proportional mode go to the nearest
     // multiple of 5.
     static double ShownContrast(double contrast, int32_t itemId, Palette_Mode modeInEffect);
+    // That number as item itemId shows it: the multiples of 5 whole, a
+    // measured contrast with one decimal (the items are a few digits wide).
+    static std::string ContrastText(double contrast, int32_t itemId, Palette_Mode modeInEffect);
 
 private:
     void SetContrastText(int32_t itemId, const ColorRecord& a, const ColorRecord& b);

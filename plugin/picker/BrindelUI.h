@@ -62,7 +62,7 @@ public:
     bool IsMunsell() const;
     void SetMunsell(bool munsell);
     // "Only Web Colors" as the palette settings see it.
-    void SetPaletteWebOnly(bool webOnly);
+    void SetPaletteWebOnly(bool webOnly) override;
 
     bool IsSectionOpen(int32_t section) const;
     void SetSectionOpen(int32_t section, bool open);

@@ -1,14 +1,15 @@
 #include "picker/ColorPlaneSelector.h"
 
+#include "colour/ColorWarnings.h"
 #include "colour/ConversionContext.h"
-#include "colour/HvcConversions.h"
 #include "host/AdmSuiteTable.h"
+#include "host/HostErrors.h"
 #include "host/HostMemory.h"
-#include "picker/BrindelUI.h"
 #include "picker/NumericFields.h"
 #include "picker/Quick_Colors_Handler.h"
 #include "ui/Check_Box_Handler.h"
 #include "ui/Color_Flag_Handler.h"
+#include "ui/Dialog_Runner.h"
 #include "ui/Hue_Slider_Handler.h"
 #include "ui/QbEditText.h"
 #include "ui/Raw_Text_Display.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -25,12 +27,8 @@ namespace {
 constexpr int32_t kWarningIcons[] = {PickerItem::kHvcWarningIcon, PickerItem::kGamutWarningIcon,
                                      PickerItem::kWebWarningIcon};
 
-// The groups Refresh converts, in its order.
-constexpr FieldGroup kSelectorModels[] = {kHsbGroup, kHvcGroup, kRgbGroup, kLabGroup};
-
-bool IsSelectorModel(FieldGroup group) {
-    return group == kHsbGroup || group == kRgbGroup || group == kLabGroup || group == kHvcGroup;
-}
+// The groups Refresh shows again, in its order.
+constexpr FieldGroup kShownGroups[] = {kHsbGroup, kHvcGroup, kRgbGroup, kLabGroup, kCmykGroup};
 
 void Show(Dialog_Runner& window, int32_t itemId, bool show) {
     if (BrADMItemRef item = window.GetItem(itemId)) adm::Item().show(item, show ? 1 : 0);
@@ -38,11 +36,12 @@ void Show(Dialog_Runner& window, int32_t itemId, bool show) {
 
 } // namespace
 
-ColorPlaneSelector::ColorPlaneSelector(BrindelUI* window, PickerColorState* state,
+ColorPlaneSelector::ColorPlaneSelector(Dialog_Runner* window, PickerColorState* state,
                                        int32_t firstRadio, int32_t lastRadio)
-    : Radio_Button_Group(window, firstRadio, lastRadio), fWindow(window), fState(state),
-      fViews(*this) {
-    if (state == nullptr) ThrowBadControlSetup();
+    : Radio_Button_Group(window, firstRadio, lastRadio), fWindow(window),
+      fLink(dynamic_cast<Picker_Window_Link*>(window)), fState(state), fViews(*this),
+      fModel(ColourOf(state)) {
+    if (fLink == nullptr) ThrowBadControlSetup();
     try {
         BuildControls();
     } catch (...) {
@@ -69,9 +68,12 @@ void ColorPlaneSelector::BuildControls() {
     // same components is made.
     for (std::size_t i = 0; i < kNumericFields.size(); ++i) {
         const NumericField& row = kNumericFields[i];
-        fFields[i] =
-            Own(new QbEditText(fWindow, row.kind, row.item, &fFieldValues[row.group][row.component],
-                               nullptr, this, &FieldHandler));
+        fFields[i] = Own(new QbEditText(fWindow, row.kind, row.item,
+                                        &fModel.FieldValues(row.group)[row.component], nullptr,
+                                        this, &FieldHandler));
+        // The dialog's unit labels stand beside these fields; the host's own
+        // unit mark in the field would show each unit twice.
+        fFields[i]->SetUnits(BR_ADM_UNITS_NONE);
         if (row.item == PickerItem::kMunsellChromaField) {
             Field(PickerItem::kMunsellValueField)->SetFloatRange(0, kMunsellValueMaximum);
             Field(PickerItem::kMunsellChromaField)->SetFloatRange(0, kMunsellChromaMaximum);
@@ -132,36 +134,33 @@ void ColorPlaneSelector::SelectChannel(int32_t radioItem) {
     if (CanSelect(radioItem)) Select(radioItem);
 }
 
+ColorRecord& ColorPlaneSelector::ColourOf(PickerColorState* state) {
+    if (state == nullptr) ThrowBadControlSetup();
+    return state->color;
+}
+
 void ColorPlaneSelector::LoadColor(const ColorRecord& colour, ColorChangeFlags flags) {
-    fState->color = colour; // space and components; the web-only flag stays
+    fModel.Load(colour);
     Refresh(kNoGroup, flags);
 }
 
 void ColorPlaneSelector::Refresh(FieldGroup skip, ColorChangeFlags flags) {
-    const ColorRecord& colour = fState->color;
-    for (FieldGroup group : kSelectorModels) {
+    fModel.Derive(skip);
+    for (FieldGroup group : kShownGroups) {
         if (group == skip) continue;
-        const int32_t space = SpaceOfGroup(group);
-        colour.ConvertTo(space, fFieldValues[group].data(), nullptr);
-        colour.ConvertToUnsnapped(space, fSelectorValues[group].data(), nullptr);
         const FieldRange fields = FieldsOfGroup(group);
         UpdateControls(fields.first, fields.last);
     }
-    if (skip != kCmykGroup) {
-        colour.ConvertTo(kCMYKSpace, fFieldValues[kCmykGroup].data(), nullptr);
-        const FieldRange fields = FieldsOfGroup(kCmykGroup);
-        UpdateControls(fields.first, fields.last);
-    }
-    if (skip != kHexGroup && fHex != nullptr) {
-        int16_t rgb[4] = {};
-        colour.ConvertTo(kRGBSpace, rgb, nullptr);
-        fHex->SetValues(static_cast<uint16_t>(rgb[0]), static_cast<uint16_t>(rgb[1]),
-                        static_cast<uint16_t>(rgb[2]));
-        fHex->Update();
+    if (fHex != nullptr) {
+        const std::array<uint16_t, 3>& rgb = fModel.HexRgb();
+        fHex->SetValues(rgb[0], rgb[1], rgb[2]);
+        // The hexadecimal field keeps a text being typed there; its commit
+        // shows the colour's digits unless the text already names them.
+        if (skip != kHexGroup) fHex->Update();
     }
 
     UpdateWarnings();
-    if (!flags.KeepsQuickSwatch() && fSwatches != nullptr) fSwatches->StoreInCurrent(colour);
+    if (!flags.KeepsQuickSwatch() && fSwatches != nullptr) fSwatches->StoreInCurrent(Colour());
     fWindow->RedrawItem(PickerItem::kQuickSwatches);
     fWindow->RedrawItem(PickerItem::kSelectedColor);
     RedrawSelectorViews();
@@ -182,17 +181,17 @@ void ColorPlaneSelector::FieldHandler(QbEditText* field, void* hub) {
 
 void ColorPlaneSelector::FieldEntered(FieldGroup group) {
     const Color_Selector::UpdateCheck guard = fViews.MakeUpdateCheck();
-    const SelectorValues& typed = fFieldValues[group];
-    fState->color.SetColor(SpaceOfGroup(group), typed[0], typed[1], typed[2], typed[3]);
-    if (IsSelectorModel(group)) fSelectorValues[group] = typed;
-    // The group's own fields keep what the user typed.
-    Refresh(group, ColorChangeFlags::None());
+    fModel.Enter(group);
+    // The group's own fields show what they stored; both views of the HVC
+    // components follow.
+    const FieldRange own = FieldsOfGroup(group);
+    UpdateControls(own.first, own.last);
+    Refresh(fModel.TypedGroupSkipped(group), ColorChangeFlags::None());
 }
 
 void ColorPlaneSelector::HexadecimalChanged(uint16_t red, uint16_t green, uint16_t blue) {
     const Color_Selector::UpdateCheck guard = fViews.MakeUpdateCheck();
-    fState->color.SetColor(kRGBSpace, static_cast<int16_t>(red), static_cast<int16_t>(green),
-                           static_cast<int16_t>(blue), 0);
+    fModel.EnterHex(red, green, blue);
     Refresh(kHexGroup, ColorChangeFlags::None());
 }
 
@@ -200,8 +199,8 @@ void ColorPlaneSelector::ToggleWebOnly() {
     const Color_Selector::UpdateCheck guard = fViews.MakeUpdateCheck();
     const bool webOnly = IsWebOnlyChecked();
     fViews.SetWebOnly(webOnly);
-    fState->color.SetWebOnly(webOnly);
-    fWindow->SetPaletteWebOnly(webOnly);
+    fModel.SetWebOnly(webOnly);
+    fLink->SetPaletteWebOnly(webOnly);
     Refresh(kNoGroup, ColorChangeFlags::None());
 }
 
@@ -223,42 +222,15 @@ void ColorPlaneSelector::ToggleMunsellNotation() {
 }
 
 void ColorPlaneSelector::UpdateWarnings() {
-    const ColorRecord& colour = fState->color;
-
-    // Web-safe: never shown while the colour itself is snapped.
-    const ColorRecord webSafe = colour.InSpace(kWebSafeRGB);
-    bool changed = !SameColor(fWarningColours[kWebSafeWarning], webSafe, false);
-    if (changed) fWarningColours[kWebSafeWarning] = webSafe;
-    ShowWarning(kWebSafeWarning, !SameColor(colour, webSafe, true), changed);
-
-    // CMYK gamut: left as it is when the host cannot say.
-    int16_t cmyk[4] = {};
-    bool inGamut = true;
-    if (colour.ConvertTo(kCMYKSpace, cmyk, &inGamut)) {
-        changed = false;
-        if (!inGamut) {
-            const ColorRecord inside(kCMYKSpace, cmyk[0], cmyk[1], cmyk[2], cmyk[3]);
-            changed = !SameColor(fWarningColours[kGamutWarning], inside, true);
-            if (changed) fWarningColours[kGamutWarning] = inside;
-        }
-        ShowWarning(kGamutWarning, !inGamut, changed);
-    }
-
-    // HVC range: the nearest colour the model holds, at the same hue and value.
-    int16_t hvc[4] = {};
-    colour.ConvertTo(kHVCSpace, hvc, nullptr);
-    const auto hue = static_cast<uint8_t>(hvc[0]);
-    const auto value = static_cast<uint8_t>(hvc[1]);
-    auto chroma = static_cast<uint8_t>(hvc[2]);
-    RgbColor rgb = 0;
-    const bool inRange = HvcToRgb(HvcSpaceHandle(), PackColor(hue, value, chroma), &rgb);
-    if (!inRange)
-        chroma = static_cast<uint8_t>(
-            std::clamp(std::trunc(MaxChroma(HvcSpaceHandle(), hue, value)), 0.0f, 255.0f));
-    fWarningColours[kHvcRangeWarning] = ColorRecord(kHVCSpace, hue, value, chroma, 0);
-    const SelectorValues& shown = fFieldValues[kHvcGroup];
-    changed = hue != shown[0] || value != shown[1] || chroma != shown[2];
-    ShowWarning(kHvcRangeWarning, !inRange, changed);
+    const PickerWarnings warnings = fModel.Warnings(HvcSpaceHandle());
+    ShowWarning(kWebSafeWarning, warnings.webSafe.shown,
+                UpdateWarningSwatch(fWarningColours[kWebSafeWarning], warnings.webSafe));
+    // Left as it is when the host cannot tell.
+    if (warnings.gamut)
+        ShowWarning(kGamutWarning, warnings.gamut->shown,
+                    UpdateWarningSwatch(fWarningColours[kGamutWarning], *warnings.gamut));
+    ShowWarning(kHvcRangeWarning, warnings.hvcRange.shown,
+                UpdateWarningSwatch(fWarningColours[kHvcRangeWarning], warnings.hvcRange));
 }
 
 void ColorPlaneSelector::ShowWarning(Warning w, bool show, bool changed) {
@@ -317,7 +289,7 @@ int32_t ColorPlaneSelector::CurrentSwatch() const {
 }
 
 void ColorPlaneSelector::SetCurrentColor(const ColorRecord& colour, ColorChangeFlags flags) {
-    fWindow->SetCurrentColor(colour, flags);
+    fLink->SetCurrentColor(colour, flags);
 }
 
 void ColorPlaneSelector::UpdateControls(int32_t firstId, int32_t lastId) {
@@ -329,7 +301,7 @@ Control_Runner* ColorPlaneSelector::GetControl(int32_t itemId) {
 }
 
 SelectorValues& ColorPlaneSelector::ValuesOf(FieldGroup model) {
-    return fSelectorValues[IsSelectorModel(model) ? model : kRgbGroup];
+    return fModel.SelectorValuesOf(model);
 }
 
 const int32_t& ColorPlaneSelector::HvcSpaceHandle() const { return CurrentHvcHandleRef(); }

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "host/PickerParams.h"
+#include "picker/Picker_Color_Model.h"
 #include "selectors/Selector_Owner.h"
 #include "selectors/Selector_Views.h"
 #include "ui/Radio_Button_Group.h"
@@ -22,9 +23,9 @@
 #include <cstdint>
 #include <optional>
 
-class BrindelUI;
 class Check_Box_Handler;
 class Control_Runner;
+class Dialog_Runner;
 class QbEditText;
 class Quick_Colors_Handler;
 class Raw_Text_Display;
@@ -39,7 +40,8 @@ public:
     // Builds every control (see the .cpp for the order), chooses the first
     // channel and shows the colour. A control that cannot be made ends the
     // construction; the controls made so far are destroyed.
-    ColorPlaneSelector(BrindelUI* window, PickerColorState* state, int32_t firstRadio,
+    // The window must be a picker window (a Picker_Window_Link).
+    ColorPlaneSelector(Dialog_Runner* window, PickerColorState* state, int32_t firstRadio,
                        int32_t lastRadio);
     ~ColorPlaneSelector() override;
 
@@ -88,8 +90,8 @@ public:
     const int32_t& HvcSpaceHandle() const override;
 
     // What the window shows, for its tests and its preferences.
-    const ColorRecord& Colour() const { return fState->color; }
-    const SelectorValues& FieldValues(FieldGroup group) const { return fFieldValues[group]; }
+    const ColorRecord& Colour() const { return fModel.Colour(); }
+    const SelectorValues& FieldValues(FieldGroup group) const { return fModel.FieldValues(group); }
     bool IsWarningShown(Warning w) const { return fWarningShown[w]; }
     const ColorRecord& WarningColour(Warning w) const { return fWarningColours[w]; }
     Selector_Views& Views() { return fViews; }
@@ -102,6 +104,8 @@ private:
     template <typename Control> Control* Own(Control* control);
     // A field of group has stored what the user entered.
     void FieldEntered(FieldGroup group);
+    // The colour being edited; throws the bad-set-up code without a state.
+    static ColorRecord& ColourOf(PickerColorState* state);
     // Shows or hides warning w, or redraws its swatch when it changed.
     void ShowWarning(Warning w, bool show, bool changed);
 
@@ -109,14 +113,13 @@ private:
     static void WebOnlyHandler(ColorPlaneSelector* hub, Check_Box_Handler* box);
     static void MunsellHandler(ColorPlaneSelector* hub, Check_Box_Handler* box);
 
-    BrindelUI* fWindow;
+    Dialog_Runner* fWindow;
+    Picker_Window_Link* fLink;
     PickerColorState* fState;
     Selector_Views fViews;
-    // Indexed by FieldGroup: the values the numeric fields show and edit
-    // (HSB, RGB, Lab, HVC, CMYK), and the selectors' value sets (the four
-    // selector models, never snapped to web-safe levels).
-    std::array<SelectorValues, kHexGroup> fFieldValues{};
-    std::array<SelectorValues, kCmykGroup> fSelectorValues{};
+    // The colour's values for every field, selector and the hexadecimal
+    // field; the controls show what it derives.
+    Picker_Color_Model fModel;
     // Shown at construction, so the first Refresh shows or hides each pair.
     std::array<bool, kWarningCount> fWarningShown{true, true, true};
     std::array<ColorRecord, kWarningCount> fWarningColours{};

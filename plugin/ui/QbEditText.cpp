@@ -32,13 +32,6 @@ int32_t UnitsOfKind(FieldKind kind, bool* set) {
     }
 }
 
-// The host's reading of a number; 0 for text it cannot convert.
-double HostNumber(const char* text) {
-    double x = 0.0;
-    if (!adm::Basic().textToNumber(text, &x) || !std::isfinite(x)) x = 0.0;
-    return x;
-}
-
 } // namespace
 
 QbEditText::QbEditText(Dialog_Runner* window, FieldKind kind, int32_t itemId, int16_t* value,
@@ -117,25 +110,28 @@ void QbEditText::Update() {
                                                         (fMaximum - fMinimum)));
 }
 
-void QbEditText::ReadText() {
+bool QbEditText::ReadText() {
     char text[kMaxReadCharacters + 1] = {};
     const BrADMItemSuite& items = adm::Item();
     items.getText(fItem, text, sizeof text);
     text[kMaxReadCharacters] = '\0';
+    // A text that is no number leaves the value as it was: the field then
+    // shows that value again rather than a 0 nobody typed.
+    double x = 0.0;
+    const bool isNumber = adm::Basic().textToNumber(text, &x) && std::isfinite(x);
     if (fFloatValue != nullptr) {
-        const double x = fKind == FieldKind::PaletteProportion
-                             ? static_cast<double>(items.getFloatValue(fItem))
-                             : HostNumber(text);
-        StoreNumber(x);
-        return;
+        if (fKind == FieldKind::PaletteProportion)
+            StoreNumber(static_cast<double>(items.getFloatValue(fItem)));
+        else if (isNumber) StoreNumber(x);
+        return fKind == FieldKind::PaletteProportion || isNumber;
     }
-    if (fIntValue == nullptr) return;
+    if (fIntValue == nullptr) return false;
+    if (fKind != FieldKind::MunsellHue && !isNumber) return false;
     const TypedComponent typed = fKind == FieldKind::MunsellHue
                                      ? TextToStored(fKind, text)
-                                     : NumberToStored(fKind, HostNumber(text), fMaximum - fMinimum);
+                                     : NumberToStored(fKind, x, fMaximum - fMinimum);
     *fIntValue = static_cast<int16_t>(typed.stored);
-    // A full turn typed into a hue field reads as 0 and shows so.
-    if (typed.resetText) Update();
+    return true;
 }
 
 void QbEditText::StoreNumber(double number) {
@@ -158,9 +154,13 @@ void QbEditText::StoreNumber(double number) {
 
 bool QbEditText::Track(BrADMTrackerRef tracker) {
     const bool handled = Custom_Draw_Control::Track(tracker);
-    if (adm::Tracker().getAction(tracker) == BR_ADM_ACTION_KEY_STROKE) {
+    // Only an owner that follows typing live reads a text before it is
+    // committed. Otherwise the value is what the last commit stored: the host
+    // may still refuse the text (and put the old one back without a word),
+    // and a half-typed reading must not outlive that.
+    if (fTyping != nullptr && adm::Tracker().getAction(tracker) == BR_ADM_ACTION_KEY_STROKE) {
         ReadText();
-        if (fTyping != nullptr) fTyping(this, fOwner);
+        fTyping(this, fOwner);
     }
     return handled;
 }
@@ -168,6 +168,10 @@ bool QbEditText::Track(BrADMTrackerRef tracker) {
 void QbEditText::Notify(BrADMNotifierRef notifier) {
     if (!adm::Notifier().isNotifierType(notifier, BR_ADM_USER_CHANGED)) return;
     ReadText();
+    // The committed text becomes the stored value's own text (a typed 9.6
+    // shows 9, a full turn 0, a refused text the old value), so what the
+    // field shows is what the colour is made of.
+    Update();
     if (fChange != nullptr) fChange(this, fOwner);
 }
 

@@ -24,10 +24,11 @@ public:
 
     // Shows the bound value; moves an attached slider to match.
     void Update() override;
-    // The host's tracking; after a key stroke reads the text and calls the
-    // typing handler.
+    // The host's tracking; after a key stroke, when there is a typing
+    // handler, reads the text and calls it.
     bool Track(BrADMTrackerRef tracker) override;
-    // A committed change reads the text and calls the change handler.
+    // A committed change reads the text, shows the stored value and calls
+    // the change handler.
     void Notify(BrADMNotifierRef notifier) override;
     // Frames an attached slider, then lets the host draw the field.
     void Draw(BrADMDrawerRef drawer) override;
@@ -45,8 +46,9 @@ public:
     virtual bool IsBold() const;
     virtual void SetBold(bool bold);
 
-    // Reads the item's text into the bound value.
-    void ReadText();
+    // Reads the item's text into the bound value; false, leaving the value
+    // as it is, when the text is no number.
+    bool ReadText();
     float Minimum() const { return fMinimum; }
     float Maximum() const { return fMaximum; }
     BrADMItemRef Slider() const { return fSlider; }

@@ -4,6 +4,8 @@
 #include "host/AdmSuiteTable.h"
 #include "ui/Window_Links.h"
 
+#include <string_view>
+
 Raw_Text_Display::Raw_Text_Display(Dialog_Runner* window, int32_t itemId, uint16_t red,
                                    uint16_t green, uint16_t blue)
     : Control_Runner(window, itemId), fRed(red), fGreen(green), fBlue(blue) {
@@ -22,7 +24,18 @@ bool Raw_Text_Display::Track(BrADMTrackerRef tracker) {
 }
 
 void Raw_Text_Display::Notify(BrADMNotifierRef notifier) {
-    if (adm::Notifier().isNotifierType(notifier, BR_ADM_USER_CHANGED)) Parse();
+    if (!adm::Notifier().isNotifierType(notifier, BR_ADM_USER_CHANGED)) return;
+    Parse();
+    // Six digits naming the colour held stay as typed; anything else (a
+    // short form, text that read as 0, digits snapped to web-safe levels)
+    // becomes the digits of that colour.
+    char text[kMaxDigits + 1] = {};
+    adm::Item().getText(fItem, text, sizeof text);
+    const std::string_view typed(text);
+    const std::optional<RgbColor> named = ReadHexText(typed);
+    const bool sixDigits =
+        typed.size() == 6 && typed.find_first_not_of("0123456789abcdefABCDEF") == typed.npos;
+    if (!sixDigits || !named || *named != PackColor(fRed, fGreen, fBlue)) Update();
 }
 
 void Raw_Text_Display::SetValues(uint16_t red, uint16_t green, uint16_t blue) {

@@ -62,6 +62,9 @@ public:
     virtual int32_t PaletteOrder() const { return 0; }
     // The colour hub; null until it is bound in.
     virtual ColorPlaneSelector* Hub() const = 0;
+    // "Only Web Colors" for the palette settings panel; nothing where there
+    // is no panel.
+    virtual void SetPaletteWebOnly(bool webOnly) {}
     // The disclosure triangles' actions.
     virtual void TogglePaletteSection() = 0;
     virtual void ToggleResultsSection() = 0;

@@ -44,6 +44,12 @@ typedef struct BrADMDrawerSuite {
     void (*saveClip)(BrADMDrawerRef drawer);
     void (*subtractClipRect)(BrADMDrawerRef drawer, const BrRect* rect);
     void (*restoreClip)(BrADMDrawerRef drawer);
+
+    /* Text from the left edge of the rectangle, centred vertically, in the
+       current colour; a text too long for the rectangle is cut at its end,
+       with an ellipsis. */
+    void (*drawTextLeftInRect)(BrADMDrawerRef drawer, const BrRect* rect, const char* text,
+                               int32_t font);
 } BrADMDrawerSuite;
 
 #endif

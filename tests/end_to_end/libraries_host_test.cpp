@@ -2,8 +2,12 @@
 // switch from the picker and back, choosing a book, selecting by typing a
 // code and by the page slider, and how each way out hands the colour back.
 #include "plugin_run_fixture.h"
+#include "script_steps.h"
 
+#include "libraries/QbColorList.h"
 #include "libraries/QbColorbook.h"
+#include "resources/LibrariesItems.h"
+#include "resources/PickerItems.h"
 
 #include <QImage>
 
@@ -138,6 +142,53 @@ TEST_F(LibrariesHost, TheChosenBookIsRememberedByTheNextHostProcess) {
                      // A colour of a CMYK book lies in the CMYK gamut.
                      "expect 1042 visible 0\nexpect 1043 visible 0\nclick 2\n");
     EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
+}
+
+// A selection in the middle of a page keeps its whole frame (the rows drawn
+// after it used to clear its bottom edge), and every name starts at the left
+// of its strip, so a long one keeps its beginning. The CSS book's first page
+// has eight rows; the third is selected.
+TEST_F(LibrariesHost, AMidPageSelectionIsFramedAndNamesStartAtTheLeft) {
+    const std::string shot = (folder_ / "list.png").string();
+    const HostRun bounds =
+        Run("pick", {"--rgb", "10,20,30"},
+            steps::Wait("Brindel") + steps::Click(PickerItem::kColorLibraries) +
+                steps::Wait("Libraries") + steps::Print(LibrariesItem::kColorList) +
+                steps::Choose(LibrariesItem::kBookPopup, 0) + steps::Click(LibrariesItem::kCancel));
+    const QRect list = ItemBounds(bounds, LibrariesItem::kColorList);
+    ASSERT_FALSE(list.isEmpty()) << bounds.out;
+    const int w = list.width(), h = list.height(), n = 8;
+    const int rowH = QbColorList::RowHeight(h, n), selected = 2;
+    const HostRun run =
+        Run("pick", {"--rgb", "10,20,30"},
+            steps::Wait("Brindel") + steps::Click(PickerItem::kColorLibraries) +
+                steps::Wait("Libraries") + steps::Choose(LibrariesItem::kBookPopup, 0) +
+                steps::Click(LibrariesItem::kColorList, w / 2, selected * rowH + rowH / 2) +
+                steps::Screenshot(shot) + steps::Click(LibrariesItem::kCancel));
+    ASSERT_EQ(run.exitCode, 1) << run.err << run.out;
+    const QImage image(QString::fromStdString(shot));
+    ASSERT_FALSE(image.isNull());
+    const auto dark = [&](int x, int y) {
+        return qGray(image.pixel(list.left() + x, list.top() + y)) < 60;
+    };
+    // The frame's four rings along the bottom of the selected row.
+    const int bottom = 4 + (selected + 1) * rowH;
+    for (int y = bottom - 4; y < bottom; ++y)
+        for (int x : {8, w / 2, w - 9}) EXPECT_TRUE(dark(x, y)) << x << "," << y;
+    // Each name's first ink lies near the strip's left edge.
+    for (int k = 0; k < n; ++k) {
+        SCOPED_TRACE(k);
+        const int b = 4 + (k + 1) * rowH;
+        int first = -1;
+        for (int x = 4; x < w - 4 && first < 0; ++x)
+            for (int y = b - 16; y < b - 4; ++y)
+                if (dark(x, y)) {
+                    first = x;
+                    break;
+                }
+        EXPECT_GE(first, 4);
+        EXPECT_LE(first, 9) << "the name starts at the left";
+    }
 }
 
 // The list says so in its own rectangle when the books folder is empty or

@@ -3,6 +3,7 @@
 // sections; the save dialog's failures; and the palette kept across host
 // processes.
 #include "plugin_run_fixture.h"
+#include "script_steps.h"
 
 #include "PaletteRequest.h"
 #include "colour/ColorRecord.h"
@@ -162,12 +163,13 @@ TEST_F(PaletteHost, EachModeBuildsShowsPicksAndSavesThePaletteOfTheGenerator) {
         EXPECT_EQ(run.JsonArrayItem("components", 0), pickedRgb.red());
         EXPECT_EQ(run.JsonArrayItem("components", 1), pickedRgb.green());
         EXPECT_EQ(run.JsonArrayItem("components", 2), pickedRgb.blue());
-        const double first = QbRangeSelector::ShownContrast(HvcContrast(base, picked),
-                                                            PickerItem::kFirstResultContrast, mode);
-        EXPECT_NEAR(std::stod(Printed(run, PickerItem::kFirstResultContrast).text), first, 1e-4);
+        EXPECT_EQ(Printed(run, PickerItem::kFirstResultContrast).text,
+                  QbRangeSelector::ContrastText(HvcContrast(base, picked),
+                                                PickerItem::kFirstResultContrast, mode));
         if (mode == Proportional) {
-            EXPECT_NEAR(std::stod(Printed(run, PickerItem::kSecondResultContrast).text),
-                        HvcContrast(second, picked), 1e-4);
+            EXPECT_EQ(Printed(run, PickerItem::kSecondResultContrast).text,
+                      QbRangeSelector::ContrastText(HvcContrast(second, picked),
+                                                    PickerItem::kSecondResultContrast, mode));
         }
 
         // The file holds the palette shown, cell for cell.
@@ -196,6 +198,45 @@ TEST_F(PaletteHost, SortOrderRebuildsTheShownPalette) {
     const HvcColor base = Hvc(40, 120, 200);
     ExpectGridShows(QImage(QString::fromStdString(shot.string())),
                     Printed(run, PickerItem::kPaletteGrid), Expected(Range, base, base, CVH));
+}
+
+// The grid item is a pixel wider than its 52 columns: that last pixel is
+// the last column's, not the first cell of the next row.
+TEST_F(PaletteHost, TheGridsRightmostPixelPicksTheLastColumn) {
+    const HvcColor base = Hvc(200, 60, 40);
+    const std::vector<HvcColor> list = Expected(Range, base, base, HVC);
+    ASSERT_GT(list.size(), 53u);
+    const HostRun run =
+        Run("pick", {"--rgb", "200,60,40", "--json"},
+            steps::Wait("Brindel") + steps::Click(PickerItem::kCreatePalette) +
+                steps::Print(PickerItem::kPaletteGrid) +
+                steps::Click(PickerItem::kPaletteGrid, 624, 6) + steps::Click(PickerItem::kOk));
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    ASSERT_EQ(Printed(run, PickerItem::kPaletteGrid).width, 625) << run.out;
+    const QColor last = Rgb(list[51]);
+    EXPECT_EQ(run.JsonArrayItem("components", 0), last.red()) << run.out;
+    EXPECT_EQ(run.JsonArrayItem("components", 1), last.green());
+    EXPECT_EQ(run.JsonArrayItem("components", 2), last.blue());
+}
+
+// Measured contrasts read with one decimal, in Proportional mode's results
+// and in the meter alike.
+TEST_F(PaletteHost, MeasuredContrastsShowOneDecimal) {
+    const fs::path shot = folder_ / "proportional.png";
+    const HostRun run = Run("pick", {"--rgb", "200,60,40"},
+                            steps::Wait("Brindel") + steps::Click(PickerItem::kProportionalRadio) +
+                                steps::Click(PickerItem::kCreatePalette) +
+                                steps::Click(PickerItem::kPaletteGrid, 42, 18) +
+                                steps::Print(PickerItem::kFirstResultContrast) +
+                                steps::Print(PickerItem::kSecondResultContrast) +
+                                steps::Print(PickerItem::kContrastValue) +
+                                steps::Screenshot(shot.string()) + steps::Click(PickerItem::kOk));
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    const std::regex oneDecimal("\\d{1,2}\\.\\d");
+    for (int32_t id : {PickerItem::kFirstResultContrast, PickerItem::kSecondResultContrast,
+                       PickerItem::kContrastValue})
+        EXPECT_TRUE(std::regex_match(Printed(run, id).text, oneDecimal))
+            << id << ": " << Printed(run, id).text;
 }
 
 // "Only Web Colors" snaps what the window shows, but the result colours the

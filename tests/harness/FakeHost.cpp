@@ -351,6 +351,8 @@ const BrADMDrawerSuite kAdmDrawer = {
     .saveClip = [](BrADMDrawerRef) { Record("saveClip"); },
     .subtractClipRect = [](BrADMDrawerRef, const BrRect* r) { Record("subtractClipRect", r); },
     .restoreClip = [](BrADMDrawerRef) { Record("restoreClip"); },
+    .drawTextLeftInRect = [](BrADMDrawerRef, const BrRect* r, const char* text,
+                             int32_t) { Record("drawTextLeftInRect", r, text); },
 };
 
 const BrADMListSuite kAdmList = {

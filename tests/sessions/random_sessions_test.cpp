@@ -113,7 +113,24 @@ TEST(SessionChecks, EachBrokenInvariantIsReported) {
         std::string out, err;
         const char* fault; // part of the fault expected; null: none
     };
-    const std::array<Case, 10> cases{{
+    // One checkpoint: red shows 0 while the hexadecimal field names 10.
+    const auto shownLine = [](int id, const std::string& text) {
+        return "item " + std::to_string(id) + " text=\"" + text +
+               "\" value=0 visible=1 enabled=1 bounds=0,0,10,10\n";
+    };
+    PickPlan checked = ok;
+    checked.checkpoints = 1;
+    checked.checksReturned = true;
+    const std::string hidden = shownLine(1004, "0") + shownLine(1005, "20") +
+                               shownLine(1006, "30") + shownLine(1119, "0A141E");
+    const std::string okJson =
+        "{\"outcome\":\"ok\",\"result\":0,\"space\":\"rgb\",\"components\":[0,20,30],"
+        "\"host\":[0,5140,7710,0],\"hex\":\"#00141E\"}\n";
+    const std::array<Case, 12> cases{{
+        {"fields and the hexadecimal field disagreeing", &checked, 0, hidden + okJson, "",
+         "the RGB fields \"0\" \"20\" \"30\" show 0,20,30, the hexadecimal field 0A141E"},
+        {"OK returning another colour than shown", &checked, 0, hidden + okJson, "",
+         "OK returned #00141E (rgb) while the window showed 0A141E"},
         {"a clean cancel", &cancelled, 1, good, "", nullptr},
         {"a web page opened", &cancelled, 1, good,
          "brindel-host: open in the browser: https://example.com/\n", nullptr},

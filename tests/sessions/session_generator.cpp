@@ -1,6 +1,7 @@
 #include "session_generator.h"
 
 #include "session_items.h"
+#include "shown_colour_check.h"
 
 #include <array>
 #include <random>
@@ -74,6 +75,7 @@ private:
         lines_.clear();
         window_ = Window::Picker;
         pickIndex_ = index;
+        typing_ = false;
         StartingColour();
         // A person reaches only what is shown; time runs only when the
         // script moves it, so held buttons repeat the same way every run.
@@ -81,7 +83,15 @@ private:
         Line("clock virtual");
         Line("wait Brindel");
         const int actions = r_.Between(3, std::max(3, options_.maxActions));
-        for (int i = 0; i < actions; ++i) Action();
+        for (int i = 0; i < actions; ++i) {
+            Action();
+            Checkpoint();
+        }
+        pick_.checksReturned = window_ == Window::Picker && !typing_;
+        if (pick_.checksReturned) {
+            pick_.endShot = options_.saveFolder + "/shown-" + std::to_string(pickIndex_) + ".png";
+            Line("screenshot " + pick_.endShot);
+        }
         End();
         for (const std::string& line : lines_) pick_.script += line + "\n";
         return pick_;
@@ -91,6 +101,14 @@ private:
     void Act(const std::string& line) {
         Line(line);
         ++pick_.actions;
+        if (line == "commit") typing_ = false;
+    }
+    // What the picker shows is read back after a step, unless a field may
+    // hold text typed but not committed yet (it shows no colour until then).
+    void Checkpoint() {
+        if (window_ != Window::Picker || typing_) return;
+        for (int32_t id : ShownColourItems()) Line("print " + Id(id));
+        ++pick_.checkpoints;
     }
     std::string Id(int32_t id) { return std::to_string(id); }
 
@@ -256,6 +274,7 @@ private:
     }
     void TypeInto(const SessionItem& field) {
         Act("type " + Id(field.id) + " " + RandomText());
+        typing_ = true;
         if (r_.Chance(40)) Act(r_.Chance(50) ? "commit" : "key Tab " + Id(field.id));
     }
     // What a person does to change a value: erase, type, and move on.
@@ -294,6 +313,8 @@ private:
     void Switch() {
         Act("click " + Id(IdsOf(window_).switchWindow));
         window_ = window_ == Window::Picker ? Window::Libraries : Window::Picker;
+        // The picker opens again with every field showing the colour.
+        if (window_ == Window::Picker) typing_ = false;
         Line(window_ == Window::Picker ? "wait Brindel" : "wait Libraries");
     }
 
@@ -313,9 +334,12 @@ private:
         case kReplace: return ReplaceText(r_.Of(ItemsOf(window_, {ItemRole::Field})));
         case kKeyAt: {
             const SessionItem target = r_.Of(KeyTargets());
+            if (target.role == ItemRole::Field) typing_ = true;
             return Act("key " + RandomKey(false) + " " + Id(target.id));
         }
-        case kKeyFocus: return Act("key " + RandomKey(true));
+        case kKeyFocus:
+            typing_ = true; // the focus may be in a field
+            return Act("key " + RandomKey(true));
         case kCommit: return Act("commit");
         case kAdvance: return Line("advance " + std::to_string(r_.Between(1, 3000)));
         case kEyedropper: return Eyedropper();
@@ -379,6 +403,7 @@ private:
     Window window_ = Window::Picker;
     int pickIndex_ = 0;
     int saves_ = 0;
+    bool typing_ = false;
 };
 
 } // namespace

@@ -23,6 +23,13 @@ struct PickPlan {
     std::optional<std::vector<long>> cancelComponents;
     bool badSavePath = false; // a save answered with a path that must fail
     int actions = 0;          // user actions in the script
+    // Groups of "print" lines after steps: what the picker showed then.
+    int checkpoints = 0;
+    // The pick ends in the picker with nothing half-typed: OK must return
+    // the colour the last checkpoint showed.
+    bool checksReturned = false;
+    // Where the window is grabbed at the last checkpoint (then, empty).
+    std::string endShot;
 };
 
 struct SessionPlan {

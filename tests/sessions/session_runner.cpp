@@ -1,6 +1,7 @@
 #include "session_runner.h"
 
 #include "host_process.h"
+#include "shown_colour_check.h"
 
 #include <array>
 #include <cmath>
@@ -19,8 +20,9 @@ namespace fs = std::filesystem;
 // platform's notes on what it cannot do for pop-ups (raise, grab).
 constexpr std::array kAllowedErrors = {"brindel-host: open in the browser: ",
                                        "brindel-host: qt: This plugin does not support "};
-// Output lines of the script beside the JSON result.
-constexpr std::array kAllowedOutput = {"skipped: ", "save dialog cancelled: "};
+// Output lines of the script beside the JSON result (the checkpoints'
+// "print" lines are read on their own).
+constexpr std::array kAllowedOutput = {"skipped: ", "save dialog cancelled: ", "item "};
 // What the plug-in says of a palette it could not save into a missing folder.
 constexpr const char* kSaveFailedAlert = "alert: An Error occurred. (-23)";
 
@@ -112,6 +114,28 @@ void CheckColour(const PickPlan& plan, const std::string& json, std::vector<std:
     }
 }
 
+// After every checkpoint the window showed one colour, and OK returned it.
+void CheckShownColours(const PickPlan& plan, const std::string& out, const std::string& json,
+                       std::vector<std::string>* faults) {
+    const std::vector<Checkpoint> checkpoints = ReadCheckpoints(out);
+    // A script stopped early shows fewer; its failure is reported already.
+    if (static_cast<int>(checkpoints.size()) > plan.checkpoints)
+        faults->push_back("more checkpoints printed than the script holds");
+    for (std::size_t i = 0; i < checkpoints.size(); ++i)
+        for (const std::string& fault : CheckCheckpoint(checkpoints[i]))
+            faults->push_back("checkpoint " + std::to_string(i + 1) + ": " + fault);
+    // The end: the last checkpoint is what the window showed when it closed.
+    if (!plan.checksReturned || checkpoints.empty() ||
+        static_cast<int>(checkpoints.size()) != plan.checkpoints)
+        return;
+    for (const std::string& fault : CheckSelectedDisplay(checkpoints.back(), plan.endShot))
+        faults->push_back(fault);
+    if (plan.endsWithOk && JsonText(json, "outcome") == "ok")
+        for (const std::string& fault :
+             CheckReturned(checkpoints.back(), JsonText(json, "space"), JsonText(json, "hex")))
+            faults->push_back(fault);
+}
+
 PickRecord RunPick(const std::vector<std::string>& args, const std::string& script,
                    const RunOptions& options, const std::string& scriptName) {
     PickRecord record;
@@ -178,6 +202,7 @@ std::vector<std::string> CheckPick(const PickPlan& plan, const PickRecord& recor
         faults.push_back("outcome \"" + outcome + "\" after " +
                          (plan.endsWithOk ? "OK" : "Cancel"));
     if (outcome == "ok" || outcome == "cancelled") CheckColour(plan, json, &faults);
+    CheckShownColours(plan, record.out, json, &faults);
     return faults;
 }
 

@@ -77,8 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
         fields.real->SetKind(kind);
         if (kind != 9 && kind != 10) fields.real->SetFloatRange(0, 100);
-        Commit(*fields.dialog, 1077, typed);
         const float low = fields.real->Minimum(), high = fields.real->Maximum();
+        // A text that is no number keeps the setting, so it starts in range.
+        fields.setting = low;
+        Commit(*fields.dialog, 1077, typed);
         if (!(fields.setting >= low && fields.setting <= high)) std::abort();
     }
     return 0;

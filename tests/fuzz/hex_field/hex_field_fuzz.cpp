@@ -8,7 +8,8 @@
 // backspace (8) deletes the last character, delete (127) clears the field,
 // and a line end commits the text. After every stroke the colour must be
 // what the text reads, or unchanged when the text reads as none, and every
-// other field must show that colour; the field keeps what was typed.
+// other field must show that colour; the field keeps what was typed until
+// the commit, which shows the colour's six digits unless the text named them.
 #include "FuzzPicker.h"
 
 #include "colour/HexText.h"
@@ -31,16 +32,25 @@ std::array<int16_t, 4> Rgb(const ColorRecord& colour) {
     return rgb;
 }
 
-void CheckShown(FuzzPicker& picker, const std::string& typed,
-                const std::array<int16_t, 4>& before) {
+void CheckShown(FuzzPicker& picker, const std::string& typed, const std::array<int16_t, 4>& before,
+                bool committed) {
     ColorPlaneSelector& hub = picker.Hub();
     fake::Item& hex = picker.ItemOf(PickerItem::kHexField);
-    if (hex.text != typed) std::abort();
 
     // The handler reads at most the field's length, up to a NUL.
     const std::string read = typed.substr(0, std::strlen(typed.c_str()));
     const std::optional<RgbColor> meant = ReadHexText(read);
     const std::array<int16_t, 4> now = Rgb(hub.Colour());
+    // While typing the field keeps the text; a commit keeps six digits that
+    // name the colour shown and shows that colour's digits otherwise.
+    const bool namesShown = read.size() == 6 &&
+                            read.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos &&
+                            meant && *meant == PackColor(now[0], now[1], now[2]);
+    const std::string shown = !committed || namesShown ? typed
+                                                       : HexText(static_cast<uint16_t>(now[0]),
+                                                                 static_cast<uint16_t>(now[1]),
+                                                                 static_cast<uint16_t>(now[2]));
+    if (hex.text != shown) std::abort();
     if (!meant) {
         if (now != before) std::abort();
     } else {
@@ -94,7 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             hex.text = text;
             fake::Track(hex, BR_ADM_ACTION_KEY_STROKE, BrPoint{});
         }
-        CheckShown(picker, text, before);
+        const bool committed = stroke == '\n' || stroke == '\r';
+        CheckShown(picker, text, before, committed);
+        if (committed) text = hex.text;
     }
     picker.DrawAll();
     return 0;

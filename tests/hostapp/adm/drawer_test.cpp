@@ -3,6 +3,7 @@
 #include "adm_fixture.h"
 
 #include <array>
+#include <vector>
 
 namespace admtest {
 namespace {
@@ -168,6 +169,48 @@ TEST_F(DrawerTest, TextIsDrawnInsideItsRectangleInTheCurrentColour) {
         }
     EXPECT_GT(inside, 5);
     EXPECT_EQ(outside, 0);
+}
+
+// Left-aligned text keeps its beginning: a short text has no ink in the
+// right half; a text far too long for the strip is cut at its end, so its
+// first letter stands at the left edge and nothing spills past the right.
+TEST_F(DrawerTest, LeftTextStartsAtTheLeftEdgeAndIsCutAtItsEnd) {
+    const auto inkColumns = [this](const QImage& image, int top, int bottom) {
+        std::vector<bool> ink(image.width(), false);
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = at(image, x, y);
+                if (c.blue() > 128 && c.red() < 100) ink[x] = true;
+            }
+        return ink;
+    };
+    const QImage image = draw([](const BrADMDrawerSuite* s, BrADMDrawerRef d) {
+        s->setRGBColor(d, &kBlue);
+        const BrRect shortStrip{0, 4, 16, 56}, longStrip{30, 4, 46, 56};
+        s->drawTextLeftInRect(d, &shortStrip, "Wi", BR_ADM_FONT_PALETTE);
+        s->drawTextLeftInRect(d, &longStrip, "Wxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
+                              BR_ADM_FONT_PALETTE);
+    });
+    const std::vector<bool> shortInk = inkColumns(image, 0, 16);
+    const std::vector<bool> longInk = inkColumns(image, 30, 46);
+    int firstShort = -1, lastShort = -1, firstLong = -1, lastLong = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (shortInk[x]) {
+            if (firstShort < 0) firstShort = x;
+            lastShort = x;
+        }
+        if (longInk[x]) {
+            if (firstLong < 0) firstLong = x;
+            lastLong = x;
+        }
+    }
+    EXPECT_GE(firstShort, 4);
+    EXPECT_LE(firstShort, 6);
+    EXPECT_LT(lastShort, 30) << "a short text stays at the left";
+    EXPECT_GE(firstLong, 4);
+    EXPECT_LE(firstLong, 6) << "a long text still starts at the left edge";
+    EXPECT_LT(lastLong, 56) << "and is cut inside the strip";
+    EXPECT_GT(lastLong, 40);
 }
 
 TEST_F(DrawerTest, DefaultDrawingRunsInsideTheDrawProcedure) {

@@ -74,6 +74,28 @@ TEST_F(EditFieldsTest, LosingTheFocusCommitsOnceBeforeTheClickedItemHears) {
     EXPECT_EQ(order, (std::vector<int32_t>{kText, kPush}));
 }
 
+// Tab leaves the field, so what was typed is committed then, once, even in
+// a window that gets no focus events (offscreen).
+TEST_F(EditFieldsTest, TabCommitsTheFieldItLeavesOnce) {
+    typeInto(kNumber, "42", [](AdmDialog* w) {
+        automation::pressKey(w, Qt::Key_Tab, kNumber);
+        automation::commitFocused(w);
+    });
+    EXPECT_EQ(recorder().count(BR_ADM_USER_CHANGED, kNumber), 1);
+    EXPECT_EQ(text(kNumber), "42");
+}
+
+// A script's key at another field goes there with the focus, as a
+// person's would: the field left is committed, and no text stays typed in a
+// field without the focus.
+TEST_F(EditFieldsTest, KeysAtAFieldTakeTheFocusThereFirst) {
+    typeInto(kText, "q", [](AdmDialog* w) {
+        automation::pressKey(w, Qt::Key_Backspace, kNumber);
+        EXPECT_EQ(w->focusWidget(), w->item(kNumber)->nativeWidget());
+    });
+    EXPECT_EQ(recorder().count(BR_ADM_USER_CHANGED, kText), 1);
+}
+
 TEST_F(EditFieldsTest, MaximumLengthCutsWhatIsTyped) {
     items->setMaxTextLength(item(d, kText), 3);
     typeInto(kText, "12345", [](AdmDialog*) {});
@@ -104,11 +126,13 @@ struct RangeCase {
     bool notified;
 };
 
+// A fraction inside the range stays as typed: the owner reads the text and
+// applies its own rule (the host rounding it first made 9.6 read as 10).
 TEST_F(EditFieldsTest, TypedNumbersAreKeptInsideTheRange) {
     // clang-format off
     const std::array cases = {
         RangeCase{"500", false, "255", true},  RangeCase{"-3", false, "0", true},
-        RangeCase{"77", false, "77", true},    RangeCase{"12.6", false, "13", true},
+        RangeCase{"77", false, "77", true},    RangeCase{"12.6", false, "12.6", true},
         RangeCase{"abc", false, "10", false},  RangeCase{"9", true, "5.00", true},
         RangeCase{"0.1", true, "0.50", true},  RangeCase{"2.25", true, "2.25", true},
     };

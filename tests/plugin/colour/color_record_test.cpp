@@ -1,6 +1,6 @@
 // Colour records against the real host colour services (LittleCMS with the
 // default CMYK profile) and the real HVC model.
-#include "RealColourServices.h"
+#include "RealColourTest.h"
 
 #include "colour/ColorRecord.h"
 #include "colour/ConversionContext.h"
@@ -20,19 +20,8 @@ namespace {
 
 using Quad = std::array<int16_t, 4>;
 
-class ColorRecordTest : public ::testing::Test {
+class ColorRecordTest : public RealColourTest<> {
 protected:
-    static void SetUpTestSuite() {
-        colour = new RealColourServices;
-        ASSERT_TRUE(colour->Opened()) << colour->Error();
-    }
-    static void TearDownTestSuite() { delete colour; }
-    void SetUp() override {
-        ASSERT_GE(colour->HvcHandle(), 0);
-        colour->Use();
-    }
-    void TearDown() override { ClearConversionContext(); }
-
     static Quad Convert(const ColorRecord& r, int32_t target, bool* inGamut = nullptr,
                         bool* known = nullptr) {
         Quad out{-1, -1, -1, -1};
@@ -53,8 +42,6 @@ protected:
         EXPECT_EQ(brhost::colourServices(&info), 0);
         return {info.components[0], info.components[1], info.components[2], info.components[3]};
     }
-
-    static inline RealColourServices* colour = nullptr;
 };
 
 TEST(ColorRecordValue, ConstructionAndAssignmentKeepTheHoldersFlag) {

@@ -110,9 +110,18 @@ TEST_F(ListAndSlider, AListOfEightRowsDrawsAndHitsRowsOf32) {
         ASSERT_GE(frames.size(), 4u);
         for (int32_t i = 0; i < 4; ++i)
             EXPECT_TRUE(SameRect(frames[i], BrRect{32 + i, i, 68 - i, w - i})) << i;
+        // ... drawn after every row, whose clears would otherwise cut its
+        // bottom edge off.
+        std::size_t lastClear = 0, firstRing = ops.size();
+        for (std::size_t i = 0; i < ops.size(); ++i) {
+            if (ops[i].op == "clearRect") lastClear = i;
+            if (ops[i].op == "drawRect" && firstRing == ops.size()) firstRing = i;
+        }
+        EXPECT_LT(lastClear, firstRing);
+        // Names start at the left edge (cut at their end when too long).
         std::vector<std::string> names;
         for (const fake::DrawOp& op : ops)
-            if (op.op == "drawTextInRect") names.push_back(op.text);
+            if (op.op == "drawTextLeftInRect") names.push_back(op.text);
         EXPECT_EQ(names.front(), "Colour 0");
         EXPECT_EQ(names.back(), "Colour 7");
 

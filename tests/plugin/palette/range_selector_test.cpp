@@ -1,5 +1,6 @@
 #include "PaletteWindowTest.h"
 
+#include "colour/TextNumber.h"
 #include "palette/PaletteContrast.h"
 
 #include <array>
@@ -117,12 +118,14 @@ TEST_F(RangeSelector, TheMeterSelectsHalvesAndAppliesOnlyWithModifier2048) {
     EXPECT_TRUE(Same(state->color, kRed)) << "with 2048 the half's colour is applied";
 }
 
-TEST_F(RangeSelector, MeterShowsTheUnroundedContrastOfItsHalves) {
+TEST_F(RangeSelector, MeterShowsTheContrastOfItsHalvesToOneDecimal) {
     Panel().SetMeterLeft(kRed);
     Panel().SetMeterRight(kBlue);
     Panel().RefreshPanel(ColorChangeFlags::None());
     const double contrast = HvcContrast(kRed.AsHvcColor(), kBlue.AsHvcColor());
-    EXPECT_NEAR(NumberIn(ItemOf(PickerItem::kContrastValue).text), contrast, 1e-4);
+    const std::string& text = ItemOf(PickerItem::kContrastValue).text;
+    EXPECT_NEAR(NumberIn(text), contrast, 0.05);
+    EXPECT_EQ(text.size() - text.find('.'), 2u) << text;
 }
 
 TEST(ResultContrast, RoundedToFivesOutsideProportional) {
@@ -150,6 +153,28 @@ TEST(ResultContrast, RoundedToFivesOutsideProportional) {
     }
 }
 
+// Measured contrasts fit their items: "32.7", not "32.71148" cut to "32.71".
+TEST(ResultContrast, TextIsWholeForFivesAndOneDecimalOtherwise) {
+    struct Case {
+        double contrast;
+        int32_t item;
+        Palette_Mode mode;
+        const char* text;
+    };
+    const std::array<Case, 6> cases{{
+        {32.71148, PickerItem::kFirstResultContrast, Proportional, "32.7"},
+        {16.153315, PickerItem::kContrastValue, Range, "16.2"},
+        {16.153315, PickerItem::kContrastValue, Proportional, "16.2"},
+        {0.0, PickerItem::kSecondResultContrast, Proportional, "0.0"},
+        {13.0, PickerItem::kFirstResultContrast, Range, "15"},
+        {86.0, PickerItem::kSecondResultContrast, AutoRange, "85"},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(QbRangeSelector::ContrastText(c.contrast, c.item, c.mode), c.text);
+    }
+}
+
 TEST_F(RangeSelector, ResultsStayHiddenUntilTheFirstPick) {
     window->SetCurrentColor(kRed, ColorChangeFlags::None());
     fake::Notify(ItemOf(PickerItem::kCreatePalette));
@@ -171,7 +196,7 @@ TEST_F(RangeSelector, ResultsStayHiddenUntilTheFirstPick) {
     EXPECT_EQ(Panel().Comparison().AsHvcColor(), picked);
 }
 
-TEST_F(RangeSelector, ProportionalResultsShowBothContrastsUnrounded) {
+TEST_F(RangeSelector, ProportionalResultsShowBothContrastsToOneDecimal) {
     Panel().SetMeterLeft(kRed);
     Panel().SetMeterRight(kBlue);
     Panel().SelectMode(Proportional);
@@ -184,10 +209,10 @@ TEST_F(RangeSelector, ProportionalResultsShowBothContrastsUnrounded) {
     const HvcColor picked = Grid().Palette().back();
     window->SetCurrentColor(ColorRecord(picked), ColorChangeFlags::FromPaletteGrid());
     EXPECT_TRUE(ItemOf(PickerItem::kSecondResultContrast).visible);
-    EXPECT_NEAR(NumberIn(ItemOf(PickerItem::kFirstResultContrast).text),
-                HvcContrast(kRed.AsHvcColor(), picked), 1e-4);
-    EXPECT_NEAR(NumberIn(ItemOf(PickerItem::kSecondResultContrast).text),
-                HvcContrast(kBlue.AsHvcColor(), picked), 1e-4);
+    EXPECT_EQ(ItemOf(PickerItem::kFirstResultContrast).text,
+              FixedText(HvcContrast(kRed.AsHvcColor(), picked), 1));
+    EXPECT_EQ(ItemOf(PickerItem::kSecondResultContrast).text,
+              FixedText(HvcContrast(kBlue.AsHvcColor(), picked), 1));
 }
 
 TEST_F(RangeSelector, ValueUsedLabelChangesOnlyWithTheNextPalette) {

@@ -1,5 +1,5 @@
 #include "FakeHostTest.h"
-#include "RealColourServices.h"
+#include "RealColourTest.h"
 
 #include "colour/ConversionContext.h"
 #include "colour/HvcRegistry.h"
@@ -16,17 +16,10 @@ namespace {
 
 using Values = std::array<int16_t, 4>;
 
-class ColorHub : public FakeHostTest {
+class ColorHub : public RealColourTest<FakeHostTest> {
 protected:
-    static void SetUpTestSuite() {
-        colour = new RealColourServices;
-        ASSERT_TRUE(colour->Opened()) << colour->Error();
-    }
-    static void TearDownTestSuite() { delete colour; }
     void SetUp() override {
-        FakeHostTest::SetUp();
-        ASSERT_GE(colour->HvcHandle(), 0);
-        colour->Use();
+        RealColourTest::SetUp();
         params = fake::PickerParams(BR_SPACE_RGB, 0, 0, 0);
         params.colourServices = brhost::colourServices;
         state = new PickerColorState(&params);
@@ -39,9 +32,8 @@ protected:
     void TearDown() override {
         delete window;
         delete state;
-        ClearConversionContext();
         EXPECT_TRUE(H().liveBlocks.empty());
-        FakeHostTest::TearDown();
+        RealColourTest::TearDown();
     }
     fake::Item& ItemOf(int32_t id) { return *dialog->Find(id); }
     std::string Text(int32_t id) { return ItemOf(id).text; }
@@ -61,7 +53,6 @@ protected:
         return {c.Component(0), c.Component(1), c.Component(2), c.Component(3)};
     }
 
-    static inline RealColourServices* colour = nullptr;
     BrPickerParams params{};
     PickerColorState* state = nullptr;
     BrindelUI* window = nullptr;
@@ -103,12 +94,14 @@ TEST_F(ColorHub, LoadColorReachesEveryGroupAndTheHexField) {
     EXPECT_TRUE(hub->Colour().WebOnly());
 }
 
-TEST_F(ColorHub, TypedFieldKeepsItsTextWhileEverythingElseFollows) {
+// A committed field shows what it stored, so what the window shows is the
+// colour it holds.
+TEST_F(ColorHub, TypedFieldShowsWhatItStoredWhileEverythingElseFollows) {
     Load(kRGBSpace, 10, 20, 30);
     Enter(PickerItem::kRedField, "300");
     EXPECT_EQ(Of(hub->Colour()), (Values{255, 20, 30, 0}));
     EXPECT_EQ(hub->Colour().Space(), kRGBSpace);
-    EXPECT_EQ(Text(PickerItem::kRedField), "300") << "the typed field is not re-read";
+    EXPECT_EQ(Text(PickerItem::kRedField), "255") << "the stored value, not the typed 300";
     EXPECT_EQ(Text(PickerItem::kHexField), "FF141E");
     EXPECT_EQ(hub->ValuesOf(kRgbGroup), (Values{255, 20, 30, 0}));
     EXPECT_EQ(hub->FieldValues(kHsbGroup), Of(hub->Colour().InSpace(kHSBSpace)));
@@ -118,7 +111,8 @@ TEST_F(ColorHub, TypedFieldKeepsItsTextWhileEverythingElseFollows) {
     Enter(PickerItem::kMunsellHueField, "YR  5.00");
     EXPECT_EQ(hub->Colour().Space(), kHVCSpace);
     EXPECT_EQ(hub->Colour().Component(0), 38);
-    EXPECT_EQ(Text(PickerItem::kMunsellHueField), "YR  5.00");
+    EXPECT_EQ(Text(PickerItem::kMunsellHueField), "YR  4.72") << "38 is 53 degrees";
+    EXPECT_EQ(Text(PickerItem::kHvcHueField), "53") << "the other view of the same hue";
 }
 
 TEST_F(ColorHub, HexFieldLoadsANewColourAndKeepsItsText) {
@@ -151,6 +145,21 @@ TEST_F(ColorHub, OnlyWebColorsSnapsFieldsButNotTheSelectors) {
     hub->SetWebOnlyChecked(false);
     EXPECT_EQ(RgbTexts(), (std::array<std::string, 3>{"10", "20", "30"}));
     EXPECT_TRUE(ItemOf(PickerItem::kWebWarningSwatch).visible);
+}
+
+// With Only Web Colors on, a typed field and a typed hex colour show the
+// snapped colour the window returns, like every other group.
+TEST_F(ColorHub, TypedValuesShowSnappedWhileOnlyWebColorsIsOn) {
+    Load(kRGBSpace, 10, 20, 30);
+    hub->SetWebOnlyChecked(true);
+    Enter(PickerItem::kRedField, "240");
+    EXPECT_EQ(Of(hub->Colour()), (Values{240, 0, 51, 0})) << "with the green and blue shown";
+    EXPECT_EQ(RgbTexts(), (std::array<std::string, 3>{"255", "0", "51"}));
+    EXPECT_EQ(Text(PickerItem::kHexField), "FF0033");
+    Enter(PickerItem::kHexField, "0A141E");
+    EXPECT_EQ(Of(hub->Colour()), (Values{10, 20, 30, 0}));
+    EXPECT_EQ(Text(PickerItem::kHexField), "000033");
+    EXPECT_EQ(RgbTexts(), (std::array<std::string, 3>{"0", "0", "51"}));
 }
 
 TEST_F(ColorHub, MunsellNotationSwapsTheHvcFieldsInPlace) {

@@ -137,7 +137,8 @@ TEST_F(Controls, HexFieldShowsSixDigitsAndKeepsChanges) {
     EXPECT_EQ(hex->Values().red, 255) << "only user changes are read";
     fake::Notify(ItemOf(PickerItem::kHexField));
     EXPECT_EQ(hex->Values().red, 0);
-    EXPECT_EQ(ItemOf(PickerItem::kHexField).text, "") << "the text stays as typed";
+    EXPECT_EQ(ItemOf(PickerItem::kHexField).text, "000000")
+        << "a committed text that is not six digits shows the colour it gave";
     ItemOf(PickerItem::kHexField).text = "00ff7f";
     EXPECT_TRUE(fake::Track(ItemOf(PickerItem::kHexField), BR_ADM_ACTION_KEY_STROKE, {0, 0}));
     EXPECT_EQ(ItemOf(PickerItem::kHexField).defaultTracks, 1);

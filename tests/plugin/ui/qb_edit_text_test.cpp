@@ -91,31 +91,36 @@ TEST_F(EditText, ShowsTheStoredValueOnTheKindsScale) {
     }
 }
 
-TEST_F(EditText, ReadsTypedTextIntoTheStoredScale) {
+// A commit stores the typed number by the kind's rule and shows what it
+// stored, so text and value agree; a text that is no number keeps the value
+// it had (no hidden 0 behind an old text).
+TEST_F(EditText, ReadsTypedTextIntoTheStoredScaleAndShowsWhatItStored) {
     struct Case {
         FieldKind kind;
         const char* typed;
         float maximum;
         int16_t stored;
-        const char* shownAfter; // null: the text stays as typed
+        const char* shownAfter;
     };
-    const std::array<Case, 16> cases{{
+    const std::array<Case, 18> cases{{
         {FieldKind::HvcHue, "360", 0, 0, "0"},
-        {FieldKind::HvcHue, "359", 0, 255, nullptr},
+        {FieldKind::HvcHue, "359", 0, 255, "359"},
         {FieldKind::HsbHue, "360", 0, 0, "0"},
-        {FieldKind::HsbHue, "12.9", 0, 12, nullptr},
-        {FieldKind::CmykPercent, "100", 0, 0, nullptr},
-        {FieldKind::LabAxis, "-128", 0, 0, nullptr},
-        {FieldKind::LabAxis, "127", 0, 255, nullptr},
-        {FieldKind::RgbComponent, "300", 0, 255, nullptr},
-        {FieldKind::RgbComponent, "-4", 0, 0, nullptr},
-        {FieldKind::RgbComponent, "abc", 0, 0, nullptr},
-        {FieldKind::RgbComponent, "", 0, 0, nullptr},
-        {FieldKind::RgbComponent, "nan", 0, 0, nullptr},
-        {FieldKind::MunsellHue, "YR  5.00", 0, 38, nullptr},
-        {FieldKind::MunsellHue, "\xC3\xA9:1:2:3", 0, 0, nullptr},
-        {FieldKind::MunsellUnits, "5.3", kMunsellValueMaximum, 126, nullptr},
-        {FieldKind::MunsellUnits, "99", kMunsellChromaMaximum, 255, nullptr},
+        {FieldKind::HsbHue, "12.9", 0, 12, "12"},
+        {FieldKind::Percent, "9.7", 0, 23, "9"},
+        {FieldKind::CmykPercent, "100", 0, 0, "100"},
+        {FieldKind::LabAxis, "-128", 0, 0, "-128"},
+        {FieldKind::LabAxis, "-4.8", 0, 124, "-4"},
+        {FieldKind::LabAxis, "127", 0, 255, "127"},
+        {FieldKind::RgbComponent, "300", 0, 255, "255"},
+        {FieldKind::RgbComponent, "-4", 0, 0, "0"},
+        {FieldKind::RgbComponent, "abc", 0, 77, "77"},
+        {FieldKind::RgbComponent, "", 0, 77, "77"},
+        {FieldKind::RgbComponent, "nan", 0, 77, "77"},
+        {FieldKind::MunsellHue, "YR  5.00", 0, 38, "YR  4.72"},
+        {FieldKind::MunsellHue, "\xC3\xA9:1:2:3", 0, 0, "R  0.00"},
+        {FieldKind::MunsellUnits, "5.3", kMunsellValueMaximum, 126, "5.31"},
+        {FieldKind::MunsellUnits, "99", kMunsellChromaMaximum, 255, "22.00"},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -124,9 +129,24 @@ TEST_F(EditText, ReadsTypedTextIntoTheStoredScale) {
         if (c.maximum > 0) field->SetFloatRange(0, c.maximum);
         Commit(PickerItem::kRedField, c.typed);
         EXPECT_EQ(owner.stored, c.stored);
-        EXPECT_EQ(ItemOf(PickerItem::kRedField).text, c.shownAfter ? c.shownAfter : c.typed);
+        EXPECT_EQ(ItemOf(PickerItem::kRedField).text, c.shownAfter);
         delete field;
     }
+}
+
+// Without a typing handler a key stroke stores nothing: the host may still
+// refuse the text at the commit and put the old one back.
+TEST_F(EditText, KeystrokesLeaveTheValueToTheCommit) {
+    QbEditText* field = new QbEditText(window, FieldKind::RgbComponent, PickerItem::kRedField,
+                                       &owner.stored, nullptr, &owner, &Change);
+    owner.stored = 10;
+    fake::Item& item = ItemOf(PickerItem::kRedField);
+    item.text = "x";
+    fake::Track(item, BR_ADM_ACTION_KEY_STROKE, {});
+    EXPECT_EQ(owner.stored, 10);
+    EXPECT_EQ(item.text, "x") << "the typed text stays until the commit";
+    EXPECT_TRUE(owner.calls.empty());
+    delete field;
 }
 
 TEST_F(EditText, KindSetsLengthUnitsAndRanges) {
@@ -197,7 +217,7 @@ TEST_F(EditText, FloatFieldsShowAndReadTheirSettings) {
         {FieldKind::PaletteProportion, 3.0f, "1:3", "1:9", 5.0f},
         {FieldKind::PaletteProportion, 3.0f, "1:3", "1:x", 1.0f},
         {FieldKind::PaletteAccuracy, 0.5f, "0.50", "2.25", 2.25f},
-        {FieldKind::PaletteAccuracy, 1.0f, "1.00", "junk", 0.5f},
+        {FieldKind::PaletteAccuracy, 1.0f, "1.00", "junk", 1.0f},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
