@@ -53,7 +53,7 @@ Chromaticity RenotationModel::OnPage(int row, int page, double chroma, bool* ext
     if (c > count) *extrapolated = true;
     // From the white point to the first chroma the line is a ray.
     if (c <= 1.0 || count == 1) return {(p[0].x - kWhiteX) * c, (p[0].y - kWhiteY) * c};
-    const int j = std::min(static_cast<int>(c), count - 1);
+    const int j = c >= count ? count - 1 : static_cast<int>(c);
     const double f = c - j;
     const Chromaticity& a = p[j - 1];
     const Chromaticity& b = p[j];
