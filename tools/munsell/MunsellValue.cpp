@@ -17,21 +17,25 @@ double LuminanceSlope(double v) {
 namespace {
 
 // Values at evenly spaced luminances, so Newton's method starts within a
-// few thousandths and two steps reach double precision.
-constexpr int kSteps = 256;
+// millionth and one step reaches double precision.
+constexpr int kSteps = 1024;
+
+// Newton's method from a start near the answer.
+double Refined(double v, double y, int steps) {
+    for (int k = 0; k < steps; ++k) {
+        const double step = (LuminanceOfValue(v) - y) / LuminanceSlope(v);
+        v -= step;
+        if (std::abs(step) < 1e-13) break;
+    }
+    return v;
+}
 
 struct ValueTable {
     std::array<double, kSteps + 1> value{};
     ValueTable() {
-        for (int i = 0; i <= kSteps; ++i) {
-            const double y = 100.0 * i / kSteps;
-            double lo = 0.0, hi = 10.0;
-            for (int k = 0; k < 60; ++k) {
-                const double mid = 0.5 * (lo + hi);
-                (LuminanceOfValue(mid) < y ? lo : hi) = mid;
-            }
-            value[i] = 0.5 * (lo + hi);
-        }
+        // Each entry from the one before; the slope at 0 is 1.1914.
+        double v = 0.0;
+        for (int i = 1; i <= kSteps; ++i) value[i] = v = Refined(v, 100.0 * i / kSteps, 50);
     }
 };
 
@@ -48,13 +52,7 @@ double ValueOfLuminance(double y) {
     const double position = y * (kSteps / 100.0);
     const int i = std::min(static_cast<int>(position), kSteps - 1);
     const double f = position - i;
-    double v = t.value[i] + f * (t.value[i + 1] - t.value[i]);
-    for (int k = 0; k < 3; ++k) {
-        const double step = (LuminanceOfValue(v) - y) / LuminanceSlope(v);
-        v -= step;
-        if (std::abs(step) < 1e-13) break;
-    }
-    return std::clamp(v, 0.0, 10.0);
+    return std::clamp(Refined(t.value[i] + f * (t.value[i + 1] - t.value[i]), y, 3), 0.0, 10.0);
 }
 
 } // namespace munsell

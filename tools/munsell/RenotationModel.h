@@ -41,7 +41,9 @@ public:
 
     struct Result {
         Chromaticity xy;
-        bool extrapolated; // a line was continued beyond the data's last chroma
+        Chromaticity perHue;    // d(x, y) / d(hue number)
+        Chromaticity perChroma; // d(x, y) / d(chroma)
+        bool extrapolated;      // a line was continued beyond the data's last chroma
     };
     Result ChromaticityAt(const ValueBlend& blend, double hue, double chroma) const;
     // The largest chroma the data list at a hue and value, interpolated as
@@ -49,9 +51,12 @@ public:
     double ChromaLimit(const ValueBlend& blend, double hue) const;
 
 private:
-    // Offsets from the white point.
-    Chromaticity OnPage(int row, int page, double chroma, bool* extrapolated) const;
-    Chromaticity OnRow(int row, double hue, double chroma, bool* extrapolated) const;
+    // An offset from the white point and its slope along the chroma.
+    struct PagePoint {
+        Chromaticity offset, perChroma;
+    };
+    PagePoint OnPage(int row, int page, double chroma, bool* extrapolated) const;
+    Result OnRow(int row, double hue, double chroma, bool* extrapolated) const;
 
     const RenotationData& fData;
 };
