@@ -289,12 +289,13 @@ std::optional<ColorRecord> ParseExactMunsell(std::string_view text, std::string*
                  Rounded(at.chromaLimit);
         return std::nullopt;
     }
-    const munsell::MunsellColour converted = munsell::IntoSrgb(*colour);
-    const munsell::Rgb srgb = munsell::ColourOf(converted).srgb;
+    const bool inSrgb = at.InSrgb();
+    const munsell::MunsellColour converted = inSrgb ? *colour : munsell::IntoSrgb(*colour);
+    const munsell::Rgb srgb = inSrgb ? at.srgb : munsell::ColourOf(converted).srgb;
     int16_t rgb[3];
     for (int i = 0; i < 3; ++i)
         rgb[i] = static_cast<int16_t>(std::lround(std::clamp(srgb[i], 0.0, 1.0) * 255.0));
-    if (reading) *reading = {true, *colour, at.extrapolated, at.InSrgb(), converted};
+    if (reading) *reading = {true, *colour, at.extrapolated, inSrgb, converted};
     return ColorRecord(kRGBSpace, rgb[0], rgb[1], rgb[2]);
 }
 

@@ -23,7 +23,7 @@ struct Evaluated {
 
 Evaluated At(const RenotationModel& model, const ValueBlend& blend, const HueChromaPair& p) {
     const double chroma = ChromaOf(p);
-    const RenotationModel::Result r = model.ChromaticityAt(blend, HueOf(p), chroma);
+    const RenotationModel::Result r = model.ChromaticityAt(blend, HueOf(p), chroma, true);
     // hue = atan2(v, u) / kHueToAngle, chroma = |(u, v)|.
     const double c2 = chroma * chroma;
     const double hu = -p.v / (c2 * kHueToAngle), hv = p.u / (c2 * kHueToAngle);

@@ -77,7 +77,7 @@ Chromaticity UnitSlope(const Chromaticity& unit, double inverseLength, const Chr
 
 } // namespace
 
-RenotationModel::Result RenotationModel::OnRow(int row, double hue, double chroma,
+RenotationModel::Result RenotationModel::OnRow(int row, double hue, double chroma, bool withSlopes,
                                                bool* extrapolated) const {
     const PagePair pages = PagesOf(hue);
     const double t = pages.weight;
@@ -103,6 +103,7 @@ RenotationModel::Result RenotationModel::OnRow(int row, double hue, double chrom
     const double il = 1.0 / dl;
     const Chromaticity n = {d.x * il, d.y * il};
     const double r = ra + t * (rb - ra);
+    if (!withSlopes) return {{kWhiteX + r * n.x, kWhiteY + r * n.y}, {0, 0}, {0, 0}, false};
     // Along the hue: the radius and the direction turn with t.
     const Chromaticity nt = UnitSlope(n, il, {ub.x - ua.x, ub.y - ua.y});
     const Chromaticity perT = {(rb - ra) * n.x + r * nt.x, (rb - ra) * n.y + r * nt.y};
@@ -120,12 +121,13 @@ RenotationModel::Result RenotationModel::OnRow(int row, double hue, double chrom
 }
 
 RenotationModel::Result RenotationModel::ChromaticityAt(const ValueBlend& blend, double hue,
-                                                        double chroma) const {
+                                                        double chroma, bool withSlopes) const {
     if (chroma <= 0.0) return {{kWhiteX, kWhiteY}, {0.0, 0.0}, {0.0, 0.0}, false};
     bool extrapolated = false;
-    Result a = OnRow(blend.lower, hue, chroma * blend.chromaScale, &extrapolated);
+    Result a = OnRow(blend.lower, hue, chroma * blend.chromaScale, withSlopes, &extrapolated);
     if (blend.upper != blend.lower) {
-        const Result b = OnRow(blend.upper, hue, chroma * blend.chromaScale, &extrapolated);
+        const Result b =
+            OnRow(blend.upper, hue, chroma * blend.chromaScale, withSlopes, &extrapolated);
         const double w = blend.weight;
         const auto mix = [w](Chromaticity& into, const Chromaticity& other) {
             into = {into.x + w * (other.x - into.x), into.y + w * (other.y - into.y)};

@@ -45,7 +45,9 @@ public:
         Chromaticity perChroma; // d(x, y) / d(chroma)
         bool extrapolated;      // a line was continued beyond the data's last chroma
     };
-    Result ChromaticityAt(const ValueBlend& blend, double hue, double chroma) const;
+    // The slopes are left 0 unless asked for (they cost as much again).
+    Result ChromaticityAt(const ValueBlend& blend, double hue, double chroma,
+                          bool withSlopes = false) const;
     // The largest chroma the data list at a hue and value, interpolated as
     // the colour is. The "all" set ends at the MacAdam limits.
     double ChromaLimit(const ValueBlend& blend, double hue) const;
@@ -56,7 +58,7 @@ private:
         Chromaticity offset, perChroma;
     };
     PagePoint OnPage(int row, int page, double chroma, bool* extrapolated) const;
-    Result OnRow(int row, double hue, double chroma, bool* extrapolated) const;
+    Result OnRow(int row, double hue, double chroma, bool withSlopes, bool* extrapolated) const;
 
     const RenotationData& fData;
 };
