@@ -5,8 +5,8 @@
 // fields, and Munsell notation from the renotation data. Every line is
 // itself a COLOUR the parser reads back:
 //
-//   rgb(255,128,0)  #FF8000  hsb(30,100%,100%)  lab(67,43,74)
-//   cmyk(0%,50%,100%,0%)  hvc(48,48%,86%)  YR  3.33 5.16/18.80  7.003YR 6.823/14.617
+//   rgb(255,128,0)  #FF8000  hsb(30,100%,100%)  lab(68,45,75)
+//   cmyk(0%,62%,100%,0%)  hvc(76,66.7%,58.4%)  Y  1.11 7.17/12.85  3.164YR 6.614/14.797
 //
 // Conversions need the conversion context of ColourTools.
 #pragma once
@@ -37,7 +37,7 @@ std::string HexOf(RgbColor rgb);
 std::string HvcMunsellText(HvcColor hvc);
 
 // Munsell notation of an sRGB colour from the renotation data
-// ("2.26YR 4.302/8.091", "N 5.250/"; see munsell/MunsellText.h).
+// ("2.255YR 4.3/8.094", "N 5.25/"; see munsell/MunsellText.h).
 std::string MunsellOfRgb(RgbColor rgb);
 // The same appended to out (for batch conversion).
 void AppendMunsellOfRgb(std::string& out, RgbColor rgb);

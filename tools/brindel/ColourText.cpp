@@ -154,7 +154,8 @@ std::optional<int16_t> StoreComponent(const Component& c, std::string_view token
     // An RGB field keeps the whole part of the number (in range by now), all
     // its rule does; this is the line a batch reads a million times.
     if (c.kind == FieldKind::RgbComponent) return static_cast<int16_t>(std::trunc(*x));
-    if (c.keepsTenths) return static_cast<int16_t>(std::trunc(std::round(*x * 10.0) * 0.255 + 0.5));
+    if (c.keepsTenths)
+        return static_cast<int16_t>(std::trunc(std::round(*x * 10.0) * 255.0 / 1000.0 + 0.5));
     return static_cast<int16_t>(TextToStored(c.kind, NumberText(*x), c.kindMaximum).stored);
 }
 
@@ -247,24 +248,22 @@ std::optional<ColorRecord> ParsePickerMunsell(std::string_view text, std::string
                                kMunsellValueMaximum};
     constexpr Component kChroma{"Munsell chroma", 0, kMunsellChromaMaximum, FieldKind::MunsellUnits,
                                 kMunsellChromaMaximum};
-    int16_t hueByte = 0;
-    {
-        int family = 0;
-        std::string_view step;
-        if (!SplitMunsellHue(hue, &family, &step)) {
-            *error = "Munsell hue " + Quoted(hue) +
-                     " is not a step and a family (R YR Y GY G BG B PB P RP), as 5YR";
-            return std::nullopt;
-        }
-        const std::optional<double> x = step.empty() ? std::optional<double>() : ParseNumber(step);
-        if (!x || *x < 0.0 || *x > 10.0) {
-            *error = "Munsell hue step " + Quoted(step) + " is not a number in 0..10";
-            return std::nullopt;
-        }
-        // The picker's own reading of its hue field: "YR  5.00".
-        const std::string pickerText = std::string(kMunsellFamilies[family]) + " " + NumberText(*x);
-        hueByte = static_cast<int16_t>(TextToStored(FieldKind::MunsellHue, pickerText).stored);
+    int family = 0;
+    std::string_view step;
+    if (!SplitMunsellHue(hue, &family, &step)) {
+        *error = "Munsell hue " + Quoted(hue) +
+                 " is not a step and a family (R YR Y GY G BG B PB P RP), as 5YR";
+        return std::nullopt;
     }
+    const std::optional<double> x = step.empty() ? std::optional<double>() : ParseNumber(step);
+    if (!x || *x < 0.0 || *x > 10.0) {
+        *error = "Munsell hue step " + Quoted(step) + " is not a number in 0..10";
+        return std::nullopt;
+    }
+    // The picker's own reading of its hue field: "YR  5.00".
+    const std::string pickerText = std::string(kMunsellFamilies[family]) + " " + NumberText(*x);
+    const auto hueByte =
+        static_cast<int16_t>(TextToStored(FieldKind::MunsellHue, pickerText).stored);
     const std::optional<int16_t> value = StoreComponent(kValue, valueText, error);
     if (!value) return std::nullopt;
     const std::optional<int16_t> chroma = StoreComponent(kChroma, chromaText, error);
@@ -299,17 +298,20 @@ std::optional<ColorRecord> ParseExactMunsell(std::string_view text, std::string*
     return ColorRecord(kRGBSpace, rgb[0], rgb[1], rgb[2]);
 }
 
+// "N 5/", "n5": a neutral, not a hue family.
+bool StartsNeutral(std::string_view text) {
+    return text.size() > 1 && Lower(text[0]) == 'n' && !IsLetter(text[1]);
+}
+
 std::optional<ColorRecord> ParseMunsell(std::string_view text, std::string* error,
                                         MunsellReading* reading) {
-    if (text.find('/') == std::string_view::npos &&
-        !(text.size() > 1 && Lower(text[0]) == 'n' && !IsLetter(text[1]))) {
+    if (text.find('/') == std::string_view::npos && !StartsNeutral(text)) {
         *error = "not a colour: use #RRGGBB, rgb(), hsb(), lab(), cmyk(), hvc() or Munsell "
                  "notation such as 5YR 5.2/10.4";
         return std::nullopt;
     }
     // Family first ("YR  5.00 ...") is the picker's form; "N" starts a neutral.
-    if (IsLetter(text.front()) && !(Lower(text[0]) == 'n' && !IsLetter(text[1])))
-        return ParsePickerMunsell(text, error);
+    if (IsLetter(text.front()) && !StartsNeutral(text)) return ParsePickerMunsell(text, error);
     return ParseExactMunsell(text, error, reading);
 }
 

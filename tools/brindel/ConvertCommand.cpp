@@ -68,7 +68,7 @@ one beyond the MacAdam limit (no real colour) is refused.
 
 Examples:
   brindel convert '#FF8000'
-  brindel convert '#A0522D' --to munsell              # 2.26YR 4.302/8.091
+  brindel convert '#A0522D' --to munsell              # 2.255YR 4.3/8.094
   brindel convert '5YR 5.2/10.4' --to hex
   brindel convert 'cmyk(0%,100%,100%,0%)' --json
   printf '#FF0000\n#00FF00\n' | brindel convert --batch --to munsell
