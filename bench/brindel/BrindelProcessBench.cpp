@@ -2,8 +2,12 @@
 //   convert of one colour into every notation and into hex alone, beside
 //   /bin/true (the cost of any process here; the budget is 4 x /bin/true);
 //   palette at depth 100 (Range and Auto-Range);
-//   --batch rgb -> Munsell over 1,000,000 colours (items/s is the rate).
+//   --batch rgb -> Munsell and Munsell -> hex over 1,000,000 colours
+//   (items/s is the rate).
 // Each run's output goes to /dev/null; the clock stops when the process ends.
+#include "munsell/MunsellConversion.h"
+#include "munsell/MunsellText.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -78,18 +82,27 @@ BENCHMARK(BM_PaletteDepth100Process)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 
-// A million "rgb(r,g,b)" lines of random colours, written once and removed
-// when the program ends.
+// A million lines of random colours, "rgb(r,g,b)" or their Munsell
+// notation, written once and removed when the program ends.
 struct MillionColours {
-    std::string path =
-        (std::filesystem::temp_directory_path() / "brindel-bench-million.txt").string();
-    MillionColours() {
+    std::string path;
+    explicit MillionColours(bool munsell)
+        : path((std::filesystem::temp_directory_path() /
+                (munsell ? "brindel-bench-million-munsell.txt" : "brindel-bench-million.txt"))
+                   .string()) {
         std::FILE* out = std::fopen(path.c_str(), "w");
         if (!out) std::abort();
         std::mt19937 random(14);
+        std::string line;
         for (int i = 0; i < 1000000; ++i) {
             const unsigned rgb = random() & 0xFFFFFF;
-            std::fprintf(out, "rgb(%u,%u,%u)\n", rgb >> 16, rgb >> 8 & 0xFF, rgb & 0xFF);
+            const uint8_t r = rgb >> 16, g = rgb >> 8 & 0xFF, b = rgb & 0xFF;
+            if (munsell) {
+                line = munsell::NotationText(munsell::MunsellOf(r, g, b));
+                std::fprintf(out, "%s\n", line.c_str());
+            } else {
+                std::fprintf(out, "rgb(%u,%u,%u)\n", r, g, b);
+            }
         }
         std::fclose(out);
     }
@@ -100,12 +113,21 @@ struct MillionColours {
 };
 
 void BM_BatchRgbToMunsell(benchmark::State& state) {
-    static const MillionColours input;
+    static const MillionColours input(false);
     for (auto _ : state)
         state.SetIterationTime(SecondsToRun({BRINDEL_PATH, "convert", "--batch", "--to", "munsell"},
                                             input.path.c_str()));
     state.SetItemsProcessed(state.iterations() * 1000000);
 }
 BENCHMARK(BM_BatchRgbToMunsell)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_BatchMunsellToHex(benchmark::State& state) {
+    static const MillionColours input(true);
+    for (auto _ : state)
+        state.SetIterationTime(
+            SecondsToRun({BRINDEL_PATH, "convert", "--batch", "--to", "hex"}, input.path.c_str()));
+    state.SetItemsProcessed(state.iterations() * 1000000);
+}
+BENCHMARK(BM_BatchMunsellToHex)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

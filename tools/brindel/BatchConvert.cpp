@@ -44,7 +44,7 @@ bool ConvertLine(std::string_view line, std::size_t number, const std::vector<No
     }
     // The one conversion a batch is mostly asked for goes straight to the table.
     if (notations.size() == 1 && notations[0] == Notation::Munsell) {
-        AppendMunsell(out, colour->AsHvcColor());
+        AppendMunsellOfRgb(out, colour->AsRgbColor());
         return true;
     }
     bool first = true;

@@ -4,9 +4,12 @@
 #include "colour/FieldKind.h"
 #include "colour/HexText.h"
 #include "colour/HvcConversions.h"
+#include "munsell/MunsellConversion.h"
+#include "munsell/MunsellText.h"
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 namespace brindel {
 
@@ -17,8 +20,13 @@ struct NotationName_ {
     const char* name;
 };
 constexpr NotationName_ kNames[] = {
-    {Notation::Rgb, "rgb"},         {Notation::Hex, "hex"},   {Notation::Hsb, "hsb"},
-    {Notation::Lab, "lab"},         {Notation::Cmyk, "cmyk"}, {Notation::Hvc, "hvc"},
+    {Notation::Rgb, "rgb"},
+    {Notation::Hex, "hex"},
+    {Notation::Hsb, "hsb"},
+    {Notation::Lab, "lab"},
+    {Notation::Cmyk, "cmyk"},
+    {Notation::Hvc, "hvc"},
+    {Notation::HvcMunsell, "hvc-munsell"},
     {Notation::Munsell, "munsell"},
 };
 
@@ -32,33 +40,20 @@ std::array<int16_t, 4> In(const ColorRecord& colour, int32_t space) {
     return c;
 }
 
-// "5YR" from the picker's hue text "YR  5.00".
-std::string StandardHue(int32_t hueByte) {
-    const std::string picker = Field(FieldKind::MunsellHue, hueByte);
-    const std::size_t space = picker.find(' ');
-    std::string step = picker.substr(picker.find_first_not_of(' ', space));
-    while (step.find('.') != std::string::npos && (step.back() == '0' || step.back() == '.')) {
-        const bool point = step.back() == '.';
-        step.pop_back();
-        if (point) break;
-    }
-    return step + picker.substr(0, space);
+// An HVC value or chroma byte in percent: whole where that reads back to
+// the same byte, else to a tenth (which always does).
+std::string HvcPercent(int32_t stored) {
+    const std::string whole = Field(FieldKind::Percent, stored);
+    if (TextToStored(FieldKind::Percent, whole).stored == stored) return whole;
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%.1f", stored * 100.0 / 255.0);
+    return buffer;
 }
 
-struct MunsellTables {
-    std::array<std::string, 256> hue, value, chroma;
-    MunsellTables() {
-        for (int b = 0; b < 256; ++b) {
-            hue[b] = StandardHue(b);
-            value[b] = Field(FieldKind::MunsellUnits, b, kMunsellValueMaximum);
-            chroma[b] = Field(FieldKind::MunsellUnits, b, kMunsellChromaMaximum);
-        }
-    }
-};
-
-const MunsellTables& Tables() {
-    static const MunsellTables tables;
-    return tables;
+munsell::MunsellColour MunsellOf(RgbColor rgb) {
+    return munsell::MunsellOf(static_cast<uint8_t>(ColorByte(rgb, 0)),
+                              static_cast<uint8_t>(ColorByte(rgb, 1)),
+                              static_cast<uint8_t>(ColorByte(rgb, 2)));
 }
 
 std::string Joined(const char* function, std::initializer_list<std::string> parts) {
@@ -105,27 +100,17 @@ std::string HexOf(RgbColor rgb) {
     return "#" + HexText(ColorByte(rgb, 0), ColorByte(rgb, 1), ColorByte(rgb, 2));
 }
 
-void AppendMunsell(std::string& out, HvcColor hvc) {
-    const MunsellTables& t = Tables();
-    // A neutral has no hue: Munsell writes it "N value/".
-    if (ColorByte(hvc, 2) == 0) {
-        out += "N ";
-        out += t.value[ColorByte(hvc, 1)];
-        out += '/';
-        return;
-    }
-    out += t.hue[ColorByte(hvc, 0)];
-    out += ' ';
-    out += t.value[ColorByte(hvc, 1)];
-    out += '/';
-    out += t.chroma[ColorByte(hvc, 2)];
+std::string HvcMunsellText(HvcColor hvc) {
+    return Field(FieldKind::MunsellHue, ColorByte(hvc, 0)) + " " +
+           Field(FieldKind::MunsellUnits, ColorByte(hvc, 1), kMunsellValueMaximum) + "/" +
+           Field(FieldKind::MunsellUnits, ColorByte(hvc, 2), kMunsellChromaMaximum);
 }
 
-std::string MunsellText(HvcColor hvc) {
-    std::string text;
-    AppendMunsell(text, hvc);
-    return text;
+void AppendMunsellOfRgb(std::string& out, RgbColor rgb) {
+    munsell::AppendNotation(out, MunsellOf(rgb));
 }
+
+std::string MunsellOfRgb(RgbColor rgb) { return munsell::NotationText(MunsellOf(rgb)); }
 
 std::string FormatColour(const ColorRecord& colour, Notation notation) {
     switch (notation) {
@@ -155,10 +140,11 @@ std::string FormatColour(const ColorRecord& colour, Notation notation) {
     }
     case Notation::Hvc: {
         const auto c = In(colour, kHVCSpace);
-        return Joined("hvc", {Field(FieldKind::HvcHue, c[0]), Field(FieldKind::Percent, c[1]) + "%",
-                              Field(FieldKind::Percent, c[2]) + "%"});
+        return Joined("hvc", {Field(FieldKind::HvcHue, c[0]), HvcPercent(c[1]) + "%",
+                              HvcPercent(c[2]) + "%"});
     }
-    case Notation::Munsell: return MunsellText(colour.AsHvcColor());
+    case Notation::HvcMunsell: return HvcMunsellText(colour.AsHvcColor());
+    case Notation::Munsell: return MunsellOfRgb(colour.AsRgbColor());
     }
     return {};
 }
@@ -243,9 +229,12 @@ std::string ColourJson(const ColorRecord& colour) {
     json += ",\"cmykGamut\":";
     json += !gamut.known ? "null" : gamut.inGamut ? "true" : "false";
     json += ",\"hvc\":" +
-            JsonArray({Field(FieldKind::HvcHue, hvc[0]), Field(FieldKind::Percent, hvc[1]),
-                       Field(FieldKind::Percent, hvc[2])});
-    json += ",\"munsell\":\"" + MunsellText(colour.AsHvcColor()) + "\"";
+            JsonArray({Field(FieldKind::HvcHue, hvc[0]), HvcPercent(hvc[1]), HvcPercent(hvc[2])});
+    json += ",\"hvcMunsell\":\"" + HvcMunsellText(colour.AsHvcColor()) + "\"";
+    const munsell::MunsellColour exact = MunsellOf(colour.AsRgbColor());
+    json += ",\"munsell\":\"" + munsell::NotationText(exact) + "\"";
+    json += ",\"munsellExtrapolated\":";
+    json += munsell::ColourOf(exact).extrapolated ? "true" : "false";
     return json + "}";
 }
 

@@ -1,10 +1,12 @@
 // A colour written in each notation brindel prints, with the numbers the
 // picker's fields show for it (whole degrees and percent, Lab a and b
-// -128..127, Munsell value and chroma to two decimals). Every line is
+// -128..127; HVC value and chroma to a tenth of a percent where a whole
+// percent would not read back to the same byte), the picker's Munsell
+// fields, and Munsell notation from the renotation data. Every line is
 // itself a COLOUR the parser reads back:
 //
-//   rgb(255,128,0)  #FF8000  hsb(30,100%,100%)  lab(67,43,74)
-//   cmyk(0%,50%,100%,0%)  hvc(48,48%,86%)  3.33YR 5.16/18.80
+//   rgb(255,128,0)  #FF8000  hsb(30,100%,100%)  lab(68,45,75)
+//   cmyk(0%,62%,100%,0%)  hvc(76,66.7%,58.4%)  Y  1.11 7.17/12.85  3.164YR 6.614/14.797
 //
 // Conversions need the conversion context of ColourTools.
 #pragma once
@@ -20,10 +22,10 @@
 
 namespace brindel {
 
-enum class Notation { Rgb, Hex, Hsb, Lab, Cmyk, Hvc, Munsell };
+enum class Notation { Rgb, Hex, Hsb, Lab, Cmyk, Hvc, HvcMunsell, Munsell };
 
-// "rgb", "hex", "hsb", "lab", "cmyk", "hvc", "munsell", or "all" for every
-// one in that order; nothing for another name.
+// "rgb", "hex", "hsb", "lab", "cmyk", "hvc", "hvc-munsell", "munsell", or
+// "all" for every one in that order; nothing for another name.
 std::optional<std::vector<Notation>> ParseNotations(std::string_view name);
 const char* NotationName(Notation notation);
 
@@ -39,12 +41,15 @@ ColourNeeds NeedsFor(std::optional<int32_t> space, const std::vector<Notation>& 
 // "#FF8000".
 std::string HexOf(RgbColor rgb);
 
-// Munsell notation of an HVC colour: "5YR 5.40/8.63"; the hue step with at
-// most two decimals, value and chroma with two, as the picker's fields. A
-// colour without chroma is a neutral: "N 5.40/".
-std::string MunsellText(HvcColor hvc);
-// The same appended to out, from tables made once (for batch conversion).
-void AppendMunsell(std::string& out, HvcColor hvc);
+// The picker's Munsell fields for an HVC colour, hue, value and chroma:
+// "YR  5.00 5.40/8.63" (the picker's model, not the renotation data).
+std::string HvcMunsellText(HvcColor hvc);
+
+// Munsell notation of an sRGB colour from the renotation data
+// ("2.255YR 4.3/8.094", "N 5.25/"; see munsell/MunsellText.h).
+std::string MunsellOfRgb(RgbColor rgb);
+// The same appended to out (for batch conversion).
+void AppendMunsellOfRgb(std::string& out, RgbColor rgb);
 
 struct CmykGamut {
     bool known;

@@ -4,10 +4,14 @@
 
 #include "colour/FieldKind.h"
 #include "colour/MunsellNotation.h"
+#include "munsell/MunsellConversion.h"
+#include "munsell/MunsellText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace brindel {
 
@@ -21,6 +25,7 @@ struct Component {
     double maximum;
     FieldKind kind;
     float kindMaximum = 0.0f;
+    bool keepsTenths = false; // a percentage read to a tenth, not cut to a whole number
 };
 
 struct Form {
@@ -66,8 +71,8 @@ constexpr Form kForms[] = {
      kHVCSpace,
      3,
      {{{"hue", 0, 360, FieldKind::HvcHue},
-       {"value", 0, 100, FieldKind::Percent},
-       {"chroma", 0, 100, FieldKind::Percent}}}},
+       {"value", 0, 100, FieldKind::Percent, 0.0f, true},
+       {"chroma", 0, 100, FieldKind::Percent, 0.0f, true}}}},
 };
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -149,6 +154,8 @@ std::optional<int16_t> StoreComponent(const Component& c, std::string_view token
     // An RGB field keeps the whole part of the number (in range by now), all
     // its rule does; this is the line a batch reads a million times.
     if (c.kind == FieldKind::RgbComponent) return static_cast<int16_t>(std::trunc(*x));
+    if (c.keepsTenths)
+        return static_cast<int16_t>(std::trunc(std::round(*x * 10.0) * 255.0 / 1000.0 + 0.5));
     return static_cast<int16_t>(TextToStored(c.kind, NumberText(*x), c.kindMaximum).stored);
 }
 
@@ -226,7 +233,8 @@ bool SplitMunsellHue(std::string_view hue, int* family, std::string_view* step) 
     return *family >= 0;
 }
 
-std::optional<ColorRecord> ParseMunsell(std::string_view text, std::string* error) {
+// The picker's own form, family first as its Munsell fields show it.
+std::optional<ColorRecord> ParsePickerMunsell(std::string_view text, std::string* error) {
     const std::size_t slash = text.rfind('/');
     std::size_t valueStart = slash == std::string_view::npos ? text.size() : slash;
     while (valueStart > 0 && !IsBlank(text[valueStart - 1])) --valueStart;
@@ -240,48 +248,78 @@ std::optional<ColorRecord> ParseMunsell(std::string_view text, std::string* erro
                                kMunsellValueMaximum};
     constexpr Component kChroma{"Munsell chroma", 0, kMunsellChromaMaximum, FieldKind::MunsellUnits,
                                 kMunsellChromaMaximum};
-    const bool neutral = EqualsIgnoringCase(hue, "N");
-    if (slash == std::string_view::npos && !neutral) {
+    int family = 0;
+    std::string_view step;
+    if (!SplitMunsellHue(hue, &family, &step)) {
+        *error = "Munsell hue " + Quoted(hue) +
+                 " is not a step and a family (R YR Y GY G BG B PB P RP), as 5YR";
+        return std::nullopt;
+    }
+    const std::optional<double> x = step.empty() ? std::optional<double>() : ParseNumber(step);
+    if (!x || *x < 0.0 || *x > 10.0) {
+        *error = "Munsell hue step " + Quoted(step) + " is not a number in 0..10";
+        return std::nullopt;
+    }
+    // The picker's own reading of its hue field: "YR  5.00".
+    const std::string pickerText = std::string(kMunsellFamilies[family]) + " " + NumberText(*x);
+    const auto hueByte =
+        static_cast<int16_t>(TextToStored(FieldKind::MunsellHue, pickerText).stored);
+    const std::optional<int16_t> value = StoreComponent(kValue, valueText, error);
+    if (!value) return std::nullopt;
+    const std::optional<int16_t> chroma = StoreComponent(kChroma, chromaText, error);
+    if (!chroma) return std::nullopt;
+    return ColorRecord(kHVCSpace, hueByte, *value, *chroma);
+}
+
+// To two decimals at most, for messages.
+std::string Rounded(double x) { return NumberText(std::round(x * 100.0) / 100.0); }
+
+// Standard notation, from the renotation data, to the nearest 8-bit sRGB
+// colour; outside sRGB at the largest chroma it holds at that hue and value.
+std::optional<ColorRecord> ParseExactMunsell(std::string_view text, std::string* error,
+                                             MunsellReading* reading) {
+    const std::optional<munsell::MunsellColour> colour = munsell::ParseNotation(text, error);
+    if (!colour) return std::nullopt;
+    const munsell::ColourOfNotation at = munsell::ColourOf(*colour);
+    if (at.beyondLimit) {
+        *error = "Munsell chroma " + Rounded(colour->chroma) +
+                 " lies outside the real colours: the MacAdam limit at " +
+                 munsell::HueText(colour->hue) + " " + Rounded(colour->value) + " is chroma " +
+                 Rounded(at.chromaLimit);
+        return std::nullopt;
+    }
+    const bool inSrgb = at.InSrgb();
+    const munsell::MunsellColour converted = inSrgb ? *colour : munsell::IntoSrgb(*colour);
+    const munsell::Rgb srgb = inSrgb ? at.srgb : munsell::ColourOf(converted).srgb;
+    int16_t rgb[3];
+    for (int i = 0; i < 3; ++i)
+        rgb[i] = static_cast<int16_t>(std::lround(std::clamp(srgb[i], 0.0, 1.0) * 255.0));
+    if (reading) *reading = {true, *colour, at.extrapolated, inSrgb, converted};
+    return ColorRecord(kRGBSpace, rgb[0], rgb[1], rgb[2]);
+}
+
+// "N 5/", "n5": a neutral, not a hue family.
+bool StartsNeutral(std::string_view text) {
+    return text.size() > 1 && Lower(text[0]) == 'n' && !IsLetter(text[1]);
+}
+
+std::optional<ColorRecord> ParseMunsell(std::string_view text, std::string* error,
+                                        MunsellReading* reading) {
+    if (text.find('/') == std::string_view::npos && !StartsNeutral(text)) {
         *error = "not a colour: use #RRGGBB, rgb(), hsb(), lab(), cmyk(), hvc() or Munsell "
                  "notation such as 5YR 5.2/10.4";
         return std::nullopt;
     }
-    int16_t hueByte = 0;
-    if (!neutral) {
-        int family = 0;
-        std::string_view step;
-        if (!SplitMunsellHue(hue, &family, &step)) {
-            *error = "Munsell hue " + Quoted(hue) +
-                     " is not a step and a family (R YR Y GY G BG B PB P RP), as 5YR";
-            return std::nullopt;
-        }
-        const std::optional<double> x = step.empty() ? std::optional<double>() : ParseNumber(step);
-        if (!x || *x < 0.0 || *x > 10.0) {
-            *error = "Munsell hue step " + Quoted(step) + " is not a number in 0..10";
-            return std::nullopt;
-        }
-        // The picker's own reading of its hue field: "YR  5.00".
-        const std::string pickerText = std::string(kMunsellFamilies[family]) + " " + NumberText(*x);
-        hueByte = static_cast<int16_t>(TextToStored(FieldKind::MunsellHue, pickerText).stored);
-    }
-    const std::optional<int16_t> value = StoreComponent(kValue, valueText, error);
-    if (!value) return std::nullopt;
-    int16_t chroma = 0;
-    if (!chromaText.empty() || !neutral) {
-        const std::optional<int16_t> c = StoreComponent(kChroma, chromaText, error);
-        if (!c) return std::nullopt;
-        if (neutral && *c != 0) {
-            *error = "a neutral (N) has no chroma";
-            return std::nullopt;
-        }
-        chroma = *c;
-    }
-    return ColorRecord(kHVCSpace, hueByte, *value, chroma);
+    // Family first ("YR  5.00 ...") is the picker's form; "N" starts a neutral.
+    if (IsLetter(text.front()) && !StartsNeutral(text)) return ParsePickerMunsell(text, error);
+    return ParseExactMunsell(text, error, reading);
 }
 
 } // namespace
 
-std::optional<ColorRecord> ParseColour(std::string_view text, std::string* error) {
+std::optional<ColorRecord> ParseColour(std::string_view text, std::string* error,
+                                       MunsellReading* reading) {
+    if (reading) *reading = {};
     text = Trimmed(text);
     if (text.empty()) {
         *error = "the colour is empty";
@@ -304,7 +342,7 @@ std::optional<ColorRecord> ParseColour(std::string_view text, std::string* error
     if (text.size() == 6 &&
         text.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos)
         return ParseHex(text, error);
-    return ParseMunsell(text, error);
+    return ParseMunsell(text, error, reading);
 }
 
 } // namespace brindel

@@ -7,6 +7,8 @@
 #include "ColourTools.h"
 #include "Commands.h"
 
+#include "munsell/MunsellText.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -25,8 +27,9 @@ constexpr const char* kHelp = R"(Usage: brindel convert COLOUR [--to SPACE] [--j
        brindel convert --batch [--to SPACE] [--json] < colours.txt
 
 Converts a colour into the picker's other notations, with the numbers its
-fields show: RGB through the same LittleCMS colour services, HVC and Munsell
-notation through the same model.
+fields show: RGB through the same LittleCMS colour services, HVC and the
+picker's Munsell fields through the same model; and into Munsell notation
+computed from the renotation data (not the picker's model).
 
 COLOUR, in any of these forms (names in any case, units optional):
   #RRGGBB or RRGGBB    sRGB in hexadecimal
@@ -35,14 +38,20 @@ COLOUR, in any of these forms (names in any case, units optional):
   lab(L,a,b)           L 0..100, a and b -128..127 (CIE L*a*b*, D50)
   cmyk(C%,M%,Y%,K%)    ink 0..100 % each, through the CMYK profile
   hvc(H°,V%,C%)        the picker's HVC model: hue 0..360, value and chroma 0..100 %
-  "5YR 5.2/10.4"       Munsell notation: hue step 0..10 and family (R YR Y GY G BG
-                       B PB P RP), value 0..10.75, chroma 0..22; also the picker's
-                       own form "YR  5.00 5.2/10.4", and neutrals such as "N 5/"
+  "5YR 5.2/10.4"       Munsell notation from the renotation data: hue step 0..10
+                       and family (R YR Y GY G BG B PB P RP), value 0..10, chroma
+                       up to the MacAdam limit; neutrals such as "N 5.25/"
+  "YR  5.00 5.2/10.4"  the picker's Munsell fields (family first): its HVC model,
+                       value 0..10.75, chroma 0..22
 
 Options:
   --to SPACE           rgb, hex, hsb, lab, cmyk (with the gamut verdict), hvc,
-                       munsell, or all (the default: one line each)
-  --json               one JSON object with every notation and the CMYK verdict
+                       hvc-munsell (the picker's Munsell fields), munsell (from
+                       the renotation data), or all (the default: one line each)
+  --json               one JSON object with every notation and the CMYK verdict;
+                       "munsellExtrapolated" is true where the data's chroma lines
+                       were continued to reach the colour, and a Munsell COLOUR
+                       adds "input" with the same for it
   --batch              read one COLOUR a line from standard input and write one
                        line for each (with --to all the notations are separated by
                        tabs; with --json one object a line); an empty line gives an
@@ -53,11 +62,13 @@ Options:
 
 An HVC colour outside the model is converted, as the picker's range warning
 offers, at the largest chroma the model holds for its hue and value; a note
-on standard error says so.
+on standard error says so. A Munsell notation outside sRGB is converted the
+same way, at the largest chroma sRGB holds at its hue and value, with a note;
+one beyond the MacAdam limit (no real colour) is refused.
 
 Examples:
   brindel convert '#FF8000'
-  brindel convert 'rgb(200,100,50)' --to munsell      # 3.33YR 5.16/9.41
+  brindel convert '#A0522D' --to munsell              # 2.255YR 4.3/8.094
   brindel convert '5YR 5.2/10.4' --to hex
   brindel convert 'cmyk(0%,100%,100%,0%)' --json
   printf '#FF0000\n#00FF00\n' | brindel convert --batch --to munsell
@@ -96,8 +107,9 @@ int RunConvert(CommandArguments arguments) {
                                      ? "give one COLOUR"
                                      : "give one COLOUR, not " + std::to_string(positional.size()));
     std::optional<ColorRecord> colour;
+    MunsellReading reading;
     if (!batch) {
-        colour = ParseColour(positional[0], &error);
+        colour = ParseColour(positional[0], &error, &reading);
         if (!colour) return UsageError(kName, "COLOUR " + Quoted(positional[0]) + ": " + error);
     }
 
@@ -124,9 +136,20 @@ int RunConvert(CommandArguments arguments) {
             Quoted(positional[0]).c_str(), FormatColour(*fit.nearest, Notation::Hvc).c_str());
         colour = fit.nearest;
     }
+    if (reading.read && !reading.inSrgb)
+        std::fprintf(stderr,
+                     "brindel convert: %s lies outside sRGB; converted at the largest chroma it "
+                     "holds there, %s\n",
+                     Quoted(positional[0]).c_str(),
+                     munsell::NotationText(reading.converted).c_str());
     if (args->Has("--json")) {
         std::string json = ColourJson(*colour);
         if (!fit.inModel) json.insert(json.size() - 1, ",\"inModel\":false");
+        if (reading.read)
+            json.insert(json.size() - 1,
+                        ",\"input\":{\"munsell\":\"" + munsell::NotationText(reading.colour) +
+                            "\",\"extrapolated\":" + (reading.extrapolated ? "true" : "false") +
+                            ",\"inSrgb\":" + (reading.inSrgb ? "true" : "false") + "}");
         std::printf("%s\n", json.c_str());
     } else {
         PrintColour(*colour, *notations);

@@ -143,7 +143,7 @@ std::vector<HvcColor> BuildPalette(const PaletteRequest& request, int32_t hvcHan
 }
 
 std::string PaletteTitle(const PaletteRequest& request) {
-    const std::string from = MunsellText(BaseEntry(request.base));
+    const std::string from = MunsellOfRgb(ColorRecord(BaseEntry(request.base)).AsRgbColor());
     switch (request.settings.mode) {
     case AutoRange: return "Auto-Range from " + from;
     case Proportional:
@@ -151,7 +151,8 @@ std::string PaletteTitle(const PaletteRequest& request) {
                FloatToText(FieldKind::PaletteProportion,
                            static_cast<float>(request.settings.proportion))
                    .substr(2) +
-               " between " + from + " and " + MunsellText(BaseEntry(request.second));
+               " between " + from + " and " +
+               MunsellOfRgb(ColorRecord(BaseEntry(request.second)).AsRgbColor());
     case Range:
     default: return "Range " + std::to_string(request.settings.contrast) + " from " + from;
     }

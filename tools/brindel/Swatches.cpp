@@ -13,7 +13,8 @@ SwatchList SwatchesOfPalette(const std::string& title, const std::vector<HvcColo
     list.title = title;
     list.swatches.reserve(palette.size());
     for (HvcColor entry : palette)
-        list.swatches.push_back({MunsellText(entry), ColorRecord(entry).AsRgbColor()});
+        list.swatches.push_back(
+            {MunsellOfRgb(ColorRecord(entry).AsRgbColor()), ColorRecord(entry).AsRgbColor()});
     return list;
 }
 

@@ -1,6 +1,7 @@
 // The notations brindel prints are COLOURs it reads back: every byte of
 // every component survives its text, exactly where the picker's field shows
-// whole units of a byte, within one level where it shows percent.
+// whole units of a byte or brindel prints tenths, within one level where it
+// shows whole percent.
 #include "ColourForms.h"
 #include "ColourText.h"
 #include "TestColourTools.h"
@@ -25,7 +26,7 @@ struct Sweep {
 TEST(ColourForms, EveryStoredValueSurvivesItsText) {
     brtest::TestColourTools();
     using brindel::Notation;
-    const std::array<Sweep, 14> sweeps = {{
+    const std::array<Sweep, 15> sweeps = {{
         {Notation::Rgb, kRGBSpace, 0, 255, 0},
         {Notation::Hex, kRGBSpace, 2, 255, 0},
         {Notation::Hsb, kHSBSpace, 0, 359, 0},
@@ -36,10 +37,11 @@ TEST(ColourForms, EveryStoredValueSurvivesItsText) {
         {Notation::Cmyk, kCMYKSpace, 0, 255, 1},
         {Notation::Cmyk, kCMYKSpace, 3, 255, 1},
         {Notation::Hvc, kHVCSpace, 0, 255, 0},
-        {Notation::Hvc, kHVCSpace, 1, 255, 1},
-        {Notation::Munsell, kHVCSpace, 0, 255, 0},
-        {Notation::Munsell, kHVCSpace, 1, 255, 0},
-        {Notation::Munsell, kHVCSpace, 2, 255, 0},
+        {Notation::Hvc, kHVCSpace, 1, 255, 0},
+        {Notation::Hvc, kHVCSpace, 2, 255, 0},
+        {Notation::HvcMunsell, kHVCSpace, 0, 255, 0},
+        {Notation::HvcMunsell, kHVCSpace, 1, 255, 0},
+        {Notation::HvcMunsell, kHVCSpace, 2, 255, 0},
     }};
     for (const Sweep& s : sweeps) {
         for (int v = 0; v <= s.highest; ++v) {
@@ -59,20 +61,34 @@ TEST(ColourForms, EveryStoredValueSurvivesItsText) {
     }
 }
 
-TEST(ColourForms, MunsellNotationIsThePickersHueValueAndChroma) {
+TEST(ColourForms, HvcMunsellIsWhatThePickersMunsellFieldsShow) {
     brtest::TestColourTools();
     struct Case {
         HvcColor hvc;
         const char* text;
     };
     const std::array<Case, 5> cases = {{
-        {PackColor(23, 128, 100), "8.89R 5.40/8.63"}, // the picker shows "R  8.89", 5.40, 8.63
-        {PackColor(64, 255, 255), "5Y 10.75/22.00"},
-        {PackColor(255, 0, 1), "9.72RP 0.00/0.09"},
-        {PackColor(38, 119, 121), "4.72YR 5.02/10.44"},
-        {PackColor(85, 128, 0), "N 5.40/"},
+        {PackColor(23, 128, 100), "R  8.89 5.40/8.63"},
+        {PackColor(64, 255, 255), "Y  5.00 10.75/22.00"},
+        {PackColor(255, 0, 1), "RP  9.72 0.00/0.09"},
+        {PackColor(38, 119, 121), "YR  4.72 5.02/10.44"},
+        {PackColor(85, 128, 0), "GY  3.33 5.40/0.00"},
     }};
-    for (const Case& c : cases) EXPECT_EQ(brindel::MunsellText(c.hvc), c.text);
+    for (const Case& c : cases) EXPECT_EQ(brindel::HvcMunsellText(c.hvc), c.text);
+}
+
+// hvc() prints a tenth of a percent where a whole one would read back as
+// another byte: the picker's HVC for pure blue was refused as its own input.
+TEST(ColourForms, HvcOfPureBlueReadsBackToTheSameBytes) {
+    brtest::TestColourTools();
+    const ColorRecord blue(kRGBSpace, 0, 0, 255);
+    const std::string text = brindel::FormatColour(blue, brindel::Notation::Hvc);
+    EXPECT_EQ(text, "hvc(281,36.5%,70.6%)");
+    std::string error;
+    const auto back = brindel::ParseColour(text, &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->AsHvcColor(), blue.AsHvcColor());
+    EXPECT_TRUE(brindel::FitToModel(*back).inModel);
 }
 
 // RGB keeps every level through each of its own notations and back.
@@ -109,7 +125,8 @@ TEST(ColourForms, JsonHoldsEveryNotationAndTheGamutVerdict) {
     const std::string json = brindel::ColourJson(ColorRecord(kRGBSpace, 255, 128, 0));
     for (const char* part :
          {"\"hex\":\"#FF8000\"", "\"rgb\":[255,128,0]", "\"hsb\":[30,100,100]", "\"lab\":[",
-          "\"cmyk\":[", "\"cmykGamut\":false", "\"hvc\":[", "\"munsell\":\""})
+          "\"cmyk\":[", "\"cmykGamut\":false", "\"hvc\":[", "\"hvcMunsell\":\"Y  1.11 7.17/12.85\"",
+          "\"munsell\":\"", "\"munsellExtrapolated\":false"})
         EXPECT_NE(json.find(part), std::string::npos) << part << " in " << json;
 }
 

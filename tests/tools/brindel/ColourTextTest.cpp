@@ -16,7 +16,7 @@ struct Good {
 };
 
 TEST(ColourText, ReadsEveryFormAtTheRecordsByteScales) {
-    const std::array<Good, 22> cases = {{
+    const std::array<Good, 26> cases = {{
         {"#FF8000", kRGBSpace, {255, 128, 0, 0}},
         {"ff8000", kRGBSpace, {255, 128, 0, 0}},
         {"  #ff8000 ", kRGBSpace, {255, 128, 0, 0}},
@@ -33,14 +33,19 @@ TEST(ColourText, ReadsEveryFormAtTheRecordsByteScales) {
         {"cmyk(50 50 50 50)", kCMYKSpace, {127, 127, 127, 127}},
         {"hvc(90°,50%,40%)", kHVCSpace, {64, 128, 102, 0}},
         {"hvc(359deg,100,0)", kHVCSpace, {255, 255, 0, 0}},
-        // Munsell: "YR  5.00" is 54 degrees (byte 38); value 5.2 and chroma
-        // 10.4 store trunc(n x 255 / maximum + 0.5).
-        {"5YR 5.2/10.4", kHVCSpace, {38, 123, 121, 0}},
+        {"hvc(281,36.5%,70.6%)", kHVCSpace, {200, 93, 180, 0}}, // tenths kept
+        // The picker's Munsell fields: "YR  5.00" is 54 degrees (byte 38);
+        // value 5.2 and chroma 10.4 store trunc(n x 255 / maximum + 0.5).
         {"YR  5.00 5.2/10.4", kHVCSpace, {38, 123, 121, 0}},
-        {"5 yr 5.2/10.4", kHVCSpace, {38, 123, 121, 0}},
-        {"10RP 5/0", kHVCSpace, {0, 119, 0, 0}},
-        {"N 5/", kHVCSpace, {0, 119, 0, 0}},
-        {"n 10.75", kHVCSpace, {0, 255, 0, 0}},
+        {"yr 5 5.2/10.4", kHVCSpace, {38, 123, 121, 0}},
+        {"R  0.00 10.75/0", kHVCSpace, {0, 255, 0, 0}},
+        // Munsell notation from the renotation data, as the nearest sRGB.
+        {"5YR 5.2/10.4", kRGBSpace, {189, 105, 26, 0}},
+        {"5 yr 5.2/10.4", kRGBSpace, {189, 105, 26, 0}},
+        {"10RP 5/0", kRGBSpace, {121, 121, 121, 0}},
+        {"N 5/", kRGBSpace, {121, 121, 121, 0}},
+        {"n5.25", kRGBSpace, {128, 128, 128, 0}},
+        {"N 10/", kRGBSpace, {255, 255, 255, 0}},
     }};
     for (const Good& c : cases) {
         SCOPED_TRACE(c.text);
@@ -59,7 +64,7 @@ struct Bad {
 };
 
 TEST(ColourText, RefusesWhatIsNoColourInOneShortLineNamingTheFault) {
-    const std::array<Bad, 24> cases = {{
+    const std::array<Bad, 28> cases = {{
         {"", "empty"},
         {"   ", "empty"},
         {"#12345", "six digits"},
@@ -77,10 +82,14 @@ TEST(ColourText, RefusesWhatIsNoColourInOneShortLineNamingTheFault) {
         {"cmyk(0,0,0,101)", "black 101 is outside 0..100"},
         {"hvc(10,20%,100.5%)", "chroma 100.5 is outside 0..100"},
         {"5QQ 5/2", "not a step and a family"},
-        {"5YR 11/2", "Munsell value 11 is outside 0..10.75"},
-        {"5YR 5/23", "Munsell chroma 23 is outside 0..22"},
+        {"5YR 11/2", "Munsell value 11 is outside 0..10"},
+        {"YR  5.00 11/2", "Munsell value 11 is outside 0..10.75"},
+        {"YR  5.00 5/23", "Munsell chroma 23 is outside 0..22"},
+        {"5YR 5/-1", "Munsell chroma -1 is negative"},
         {"11YR 5/2", "hue step \"11\" is not a number in 0..10"},
         {"N 5/3", "a neutral (N) has no chroma"},
+        {"5R 5/29", "outside the real colours: the MacAdam limit at 5R 5 is chroma 28"},
+        {"7.5PB 9/12", "the MacAdam limit at 7.5PB 9 is chroma 10"},
         {"hello", "not a colour"},
         {std::string(10000, 'a'), "not a colour"},
         {"rgb(" + std::string(10000, '1') + ",0,0)", "is not a number"},

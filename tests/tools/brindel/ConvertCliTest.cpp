@@ -1,5 +1,6 @@
 // brindel convert through the real executable: the notations, the errors
-// a typing mistake meets, the HVC range note and batch conversion.
+// a typing mistake meets, the HVC range note, Munsell notation from the
+// renotation data and batch conversion.
 #include "BrindelCliFixture.h"
 
 #include "ColourForms.h"
@@ -52,7 +53,7 @@ TEST_F(BrindelCliTest, ConvertPrintsEveryNotationOneALine) {
     const BrindelRun run = RunBrindel({"convert", "#FF8000"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 7u) << run.out;
+    ASSERT_EQ(lines.size(), 8u) << run.out;
     EXPECT_EQ(lines[0], "rgb(255,128,0)");
     EXPECT_EQ(lines[1], "#FF8000");
     EXPECT_EQ(lines[2], "hsb(30,100%,100%)");
@@ -60,7 +61,8 @@ TEST_F(BrindelCliTest, ConvertPrintsEveryNotationOneALine) {
     EXPECT_TRUE(lines[4].starts_with("cmyk(") && lines[4].ends_with("  outside the CMYK gamut"))
         << lines[4];
     EXPECT_TRUE(lines[5].starts_with("hvc(")) << lines[5];
-    EXPECT_TRUE(lines[6].ends_with("Y 7.17/12.85")) << lines[6];
+    EXPECT_EQ(lines[6], "Y  1.11 7.17/12.85"); // the picker's Munsell fields
+    EXPECT_EQ(lines[7], "3.164YR 6.614/14.797");
 }
 
 TEST_F(BrindelCliTest, ConvertToOneSpace) {
@@ -68,15 +70,18 @@ TEST_F(BrindelCliTest, ConvertToOneSpace) {
         std::vector<std::string> args;
         const char* out;
     };
-    const std::array<Case, 7> cases = {{
+    const std::array<Case, 10> cases = {{
         // RGB (200, 100, 50): hue 41 (58 degrees, YR 6.11), value 132 (5.56).
-        {{"convert", "rgb(200,100,50)", "--to", "munsell"}, "6.11YR 5.56/12.25\n"},
-        {{"convert", "6.11YR 5.56/12.25", "--to", "hvc"}, "hvc(58,52%,56%)\n"},
+        {{"convert", "rgb(200,100,50)", "--to", "hvc-munsell"}, "YR  6.11 5.56/12.25\n"},
+        {{"convert", "YR  6.11 5.56/12.25", "--to", "hvc"}, "hvc(58,51.8%,55.7%)\n"},
+        {{"convert", "rgb(200,100,50)", "--to", "munsell"}, "1.795YR 5.264/10.336\n"},
+        {{"convert", "#A0522D", "--to", "munsell"}, "2.255YR 4.3/8.094\n"}, // data: 2.2YR 4.3/8.2
+        {{"convert", "5YR 5/10", "--to", "hex"}, "#B6651A\n"}, // the chip: 181.8, 100.8, 25.9
         {{"convert", "lab(100,0,0)", "--to", "hex"}, "#FFFFFF\n"},
         {{"convert", "cmyk(0%,0%,0%,0%)", "--to", "rgb"}, "rgb(255,255,255)\n"},
         {{"convert", "#000000", "--to", "cmyk"}, "cmyk(72%,68%,67%,89%)  in the CMYK gamut\n"},
         {{"convert", "hsb(120,100%,100%)", "--to", "rgb"}, "rgb(0,255,0)\n"},
-        {{"convert", "rgb(128,128,128)", "--to", "munsell"}, "N 5.40/\n"},
+        {{"convert", "rgb(128,128,128)", "--to", "munsell"}, "N 5.255/\n"},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[1]);
@@ -178,7 +183,7 @@ TEST_F(BrindelCliTest, OnlyConversionsThroughTheColourServicesNeedTheProfile) {
 TEST_F(BrindelCliTest, AnHvcColourBeyondTheModelConvertsAtItsLargestChroma) {
     const BrindelRun run = RunBrindel({"convert", "hvc(48,48%,100%)", "--to", "hvc"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "hvc(48,48%,75%)\n");
+    EXPECT_EQ(run.out, "hvc(48,48%,74.5%)\n");
     ExpectOneLineError(run);
     EXPECT_NE(run.err.find("lies outside the HVC model"), std::string::npos) << run.err;
     const BrindelRun json = RunBrindel({"convert", "hvc(48,48%,100%)", "--json"});
@@ -189,10 +194,10 @@ TEST_F(BrindelCliTest, BatchConvertsOneLineForEachLine) {
     const BrindelRun run = RunBrindel({"convert", "--batch", "--to", "hex"},
                                       "rgb(255,0,0)\n\nlab(100,0,0)\r\n5YR 5/10\n#00FF00");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "#FF0000\n\n#FFFFFF\n#B4661A\n#00FF00\n");
+    EXPECT_EQ(run.out, "#FF0000\n\n#FFFFFF\n#B6651A\n#00FF00\n");
     const BrindelRun all = RunBrindel({"convert", "--batch"}, "#FF8000\n");
     EXPECT_EQ(Lines(all.out).size(), 1u);
-    EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\t'), 6) << all.out;
+    EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\t'), 7) << all.out;
     const BrindelRun json = RunBrindel({"convert", "--batch", "--json"}, "#FF8000\n#000000\n");
     ASSERT_EQ(Lines(json.out).size(), 2u);
     EXPECT_TRUE(Lines(json.out)[1].starts_with("{\"hex\":\"#000000\"")) << json.out;
@@ -210,25 +215,65 @@ TEST_F(BrindelCliTest, BatchStopsAtTheFirstBadLineNamingIt) {
     ExpectOneLineError(endless);
 }
 
-// A batch gives each colour the model's own answer: RgbToHvc, in notation.
-TEST_F(BrindelCliTest, BatchMunsellIsTheModelsAnswerForEveryColour) {
-    const brindel::ColourTools& tools = TestColourTools();
-    std::string error;
+// Colour -> printed notation -> colour through the real executable gives
+// every colour back: the notation keeps enough decimals.
+TEST_F(BrindelCliTest, BatchMunsellReadsBackToTheSameColour) {
     std::mt19937 random(14);
-    std::string input, expected;
-    for (int i = 0; i < 2000; ++i) {
+    std::string input, hex;
+    for (int i = 0; i < 5000; ++i) {
         const RgbColor rgb = random() & 0xFFFFFF;
         char line[32];
         std::snprintf(line, sizeof line, "rgb(%d,%d,%d)\n", ColorByte(rgb, 0), ColorByte(rgb, 1),
                       ColorByte(rgb, 2));
         input += line;
-        HvcColor hvc = 0;
-        RgbToHvc(tools.HvcHandle(), rgb, &hvc);
-        expected += brindel::MunsellText(hvc) + "\n";
+        hex += brindel::HexOf(rgb) + "\n";
     }
-    const BrindelRun run = RunBrindel({"convert", "--batch", "--to", "munsell"}, input);
+    const BrindelRun there = RunBrindel({"convert", "--batch", "--to", "munsell"}, input);
+    ASSERT_EQ(there.exitCode, 0) << there.err;
+    const BrindelRun back = RunBrindel({"convert", "--batch", "--to", "hex"}, there.out);
+    ASSERT_EQ(back.exitCode, 0) << back.err;
+    EXPECT_EQ(back.out, hex);
+}
+
+TEST_F(BrindelCliTest, MunsellOutsideSrgbConvertsAtItsLargestChromaThere) {
+    const BrindelRun run = RunBrindel({"convert", "5R 5/26", "--to", "munsell"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, expected);
+    ExpectOneLineError(run);
+    EXPECT_NE(run.err.find("lies outside sRGB; converted at the largest chroma it holds there, "
+                           "5R 5/18.218"),
+              std::string::npos)
+        << run.err;
+    const BrindelRun json = RunBrindel({"convert", "5R 5/26", "--json"});
+    EXPECT_NE(json.out.find("\"input\":{\"munsell\":\"5R 5/26\",\"extrapolated\":false,"
+                            "\"inSrgb\":false}"),
+              std::string::npos)
+        << json.out;
+}
+
+// Where a neighbouring page or row of the data ends below the chroma asked
+// for, its line is continued, and --json says so: for a notation read (at
+// 1.25YR 3/ the data end at 20 on 10R and 16 on 2.5YR) and for one printed.
+TEST_F(BrindelCliTest, JsonSaysWhereTheDataWereExtrapolated) {
+    const BrindelRun read = RunBrindel({"convert", "1.25YR 3/18", "--json"});
+    EXPECT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_NE(read.out.find("\"input\":{\"munsell\":\"1.25YR 3/18\",\"extrapolated\":true"),
+              std::string::npos)
+        << read.out;
+    const BrindelRun dark = RunBrindel({"convert", "rgb(9,54,0)", "--json"});
+    EXPECT_NE(dark.out.find("\"munsellExtrapolated\":true"), std::string::npos) << dark.out;
+    const BrindelRun plain = RunBrindel({"convert", "5R 5/10", "--json"});
+    EXPECT_NE(plain.out.find("\"munsellExtrapolated\":false"), std::string::npos) << plain.out;
+    EXPECT_NE(plain.out.find("\"extrapolated\":false"), std::string::npos) << plain.out;
+}
+
+TEST_F(BrindelCliTest, MunsellBeyondTheMacAdamLimitIsRefusedNamingTheLimit) {
+    const BrindelRun run = RunBrindel({"convert", "5R 5/29"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.empty());
+    ExpectOneLineError(run);
+    EXPECT_NE(run.err.find("outside the real colours: the MacAdam limit at 5R 5 is chroma 28"),
+              std::string::npos)
+        << run.err;
 }
 
 } // namespace

@@ -31,7 +31,7 @@ protected:
         std::vector<ReadSwatch> swatches;
         for (HvcColor entry : Entries()) {
             const RgbColor rgb = ColorRecord(entry).AsRgbColor();
-            swatches.push_back({brindel::MunsellText(entry), ColorByte(rgb, 0), ColorByte(rgb, 1),
+            swatches.push_back({brindel::MunsellOfRgb(rgb), ColorByte(rgb, 0), ColorByte(rgb, 1),
                                 ColorByte(rgb, 2)});
         }
         return swatches;

@@ -55,7 +55,7 @@ TEST_F(PaletteCliTest, GivesTheColoursOfTheWindowsCreatePaletteForTheSameSetting
           "--order", "VCH"},
          Panel(Range, 30, 5.0, 1.0, 0, VCH, ColorRecord(kLabSpace, 128, 148, 98))},
         {{"--base", "5YR 5/10", "--contrast", "40.9", "--order", "CVH"},
-         Panel(Range, 40, 0.5, 1.0, 100, CVH, ColorRecord(kHVCSpace, 38, 119, 116))},
+         Panel(Range, 40, 0.5, 1.0, 100, CVH, ColorRecord(kRGBSpace, 182, 101, 26))},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -66,7 +66,7 @@ TEST_F(PaletteCliTest, GivesTheColoursOfTheWindowsCreatePaletteForTheSameSetting
         std::string expected;
         for (HvcColor entry : WindowPalette(c.panel, TestColourTools().HvcHandle()))
             expected += brindel::HexOf(ColorRecord(entry).AsRgbColor()) + "  " +
-                        brindel::MunsellText(entry) + "\n";
+                        brindel::MunsellOfRgb(ColorRecord(entry).AsRgbColor()) + "\n";
         EXPECT_FALSE(expected.empty());
         EXPECT_EQ(lines.out, expected);
     }
