@@ -25,12 +25,14 @@ five complete lists that are given verbatim replace their generated cells.
 Usage:
   generate_hvc_table.py [--data TSV] [--out CPP]   write the table
   generate_hvc_table.py --check                    exit 1 if the committed file differs
-  generate_hvc_table.py --report                   fit against the verbatim lists
+  generate_hvc_table.py --report [--table CPP]     fit against the verbatim lists, and
+                                                   the renotation chips through the model
 """
 
 import argparse
 import math
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -39,9 +41,12 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 
 from fixed_lists import ROW0_NEUTRAL_PAGE0, ROW_NEUTRALS, SAMPLE_COUNTS, VERBATIM  # noqa: E402
 from munsell_data import Renotation, value_of_srgb, xyY_to_srgb  # noqa: E402
+from chip_comparison import Comparison, read_chips  # noqa: E402
+from hvc_model import HvcModel  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 DEFAULT_DATA = os.path.join(HERE, "munsell-renotation-all.tsv")
+DEFAULT_CHIPS = os.path.join(HERE, "munsell-renotation-real.tsv")
 DEFAULT_OUT = os.path.join(ROOT, "plugin", "colour", "HvcReferenceTable.cpp")
 
 PAGES = 40
@@ -176,17 +181,52 @@ def render(lists):
     return "".join(out)
 
 
+def read_table(path):
+    """The lists of a table file written by render(), page-major."""
+    with open(path) as f:
+        text = f.read()
+    counts_part = text.split("kHvcSampleCounts[kHvcPages * kHvcRows] = {")[1].split("};")[0]
+    counts = [int(n) for n in re.findall(r"^\s*([\d, ]+?),\s*//", counts_part, re.M)
+              for n in n.split(",")]
+    samples_part = text.split("kHvcSamples[kHvcSampleTotal][3] = {")[1].split("};")[0]
+    samples = [tuple(int(c) for c in t)
+               for t in re.findall(r"\{(\d+), (\d+), (\d+)\}", samples_part)]
+    lists, start = [], 0
+    for n in counts:
+        lists.append(samples[start:start + n])
+        start += n
+    return lists
+
+
+def report(gen, lists, chips_path):
+    """The fit to the verbatim lists beside the chip comparison of `lists`."""
+    comparison = Comparison(read_chips(chips_path), HvcModel(lists))
+    return "\n".join([
+        "Fit of the generated lists to the verbatim lists (per channel, 0..255):",
+        gen.fit_report(),
+        "",
+        "Notation typed into the Munsell fields -> HvcToRgb, against the chip (CIEDE2000):",
+        comparison.table(),
+        "",
+        "headline: median %.2f over accepted chips of chroma 4 and up" % comparison.headline(),
+    ])
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--data", default=DEFAULT_DATA)
+    ap.add_argument("--chips", default=DEFAULT_CHIPS)
     ap.add_argument("--out", default=DEFAULT_OUT)
     ap.add_argument("--check", action="store_true")
     ap.add_argument("--report", action="store_true")
+    ap.add_argument("--table", help="with --report: compare the chips with this table file "
+                    "rather than with the generated table")
     args = ap.parse_args()
 
     gen = Generator(args.data)
     if args.report:
-        print(gen.fit_report())
+        lists = read_table(args.table) if args.table else gen.table()
+        print(report(gen, lists, args.chips))
         return 0
     text = render(gen.table())
     if args.check:
