@@ -11,7 +11,7 @@ import csv
 import math
 
 from hvc_model import f32
-from munsell_data import FAMILIES, MGO_TO_DIFFUSER, xyY_to_srgb
+from munsell_data import FAMILIES, MGO_TO_DIFFUSER, srgb_linear, xyY_to_srgb
 
 VALUE_FIELD_MAX = f32(10.75)
 CHROMA_FIELD_MAX = f32(22.0)
@@ -35,10 +35,8 @@ def units_byte(number, maximum):
 
 
 def _lab(rgb):
-    def lin(c):
-        c = c / 255.0
-        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = (lin(c) for c in rgb)
+    """CIELAB (D65 white) of an sRGB triple on 0..255."""
+    r, g, b = (srgb_linear(c) for c in rgb)
     x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047
     y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b
     z = (0.0193339 * r + 0.1191920 * g + 0.9503041 * b) / 1.08883
@@ -143,8 +141,13 @@ class Comparison:
         return len(d), _quantile(d, 0.5), _quantile(d, 0.9), d[-1]
 
     def headline(self):
-        """The goal's figure: the median over accepted chips of chroma 4 and up."""
+        """The median over accepted chips of chroma 4 and up."""
         return self.figures(lambda chip: chip.chroma >= 4)[1]
+
+    def worst_family(self):
+        """The largest hue family median over accepted chips of chroma 4 and up."""
+        return max(self.figures(lambda c, f=f: c.family_name == f and c.chroma >= 4)[1]
+                   for f in FAMILIES)
 
     def table(self):
         rows = [("all", self.figures())]
@@ -155,6 +158,9 @@ class Comparison:
             rows.append(("chroma %g" % c, self.figures(lambda k, c=c: k.chroma == c)))
         for fam in FAMILIES:
             rows.append(("family %s" % fam, self.figures(lambda c, f=fam: c.family_name == f)))
+        for fam in FAMILIES:
+            rows.append(("%s, c>=4" % fam, self.figures(
+                lambda c, f=fam: c.family_name == f and c.chroma >= 4)))
         lines = ["chips       count  median    p90  worst"]
         for name, (n, med, p90, worst) in rows:
             lines.append("%-10s %6d %7.2f %6.2f %6.2f" % (name, n, med, p90, worst))

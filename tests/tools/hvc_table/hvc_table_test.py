@@ -2,8 +2,9 @@
 """The HVC table generator's measurements against the committed table.
 
 - The report's figures (chips typed into the Munsell fields, HvcToRgb,
-  CIEDE2000 against the chip) are those of the committed table, and they
-  meet the accuracy the table was fitted for.
+  CIEDE2000 against the chip; the generator's fit to the verbatim lists) are
+  those of the committed table, and the chips meet the accuracy the table was
+  fitted for.
 - The generator's mirror of the model's look-up gives the plug-in's bytes
   (through the real `brindel` executable, when its path is given).
 - The fields' typed-text conversions that the comparison relies on.
@@ -30,11 +31,17 @@ from munsell_data import FAMILIES  # noqa: E402
 BRINDEL = None
 
 # The committed table's figures: count, median, 90th percentile, worst.
-ALL_CHIPS = (1260, 5.30, 10.27, 15.18)
-CHROMA_4_AND_UP = (904, 4.78, 8.88, 12.56)
-CHROMA_2_MEDIAN = 6.97
+ALL_CHIPS = (1260, 3.54, 8.26, 14.36)
+CHROMA_4_AND_UP = (904, 2.97, 5.16, 9.28)
+CHROMA_2_MEDIAN = 6.27
 OUT_OF_RANGE = 264
-FIT_MEAN = 5.16
+FIT_MEAN = 5.27
+
+# What the table was fitted for. The table before the refit gave a median of
+# 4.78 at chroma 4 and up, 6.97 at chroma 2 and 8.63 for the worst family.
+GOAL_MEDIAN = 3.0
+GOAL_CHROMA_2 = 6.97
+GOAL_FAMILY = 4.5
 
 class CommittedTableFigures(unittest.TestCase):
     @classmethod
@@ -65,6 +72,15 @@ class CommittedTableFigures(unittest.TestCase):
         self.assertIn("all       %6.2f" % FIT_MEAN, text)
         for family in FAMILIES:
             self.assertIn("family %-3s" % family, text)
+
+    def test_table_meets_its_goals(self):
+        c = self.comparison
+        self.assertLessEqual(c.headline(), GOAL_MEDIAN)
+        self.assertLessEqual(c.figures(lambda chip: chip.chroma == 2)[1], GOAL_CHROMA_2)
+        for family in FAMILIES:
+            with self.subTest(family=family):
+                median = c.figures(lambda chip: chip.family_name == family and chip.chroma >= 4)[1]
+                self.assertLessEqual(median, GOAL_FAMILY)
 
 
 class TypedFields(unittest.TestCase):
