@@ -2,13 +2,14 @@
 
 The renotation gives CIE xyY under Illuminant C (2 degree observer) for hue
 pages every 2.5 Munsell hue steps, values 0.2..10 and even chromas. A colour
-at any (hue page, value, chroma) is found by interpolating linearly in xy
-along chroma (extrapolating past the last chroma along the last segment, which
-follows the hue line) and then linearly in xy between the two data values that
-bracket the wanted value. Y follows from the value through the ASTM D1535
-polynomial, so lightness stays exact between data rows.
+at any (hue, value, chroma) is found by interpolating linearly in xy along
+chroma (extrapolating past the last chroma along the last segment, which
+follows the hue line), between the two pages around the hue, and between the
+two data values around the value. Y follows from the value through the ASTM
+D1535 polynomial, so lightness stays exact between data rows.
 """
 
+import bisect
 import csv
 import math
 
@@ -18,8 +19,9 @@ FAMILIES = ["R", "YR", "Y", "GY", "G", "BG", "B", "PB", "P", "RP"]
 WHITE_C = (0.31006, 0.31616)
 WHITE_D65 = (0.31270, 0.32900)
 
-# Renotation Y is relative to magnesium oxide; this turns it into a luminance
-# factor relative to the perfect diffuser.
+# The data's Y is relative to magnesium oxide; this turns it into a luminance
+# factor relative to the perfect diffuser (the scale of the ASTM D1535
+# polynomial).
 MGO_TO_DIFFUSER = 0.975
 
 
@@ -37,17 +39,17 @@ def page_of_hue(number):
 
 
 def munsell_y(value):
-    """ASTM D1535: luminance factor (MgO scale, 0..~102) of a Munsell value."""
+    """ASTM D1535: luminance factor (percent of the perfect diffuser) of a value."""
     v = value
     return v * (1.1914 + v * (-0.22533 + v * (0.23352 + v * (-0.020484 + v * 0.00081939))))
 
 
-def value_of_y(y_mgo):
+def value_of_y(y):
     """Inverse of munsell_y by bisection (monotonic on 0..10.5)."""
     lo, hi = 0.0, 10.5
     for _ in range(60):
         mid = (lo + hi) / 2
-        if munsell_y(mid) < y_mgo:
+        if munsell_y(mid) < y:
             lo = mid
         else:
             hi = mid
@@ -65,37 +67,52 @@ class Renotation:
                 self.pages[page].setdefault(value, []).append(
                     (float(row["chroma"]), float(row["x"]), float(row["y"])))
         for page in self.pages:
-            for series in page.values():
-                series.sort()
-            self.values = sorted(set().union(*[set(p) for p in self.pages]))
+            for value, series in page.items():
+                page[value] = [(0.0,) + WHITE_C] + sorted(series)
+        self.values = sorted(set().union(*[set(p) for p in self.pages]))
 
     def xy_at(self, page, value, chroma):
-        """Chromaticity at a data value (value must be one of self.values)."""
-        series = [(0.0,) + WHITE_C] + self.pages[page].get(value, [])
-        if len(series) == 1:
+        """Chromaticity on a data page at a data value (one of self.values)."""
+        series = self.pages[page].get(value)
+        if series is None:
             return WHITE_C
-        for (c0, x0, y0), (c1, x1, y1) in zip(series, series[1:]):
-            if chroma <= c1:
-                t = (chroma - c0) / (c1 - c0)
-                return (x0 + t * (x1 - x0), y0 + t * (y1 - y0))
-        (c0, x0, y0), (c1, x1, y1) = series[-2], series[-1]
+        i = 1
+        while i < len(series) - 1 and chroma > series[i][0]:
+            i += 1
+        c0, x0, y0 = series[i - 1]
+        c1, x1, y1 = series[i]
         t = (chroma - c0) / (c1 - c0)
         return (x0 + t * (x1 - x0), y0 + t * (y1 - y0))
 
-    def xyY(self, page, value, chroma):
-        """xyY (Y relative to the perfect diffuser, 0..1) of (page, value, chroma)."""
-        vals = [v for v in self.values if v >= 1.0]
-        value = min(max(value, vals[0]), vals[-1])
-        hi = next(v for v in vals if v >= value)
-        lo = max([v for v in vals if v <= value])
-        if hi == lo:
-            x, y = self.xy_at(page, lo, chroma)
-        else:
-            t = (value - lo) / (hi - lo)
-            xl, yl = self.xy_at(page, lo, chroma)
-            xh, yh = self.xy_at(page, hi, chroma)
-            x, y = xl + t * (xh - xl), yl + t * (yh - yl)
-        return x, y, munsell_y(value) * MGO_TO_DIFFUSER / 100.0
+    def xy_on_value(self, hue, value, chroma):
+        """Chromaticity at a data value, between the two pages around the hue."""
+        pos = (hue / 2.5) % 40
+        p0 = int(math.floor(pos))
+        t = pos - p0
+        x0, y0 = self.xy_at(p0, value, chroma)
+        if t < 1e-9:
+            return x0, y0
+        x1, y1 = self.xy_at((p0 + 1) % 40, value, chroma)
+        return x0 + t * (x1 - x0), y0 + t * (y1 - y0)
+
+    def xyY(self, hue, value, chroma):
+        """xyY (Y relative to the perfect diffuser, 0..1) of a Munsell colour.
+
+        hue on the 100-step circle (0 = 10RP), any value and chroma: xy is
+        interpolated between the data values around the value, Y follows
+        from the value itself.
+        """
+        vals = self.values
+        v = min(max(value, vals[0]), vals[-1])
+        i = bisect.bisect_left(vals, v)
+        hi = vals[i]
+        lo = hi if hi == v else vals[i - 1]
+        x, y = self.xy_on_value(hue, lo, chroma)
+        if hi != lo:
+            t = (v - lo) / (hi - lo)
+            xh, yh = self.xy_on_value(hue, hi, chroma)
+            x, y = x + t * (xh - x), y + t * (yh - y)
+        return x, y, munsell_y(value) / 100.0
 
 
 def _xyz(x, y, Y):
@@ -148,18 +165,22 @@ def _encode(c):
 
 def xyY_to_srgb(x, y, Y):
     """Unclipped sRGB on 0..255 (may lie outside) of an Illuminant C xyY."""
-    return tuple(_encode(c) for c in _mat_vec(C_TO_SRGB_LINEAR, _xyz(x, y, Y)))
+    X, Y, Z = _xyz(x, y, Y)
+    return tuple(_encode(m[0] * X + m[1] * Y + m[2] * Z) for m in C_TO_SRGB_LINEAR)
+
+
+def srgb_linear(c):
+    """Linear light (0..1) of an sRGB component on 0..255."""
+    c = c / 255.0
+    return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
 
 
 def srgb_luminance(rgb):
     """Luminance factor (0..1, D65) of an sRGB triple on 0..255."""
-    def lin(c):
-        c = c / 255.0
-        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = (lin(c) for c in rgb)
+    r, g, b = (srgb_linear(c) for c in rgb)
     return 0.2126 * r + 0.7152 * g + 0.0722 * b
 
 
 def value_of_srgb(rgb):
     """Munsell value whose neutral has the luminance of this sRGB colour."""
-    return value_of_y(srgb_luminance(rgb) * 100.0 / MGO_TO_DIFFUSER)
+    return value_of_y(srgb_luminance(rgb) * 100.0)

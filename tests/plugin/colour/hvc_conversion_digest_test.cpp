@@ -1,7 +1,8 @@
 // Every conversion of the HVC model, swept over its whole input range and
 // folded into one digest per operation. The expected digests were taken from
-// the model as it stood when they were added: a change to how the model is
-// built or stored must leave every answer byte for byte as it was.
+// the model built from the committed reference table (and are taken again
+// when the table is regenerated): a change to how the model is built or
+// stored must leave every answer byte for byte as it was.
 #include "colour/HvcConversions.h"
 #include "colour/HvcRegistry.h"
 
@@ -45,7 +46,7 @@ TEST_F(HvcConversionDigestTest, HvcToRgbOverTheWholeGrid) {
         const bool in = HvcToRgb(handle, hvc, &rgb);
         digest.Add(rgb | (in ? 1u << 24 : 0u));
     }
-    EXPECT_EQ(digest.Value(), 0xe573d18968c6e99eull) << std::hex << digest.Value();
+    EXPECT_EQ(digest.Value(), 0xd0e990d3e31b40f5ull) << std::hex << digest.Value();
 }
 
 TEST_F(HvcConversionDigestTest, RgbToHvcOverEveryRgbColour) {
@@ -81,7 +82,7 @@ TEST_F(HvcConversionDigestTest, HvcToRgbRunOverTheWholeGrid) {
         digest.Add(static_cast<uint32_t>(HvcToRgbRun(handle, row.data(), out.data(), in, 256)));
         for (uint32_t k = 0; k < 256; ++k) digest.Add(out[k] | (in[k] ? 1u << 24 : 0u));
     }
-    EXPECT_EQ(digest.Value(), 0x102b020c00c9b2b1ull) << std::hex << digest.Value();
+    EXPECT_EQ(digest.Value(), 0xff3c445e0cdf5cf2ull) << std::hex << digest.Value();
 }
 
 } // namespace
