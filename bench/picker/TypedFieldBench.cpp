@@ -25,6 +25,7 @@
 namespace {
 
 using namespace brhost::adm;
+namespace automation = brhost::automation;
 
 AdmDialog* gPicker = nullptr;
 

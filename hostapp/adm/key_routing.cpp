@@ -104,9 +104,9 @@ private:
             break;
         default: break;
         }
+        if (message == BR_MSG_NC_LBUTTON_DOWN) holdMouse(widget);
         // The other windows are disabled while the run lasts: whatever the
         // watch answers, they never see the event.
-        if (message == BR_MSG_NC_LBUTTON_DOWN) holdMouse(widget);
         if (message) {
             const QPoint global = event->globalPosition().toPoint();
             deliverToWatch(message, hitTestOf(widget), global);

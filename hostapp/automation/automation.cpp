@@ -251,27 +251,30 @@ void commitFocused(AdmDialog* dialog) {
     if (dialog) dialog->commitFocusedEdit();
 }
 
-void pressWindow(QWidget* window, QPoint at) {
-    if (!window) return;
-    leftButtonHeld() = true;
-    QWidget* target = window->childAt(at) ? window->childAt(at) : window;
-    sendMouse(target, QEvent::MouseButtonPress, target->mapFrom(window, at), Qt::LeftButton,
-              Qt::LeftButton, {});
-}
+namespace {
 
-void moveWindowMouse(QWidget* window, QPoint at, bool buttonDown) {
+// The left button on a host window outside the dialogs (window coordinates).
+void windowMouse(QWidget* window, QPoint at, QEvent::Type type, bool buttonDown) {
     if (!window) return;
+    if (type != QEvent::MouseMove) leftButtonHeld() = type == QEvent::MouseButtonPress;
     QWidget* target = window->childAt(at) ? window->childAt(at) : window;
-    sendMouse(target, QEvent::MouseMove, target->mapFrom(window, at), Qt::NoButton,
+    sendMouse(target, type, target->mapFrom(window, at),
+              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
               buttonDown ? Qt::LeftButton : Qt::NoButton, {});
 }
 
+} // namespace
+
+void pressWindow(QWidget* window, QPoint at) {
+    windowMouse(window, at, QEvent::MouseButtonPress, true);
+}
+
+void moveWindowMouse(QWidget* window, QPoint at, bool buttonDown) {
+    windowMouse(window, at, QEvent::MouseMove, buttonDown);
+}
+
 void releaseWindow(QWidget* window, QPoint at) {
-    if (!window) return;
-    leftButtonHeld() = false;
-    QWidget* target = window->childAt(at) ? window->childAt(at) : window;
-    sendMouse(target, QEvent::MouseButtonRelease, target->mapFrom(window, at), Qt::LeftButton,
-              Qt::NoButton, {});
+    windowMouse(window, at, QEvent::MouseButtonRelease, false);
 }
 
 bool screenMouse(QEvent::Type type, QPoint global) {

@@ -37,23 +37,21 @@ void failUnlessItem(StepRun& run, bool done, const QString& what = "no item ") {
     if (!run.badNumber() && !done) run.fail(what + run.step.args[0]);
 }
 
+using PointAction = bool (*)(AdmDialog*, int32_t, std::optional<QPoint>);
+
+// A pointer step on item ID, at an optional point in it.
+void pointStep(StepRun& run, PointAction act) {
+    const int id = run.number(0);
+    const std::optional<QPoint> at = optionalPoint(run, 1);
+    if (!run.badNumber()) failUnlessItem(run, act(run.dialog, id, at));
+}
+
 void runClick(StepRun& run) {
-    const int id = run.number(0);
-    const std::optional<QPoint> at = optionalPoint(run, 1);
-    if (!run.badNumber()) failUnlessItem(run, click(run.dialog, id, at));
+    pointStep(run,
+              [](AdmDialog* d, int32_t id, std::optional<QPoint> at) { return click(d, id, at); });
 }
-
-void runPress(StepRun& run) {
-    const int id = run.number(0);
-    const std::optional<QPoint> at = optionalPoint(run, 1);
-    if (!run.badNumber()) failUnlessItem(run, pressItem(run.dialog, id, at));
-}
-
-void runRelease(StepRun& run) {
-    const int id = run.number(0);
-    const std::optional<QPoint> at = optionalPoint(run, 1);
-    if (!run.badNumber()) failUnlessItem(run, releaseItem(run.dialog, id, at));
-}
+void runPress(StepRun& run) { pointStep(run, pressItem); }
+void runRelease(StepRun& run) { pointStep(run, releaseItem); }
 
 void runDrag(StepRun& run) {
     const int id = run.number(0);
@@ -231,21 +229,24 @@ const ScriptVerb kVerbs[] = {
         false, -1, Rest::Words, runReach},
     {"type", "ID TEXT...", "focus item ID and type TEXT (the rest of the line)",
         true, 0, Rest::Exact, runType},
-    {"key", "NAME [ID]", "press a key at item ID (default: the focused control); NAME is one of KEYS",
-        true, 1, Rest::Words, runKey},
+    {"key", "NAME [ID]", "press a key at item ID (default: the focused control); NAME is "
+        "one of KEYS", true, 1, Rest::Words, runKey},
     {"choose", "ID INDEX", "choose entry INDEX of pop-up list ID", true, 0, Rest::Words, runChoose},
     {"commit", "", "commit the focused field, as losing focus does",
         true, -1, Rest::Words, runCommit},
     {"expect", "ID FIELD VALUE...", "stop with an error unless the item's FIELD (text, value, "
         "visible, enabled, focused) equals VALUE (value compares as a number, "
-        "visible, enabled and focused as 0/1; text \"\" is an empty text)", true, -1, Rest::Words, runExpect},
+        "visible, enabled and focused as 0/1; text \"\" is an empty text)",
+        true, -1, Rest::Words, runExpect},
     {"print", "ID", "write the item's state as one line", true, -1, Rest::Words, runPrint},
-    {"screenshot", "PATH", "write the running dialog as a PNG", true, -1, Rest::Words, runScreenshot},
+    {"screenshot", "PATH", "write the running dialog as a PNG",
+        true, -1, Rest::Words, runScreenshot},
     {"press-window", "X Y", "press on document window 0 at (X,Y)",
         false, -1, Rest::Words, runPressWindow},
     {"drag-window", "X1 Y1 X2 Y2 [N]", "press, drag and release on document window 0",
         false, -1, Rest::Words, runDragWindow},
-    {"release-window", "X Y", "release on document window 0", false, -1, Rest::Words, runReleaseWindow},
+    {"release-window", "X Y", "release on document window 0",
+        false, -1, Rest::Words, runReleaseWindow},
     {"press-screen", "X Y", "press the mouse at screen point (X,Y): on the host window there, if "
         "any; elsewhere the press belongs to another program and the host hears nothing",
         false, -1, Rest::Words, runPressScreen},
