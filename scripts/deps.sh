@@ -4,7 +4,7 @@
 # build uses it when present and never requires it.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev liblcms2-dev libgs-common
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-14 clang-format-14 libclang-rt-14-dev
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-xserver-utils clang-14 clang-format-14 libclang-rt-14-dev
           python3 fonts-dejavu-core fonts-dejavu-extra ccache)
 missing=()
 for p in "${packages[@]}"; do

@@ -10,8 +10,8 @@
 #include "AcbWriter.h"
 #include "BenchBook.h"
 #include "hostapp/adm/adm_dialog.h"
-#include "hostapp/adm/automation.h"
 #include "hostapp/app/plugin_call.h"
+#include "hostapp/automation/automation.h"
 #include "libraries/QbColorLibraries.h"
 #include "libraries/QbColorbook.h"
 #include "resources/LibrariesItems.h"
@@ -32,7 +32,7 @@
 
 namespace {
 
-namespace automation = brhost::adm::automation;
+namespace automation = brhost::automation;
 using Clock = std::chrono::steady_clock;
 
 // Two install folders: one book, and a hundred copies of it.

@@ -9,9 +9,9 @@
 #include "colour/HvcRegistry.h"
 #include "hostapp/adm/adm_dialog.h"
 #include "hostapp/adm/adm_suites.h"
-#include "hostapp/adm/automation.h"
 #include "hostapp/adm/handles.h"
 #include "hostapp/app/plugin_call.h"
+#include "hostapp/automation/automation.h"
 #include "palette/PaletteGenerator.h"
 #include "resources/PickerItems.h"
 
@@ -24,7 +24,7 @@
 
 namespace {
 
-namespace automation = brhost::adm::automation;
+namespace automation = brhost::automation;
 
 brhost::adm::AdmDialog* gDialog = nullptr;
 

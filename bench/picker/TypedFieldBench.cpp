@@ -7,8 +7,8 @@
 // The reference in the same run is a channel switch, which makes and paints
 // both bitmaps and repaints.
 #include "hostapp/adm/adm_dialog.h"
-#include "hostapp/adm/automation.h"
 #include "hostapp/app/host_session.h"
+#include "hostapp/automation/automation.h"
 #include "hostapp/colour/colour_engine.h"
 
 #include "brindel/plugin_main.h"
@@ -25,6 +25,7 @@
 namespace {
 
 using namespace brhost::adm;
+namespace automation = brhost::automation;
 
 AdmDialog* gPicker = nullptr;
 

@@ -6,10 +6,10 @@
 // the host's bare display of two maps of the same sizes and mode (their
 // conversion into the picture it shows).
 #include "hostapp/adm/adm_dialog.h"
-#include "hostapp/adm/automation.h"
 #include "hostapp/adm/item_widget.h"
 #include "hostapp/app/host_options.h"
 #include "hostapp/app/host_session.h"
+#include "hostapp/automation/automation.h"
 #include "hostapp/colour/colour_engine.h"
 
 #include <benchmark/benchmark.h>
@@ -24,7 +24,7 @@
 
 namespace {
 
-namespace automation = brhost::adm::automation;
+namespace automation = brhost::automation;
 
 constexpr int kColorField = 1037;
 constexpr int kFirstRadio = 1020;

@@ -1,4 +1,4 @@
-// The eight ADM suites as function tables, and their registration with the
+// The eight ADM suites and the focus suite as function tables, and their registration with the
 // host's suite registry under the names and versions the plug-in asks for.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include "brindel/adm_drawer.h"
 #include "brindel/adm_events.h"
 #include "brindel/adm_item.h"
+#include "brindel/adm_keyboard.h"
 #include "brindel/adm_list.h"
 
 #include "hostapp/suites/suite_registry.h"
@@ -21,6 +22,7 @@ const BrADMTrackerSuite* trackerSuite();
 const BrADMDrawerSuite* drawerSuite();
 const BrADMListSuite* listSuite();
 const BrADMEntrySuite* entrySuite();
+const BrADMFocusSuite* focusSuite();
 
 void registerAdmSuites(brhost::SuiteRegistry& registry);
 

@@ -1,5 +1,7 @@
 #include "hostapp/adm/button_items.h"
 
+#include "hostapp/adm/radio_groups.h"
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,6 +43,7 @@ void ButtonItem::setBooleanValue(bool value) {
     }
     const QSignalBlocker block(button_);
     button_->setChecked(value);
+    if (kind() == BR_ITEM_RADIO_BUTTON) refreshRadioTabStops(dialog());
 }
 
 bool ButtonItem::booleanValue() const {

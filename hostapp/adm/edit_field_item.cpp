@@ -99,6 +99,11 @@ double EditFieldItem::clampToRange(double value) const {
     return value;
 }
 
+void EditFieldItem::activate() {
+    ItemWidget::activate();
+    edit_->selectAll();
+}
+
 void EditFieldItem::commitEdit() {
     if (!edit_->isModified()) return;
     edit_->setModified(false);

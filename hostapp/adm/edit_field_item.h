@@ -31,6 +31,7 @@ public:
 
     bool isEditField() const override { return true; }
     void commitEdit() override;
+    void activate() override;
     QWidget* nativeWidget() const override;
 
 protected:

@@ -1,5 +1,7 @@
 #include "hostapp/adm/events.h"
 
+#include "brindel/adm_keyboard.h"
+
 #include <QKeyEvent>
 
 namespace brhost::adm {
@@ -20,10 +22,12 @@ int32_t trackerCharacter(const QKeyEvent& event) {
     case Qt::Key_Tab: return 9;
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Delete: return 127;
-    case Qt::Key_Left: return 28;
-    case Qt::Key_Right: return 29;
-    case Qt::Key_Up: return 30;
-    case Qt::Key_Down: return 31;
+    case Qt::Key_Left: return BR_ADM_KEY_LEFT;
+    case Qt::Key_Right: return BR_ADM_KEY_RIGHT;
+    case Qt::Key_Up: return BR_ADM_KEY_UP;
+    case Qt::Key_Down: return BR_ADM_KEY_DOWN;
+    case Qt::Key_Home: return BR_ADM_KEY_HOME;
+    case Qt::Key_End: return BR_ADM_KEY_END;
     default: break;
     }
     const QString text = event.text();

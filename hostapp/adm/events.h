@@ -29,8 +29,8 @@ struct Notifier {
 
 // Modifier bits for Qt's keyboard modifiers.
 int32_t modifierBits(Qt::KeyboardModifiers modifiers);
-// The tracker character of a key event (Latin-1; 13 Return, 27 Escape, 28..31
-// arrows left, right, up, down); 0 when the key has none.
+// The tracker character of a key event (Latin-1; 13 Return, 27 Escape, and
+// the BR_ADM_KEY_ codes for arrows, Home and End); 0 when the key has none.
 int32_t trackerCharacter(const QKeyEvent& event);
 
 } // namespace brhost::adm

@@ -113,6 +113,12 @@ void ItemWidget::defaultNotify(Notifier& notifier) {
         endModalRun(dialog_, id_);
 }
 
+void ItemWidget::activate() {
+    QWidget* target = native_ ? native_ : this;
+    if (dialog_->focusWidget() != target) dialog_->commitFocusedEdit();
+    target->setFocus(Qt::OtherFocusReason);
+}
+
 void ItemWidget::setItemText(const QString& text) {
     text_ = text;
     update();

@@ -71,6 +71,12 @@ public:
     // Edit fields take typed keys and commit on Return and focus loss.
     virtual bool isEditField() const { return false; }
     virtual void commitEdit() {}
+    // Controls the plug-in draws that take the keyboard focus hear key
+    // strokes at their track procedure.
+    virtual bool takesKeyStrokes() const { return false; }
+    // Gives the item the keyboard focus; an edit field's text is selected
+    // whole, so what is typed next replaces it.
+    virtual void activate();
     // The native control of the kind, or null for kinds the host paints.
     virtual QWidget* nativeWidget() const { return nullptr; }
 

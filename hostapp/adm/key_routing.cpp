@@ -7,6 +7,7 @@
 #include "hostapp/adm/modal_runs.h"
 #include "hostapp/adm/mouse_watch.h"
 #include "hostapp/adm/plugin_cursor.h"
+#include "hostapp/adm/radio_groups.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -23,6 +24,13 @@ int& bypassDepth() {
 
 bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+// +1 for the arrows that move to the next radio button, -1 for the others.
+int arrowStep(int key) {
+    if (key == Qt::Key_Down || key == Qt::Key_Right) return 1;
+    if (key == Qt::Key_Up || key == Qt::Key_Left) return -1;
+    return 0;
+}
+
 // Windows that keep their input during a modal run: the running dialog, the
 // pop-ups it opens and the host's own modal dialogs (alerts, file dialogs).
 bool keepsInput(QWidget* window) {
@@ -30,6 +38,26 @@ bool keepsInput(QWidget* window) {
     if (window == innermostModalDialog()) return true;
     if (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip) return true;
     return window->windowModality() != Qt::NonModal;
+}
+
+// The window a press outside the running dialog grabbed the mouse for: the
+// drag that follows reaches the watch wherever on the screen it goes, over
+// other programs' windows too, until the button is released.
+QPointer<QWidget>& grabHolder() {
+    static QPointer<QWidget> holder;
+    return holder;
+}
+
+void holdMouse(QWidget* widget) {
+    if (grabHolder()) return;
+    grabHolder() = widget;
+    widget->grabMouse();
+}
+
+void letMouseGo() {
+    QPointer<QWidget> holder = grabHolder();
+    grabHolder() = nullptr;
+    if (holder && QWidget::mouseGrabber() == holder) holder->releaseMouse();
 }
 
 class InputRouter : public QObject {
@@ -58,6 +86,9 @@ private:
     bool routeMouse(QObject* receiver, QMouseEvent* event) {
         if (event->type() == QEvent::MouseMove && qobject_cast<QWidget*>(receiver))
             releasePluginCursor();
+        const bool leftReleased =
+            event->type() == QEvent::MouseButtonRelease && event->button() == Qt::LeftButton;
+        if (leftReleased && receiver == grabHolder()) letMouseGo();
         if (modalDepth() == 0) return false;
         auto* widget = qobject_cast<QWidget*>(receiver);
         if (!widget || keepsInput(widget->window())) return false;
@@ -73,6 +104,7 @@ private:
             break;
         default: break;
         }
+        if (message == BR_MSG_NC_LBUTTON_DOWN) holdMouse(widget);
         // The other windows are disabled while the run lasts: whatever the
         // watch answers, they never see the event.
         if (message) {
@@ -121,6 +153,17 @@ private:
             if (!itemTracker.defaultDone) item->deliverKey(event);
             if (!special) return true;
             if (isReturn(key) && item) item->commitEdit();
+        }
+        if (item && item->takesKeyStrokes() && !tab) {
+            // A focused control the plug-in draws: its track procedure hears
+            // the key; what it leaves goes on to the dialog's own keys.
+            Tracker itemTracker = tracker;
+            itemTracker.defaultDone = true; // there is no native control to type into
+            if (item->track(itemTracker) || itemTracker.aborted || !item) return true;
+        }
+        if (item && item->kind() == BR_ITEM_RADIO_BUTTON && arrowStep(key)) {
+            moveRadioChoice(item, arrowStep(key));
+            return true;
         }
         if (!dialog) return true;
         if (isReturn(key)) {

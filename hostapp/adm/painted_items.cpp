@@ -1,9 +1,12 @@
 #include "hostapp/adm/painted_items.h"
 
+#include "brindel/adm_keyboard.h"
 #include "hostapp/adm/adm_dialog.h"
 #include "hostapp/adm/drawer.h"
 #include "hostapp/adm/fonts.h"
 #include "hostapp/adm/plugin_resources.h"
+
+#include <QPainter>
 
 namespace brhost::adm {
 
@@ -33,6 +36,29 @@ void PictureItem::defaultDraw(Drawer& drawer) {
 
 UserItem::UserItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl) : ItemWidget(dialog, tmpl) {
     setMouseTracked(true);
+    if (flags_ & BR_ITEM_FLAG_TAB_STOP) setFocusPolicy(Qt::StrongFocus);
+}
+
+bool UserItem::takesKeyStrokes() const { return (flags_ & BR_ITEM_FLAG_TAB_STOP) && trackProc; }
+
+void UserItem::paintEvent(QPaintEvent* event) {
+    ItemWidget::paintEvent(event);
+    if (!hasFocus()) return;
+    // Two pixels along the edge, over whatever the plug-in drew there.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+void UserItem::focusInEvent(QFocusEvent* event) {
+    ItemWidget::focusInEvent(event);
+    update();
+}
+
+void UserItem::focusOutEvent(QFocusEvent* event) {
+    ItemWidget::focusOutEvent(event);
+    update();
 }
 
 FrameItem::FrameItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl)

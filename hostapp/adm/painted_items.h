@@ -25,9 +25,17 @@ private:
     QImage image_;
 };
 
+// A user item marked as a Tab stop takes the keyboard focus, shows it with a
+// frame along its edge and hears key strokes at its track procedure.
 class UserItem : public ItemWidget {
 public:
     UserItem(AdmDialog* dialog, const BrDialogItemTemplate& tmpl);
+    bool takesKeyStrokes() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 class FrameItem : public ItemWidget {

@@ -11,6 +11,7 @@ void registerAdmSuites(brhost::SuiteRegistry& registry) {
     registry.add(BR_ADM_DRAWER_SUITE, BR_ADM_DRAWER_SUITE_VERSION, drawerSuite());
     registry.add(BR_ADM_LIST_SUITE, BR_ADM_LIST_SUITE_VERSION, listSuite());
     registry.add(BR_ADM_ENTRY_SUITE, BR_ADM_ENTRY_SUITE_VERSION, entrySuite());
+    registry.add(BR_ADM_FOCUS_SUITE, BR_ADM_FOCUS_SUITE_VERSION, focusSuite());
 }
 
 } // namespace brhost::adm

@@ -1,6 +1,7 @@
 #include "hostapp/adm/window_services.h"
 
 #include "hostapp/adm/adm_dialog.h"
+#include "hostapp/adm/desktop_pixels.h"
 #include "hostapp/adm/device_context.h"
 #include "hostapp/adm/handles.h"
 #include "hostapp/adm/item_widget.h"
@@ -58,7 +59,7 @@ BrBool getScreenPixel(int32_t x, int32_t y, uint8_t rgb[3]) {
     const QPoint global(x, y);
     for (QWidget* w : windowsTopmostFirst())
         if (readWindowPixel(w, global, rgb)) return true;
-    return false;
+    return readDesktopPixel(global, rgb);
 }
 
 DeviceContext* toDeviceContext(BrDeviceContext context) {

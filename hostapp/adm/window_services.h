@@ -3,16 +3,19 @@
 // Suite lives with the application.
 //
 // Screen pixels are read from the host's own windows by rendering them, so
-// they work on the offscreen platform too: the running dialog first, then the
-// other dialogs, the document windows and any other visible window.
+// they are exact and work on the offscreen platform too: the running dialog
+// first, then the other dialogs, the document windows and any other visible
+// window. Elsewhere on the screen they come from the window system
+// (desktop_pixels.h).
 //
 // The mouse watch is called while a modal run is active for presses, drags
 // and releases on the host's other windows, as BR_MSG_NC_LBUTTON_DOWN,
-// BR_MSG_NC_MOUSE_MOVE and BR_MSG_NC_LBUTTON_UP with the screen point. The
-// hit-test code is BR_HIT_CLIENT, or the value of the property "brHitTest" of
-// the widget under the pointer or an ancestor (a document window's title strip
-// sets BR_HIT_CAPTION). Those windows are disabled during the run: they never
-// see the event, whatever the watch answers.
+// BR_MSG_NC_MOUSE_MOVE and BR_MSG_NC_LBUTTON_UP with the screen point. A
+// press there grabs the mouse, so the drag goes on over any window, the
+// host's or another program's, until the release. The hit-test code is BR_HIT_CLIENT, or the value
+// of the property "brHitTest" of the widget under the pointer or an ancestor (a document window's
+// title strip sets BR_HIT_CAPTION). Those windows are disabled during the run: they never see the
+// event, whatever the watch answers.
 #pragma once
 
 #include "brindel/platform_suite.h"

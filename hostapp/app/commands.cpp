@@ -5,9 +5,10 @@
 namespace brhost::app {
 
 std::span<const Command> commands() {
-    static constexpr std::array<Command, 2> kCommands{{
+    static constexpr std::array<Command, 3> kCommands{{
         {"pick", "show the plug-in's picker with a colour; print the chosen one", &runPick, true},
         {"about", "show the plug-in's About box", &runAbout, true},
+        {"steps", "list the steps a --script file may hold", &runSteps},
     }};
     return kCommands;
 }

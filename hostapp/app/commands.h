@@ -27,5 +27,6 @@ std::span<const Command> commands();
 
 int runPick(const QStringList& arguments);
 int runAbout(const QStringList& arguments);
+int runSteps(const QStringList& arguments);
 
 } // namespace brhost::app

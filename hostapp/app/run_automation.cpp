@@ -1,6 +1,7 @@
 #include "hostapp/app/run_automation.h"
 
-#include "hostapp/adm/automation.h"
+#include "hostapp/automation/automation.h"
+#include "hostapp/automation/script.h"
 
 #include <QFile>
 
@@ -46,7 +47,7 @@ AutomationRun startAutomation(const HostOptions& options) {
         text = "screenshot " + QString::fromStdString(options.screenshot->string()) + "\nend 2\n";
     }
 
-    auto script = std::make_shared<adm::automation::Script>();
+    auto script = std::make_shared<automation::Script>();
     QString error;
     if (!script->load(text, &error)) {
         const std::string where = options.script ? options.script->string() : "--screenshot";
@@ -66,7 +67,7 @@ AutomationRun startAutomation(const HostOptions& options) {
                          "brindel-host: script: the plug-in returned before the script ended\n");
             ok = false;
         }
-        adm::automation::onDialogShown(nullptr);
+        automation::onDialogShown(nullptr);
         return ok;
     };
     return run;

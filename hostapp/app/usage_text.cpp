@@ -47,7 +47,8 @@ Host:
 
 Headless and testing:
   --offscreen       run without a display (needs --script or --screenshot)
-  --script FILE     drive the plug-in's windows from a script
+  --script FILE     drive the plug-in's windows from a script (its steps:
+                    brindel-host steps)
   --screenshot FILE save the plug-in's first window as PNG, then cancel it
   --fail-alloc N    refuse the N-th memory block the plug-in asks for
   --fail-display-pixels

@@ -11,8 +11,10 @@
 #include "picker/ColorPlaneSelector.h"
 #include "platform/WindowServices.h"
 #include "resources/ResourceIds.h"
+#include "selectors/ChannelTable.h"
 #include "ui/Disclosure_Triangle.h"
 #include "ui/Hook_Target_Scope.h"
+#include "ui/Keyboard_Focus.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -96,8 +98,21 @@ int32_t BrindelUI::Run() {
         const ColorRecord colour = fState->color;
         SetCurrentColor(colour, ColorChangeFlags::None());
     }
+    FocusChannelField();
     Hook_Target_Scope target(this);
     return Dialog_Runner::Run();
+}
+
+// A user who opens the window and types a number sets the channel shown.
+void BrindelUI::FocusChannelField() {
+    const ::Channel* channel = ChannelOfRadio(Channel());
+    if (channel == nullptr) return;
+    BrADMItemRef field = GetItem(channel->fieldItem);
+    // With Munsell notation on, its fields lie over the HVC ones.
+    if (field != nullptr && !adm::Item().isVisible(field) && channel->model == kHvcGroup)
+        field =
+            GetItem(channel->fieldItem + PickerItem::kMunsellHueField - PickerItem::kHvcHueField);
+    GiveKeyboardFocus(field);
 }
 
 // Every press and drag takes the colour under the pointer; the current quick

@@ -82,6 +82,9 @@ private:
     void ApplyPaletteSettings(const PrefsBlock& block);
     void CollectPaletteSettings(PrefsBlock& block);
 
+    // Focuses the current channel's numeric field with its text selected.
+    void FocusChannelField();
+
     void ShowPaletteSection(bool open);
     void ShowResultsSection(bool open);
     // The "Create Palette" sequence: the panel builds the palette into the

@@ -2,6 +2,7 @@
 // section (items 1066..1091) and the palette results (1092..1117) lie below
 // the first 238 units; the template's height ends just under the 1092 bar,
 // so the results start out of view.
+#include "brindel/adm_keyboard.h"
 #include "resources/DialogItems.h"
 #include "resources/DialogTemplates.h"
 #include "resources/PickerItems.h"
@@ -24,6 +25,8 @@ constexpr int32_t kFrame = BR_ITEM_FRAME;
 constexpr int32_t kPopup = BR_ITEM_POPUP_SLIDER;
 
 constexpr uint32_t kRight = BR_ITEM_FLAG_RIGHT_ALIGNED;
+// The colour field and the slider are steered from the keyboard too.
+constexpr uint32_t kTabStop = BR_ITEM_FLAG_TAB_STOP;
 // The pop-up slider buttons stay inert until a field takes them over.
 constexpr uint32_t kInert = BR_ITEM_FLAG_DISABLED;
 
@@ -94,8 +97,8 @@ constexpr std::array kItems{
     Item(PickerItem::kContrastValue, kText, "20", 54, 217, 43, 8),
     Item(PickerItem::kContrastTitle, kText, "Contrast:", 53, 202, 41, 8),
     // Colour field, slider, selected colour, warning swatches, quick swatches.
-    Item(PickerItem::kColorField, kUser, nullptr, 7, 21, 175, 150),
-    Item(PickerItem::kChannelSlider, kUser, nullptr, 184, 21, 30, 150),
+    Item(PickerItem::kColorField, kUser, nullptr, 7, 21, 175, 150, kTabStop),
+    Item(PickerItem::kChannelSlider, kUser, nullptr, 184, 21, 30, 150, kTabStop),
     Item(PickerItem::kSelectedColor, kUser, nullptr, 221, 21, 51, 47),
     Item(PickerItem::kHvcWarningSwatch, kUser, nullptr, 232, 9, 10, 9),
     Item(PickerItem::kGamutWarningSwatch, kUser, nullptr, 276, 31, 10, 9),

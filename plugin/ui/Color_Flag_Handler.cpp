@@ -3,6 +3,7 @@
 #include "host/AdmSuiteTable.h"
 #include "platform/WindowServices.h"
 #include "ui/Dialog_Runner.h"
+#include "ui/Key_Step.h"
 #include "ui/Window_Links.h"
 
 #include <algorithm>
@@ -60,6 +61,7 @@ void Color_Flag_Handler::Draw(BrADMDrawerRef drawer) {
 
 bool Color_Flag_Handler::Track(BrADMTrackerRef tracker) {
     const BrADMTrackerSuite& track = adm::Tracker();
+    if (track.getAction(tracker) == BR_ADM_ACTION_KEY_STROKE) return TrackKey(tracker);
     BrPoint point{};
     track.getPoint(tracker, &point);
     BrRect local{};
@@ -68,10 +70,21 @@ bool Color_Flag_Handler::Track(BrADMTrackerRef tracker) {
     const int32_t row = HoldInside(point.v, local.bottom);
     // The release ends the drag where the last move left it.
     if (track.getAction(tracker) == BR_ADM_ACTION_BUTTON_RELEASED) return false;
+    CommitMarker(column, row);
+    return true;
+}
+
+bool Color_Flag_Handler::TrackKey(BrADMTrackerRef tracker) {
+    const std::optional<Key_Step> step = ArrowKeyStep(tracker);
+    if (!step) return false;
+    CommitMarker(fMarkerColumn + step->across, fMarkerRow + step->down);
+    return true;
+}
+
+void Color_Flag_Handler::CommitMarker(int32_t column, int32_t row) {
     SetMarker(column, row);
     if (Picker_Window_Link* window = PickerWindow())
-        window->SetPlaneFromMarker(kLastPixel - row, column);
+        window->SetPlaneFromMarker(kLastPixel - fMarkerRow, fMarkerColumn);
     if (Dialog_Runner* window = Dialog_Runner::FromItem(fItem))
         if (BrADMDialogRef dialog = window->GetDialog()) adm::Dialog().update(dialog);
-    return true;
 }

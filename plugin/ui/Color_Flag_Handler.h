@@ -23,6 +23,12 @@ public:
     static constexpr int32_t kBorder = 3;
 
 private:
+    // Arrows move the marker one pixel, ten with Shift, committing as a drag
+    // does; false for other keys.
+    bool TrackKey(BrADMTrackerRef tracker);
+    // The marker moves there and the window takes the plane position.
+    void CommitMarker(int32_t column, int32_t row);
+
     int16_t fMarkerColumn = 0;
     int16_t fMarkerRow = 0;
 };

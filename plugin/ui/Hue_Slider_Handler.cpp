@@ -1,8 +1,10 @@
 #include "ui/Hue_Slider_Handler.h"
 
+#include "brindel/adm_keyboard.h"
 #include "host/AdmSuiteTable.h"
 #include "platform/WindowServices.h"
 #include "ui/Dialog_Runner.h"
+#include "ui/Key_Step.h"
 #include "ui/Window_Links.h"
 
 #include <algorithm>
@@ -46,16 +48,33 @@ void Hue_Slider_Handler::Draw(BrADMDrawerRef drawer) {
 }
 
 bool Hue_Slider_Handler::Track(BrADMTrackerRef tracker) {
+    if (adm::Tracker().getAction(tracker) == BR_ADM_ACTION_KEY_STROKE) return TrackKey(tracker);
     BrPoint point{};
     adm::Tracker().getPoint(tracker, &point);
     BrRect local{};
     GetRect(&local, true);
     int32_t y = std::max(point.v, kImageTop);
     y = std::min(y, local.bottom - kImageTop - 1);
-    SetKnob(std::clamp(y - kImageTop, 0, kLastRow));
     // Every event applies, the release included.
+    CommitKnob(y - kImageTop);
+    return true;
+}
+
+bool Hue_Slider_Handler::TrackKey(BrADMTrackerRef tracker) {
+    switch (adm::Tracker().getCharacter(tracker)) {
+    case BR_ADM_KEY_HOME: CommitKnob(0); return true;
+    case BR_ADM_KEY_END: CommitKnob(kLastRow); return true;
+    default: break;
+    }
+    const std::optional<Key_Step> step = ArrowKeyStep(tracker);
+    if (!step || step->down == 0) return false;
+    CommitKnob(Knob() + step->down);
+    return true;
+}
+
+void Hue_Slider_Handler::CommitKnob(int32_t knob) {
+    SetKnob(std::clamp(knob, 0, kLastRow));
     if (Picker_Window_Link* window = PickerWindow()) window->SetSliderFromKnob(kLastRow - Knob());
     if (Dialog_Runner* window = Dialog_Runner::FromItem(fItem))
         if (BrADMDialogRef dialog = window->GetDialog()) adm::Dialog().update(dialog);
-    return true;
 }

@@ -23,4 +23,11 @@ public:
     static constexpr int32_t kImageLeft = 6;
     // The width of each arrow margin.
     static constexpr int32_t kArrowMargin = 5;
+
+private:
+    // Up and Down move the knob one row, ten with Shift; Home and End go to
+    // the top and the bottom; all commit as a drag does. False for other keys.
+    bool TrackKey(BrADMTrackerRef tracker);
+    // The knob moves there and the window takes the slider position.
+    void CommitKnob(int32_t knob);
 };

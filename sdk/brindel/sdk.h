@@ -7,6 +7,7 @@
 #include "brindel/adm_drawer.h"
 #include "brindel/adm_events.h"
 #include "brindel/adm_item.h"
+#include "brindel/adm_keyboard.h"
 #include "brindel/adm_list.h"
 #include "brindel/basic_suite.h"
 #include "brindel/colour_services.h"

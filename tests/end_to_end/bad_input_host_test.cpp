@@ -155,7 +155,8 @@ TEST_F(BadInputHost, FailingDisplayPixelsRoutineChangesOnlyThePictures) {
 
 // Pointer gestures that end far outside the window (a person drags on past
 // the screen's edge) pin the value to the edge they left by; key strokes on
-// items that take no keys change nothing. Each row is one run.
+// items that take no keys (or not those keys) change nothing. Each row is
+// one run.
 TEST_F(BadInputHost, FarOutsideGesturesAndStrayKeysEndAtTheEdges) {
     const std::string far = "100000";
     const std::string nearFar = "-100000";
@@ -176,7 +177,7 @@ TEST_F(BadInputHost, FarOutsideGesturesAndStrayKeysEndAtTheEdges) {
          "#00FFFF"},
         {"clicks far outside and keys on items that take none",
          "click " + Id(PickerItem::kQuickSwatches) + " " + far + " " + nearFar + "\nclick " +
-             Id(PickerItem::kLogo) + " " + nearFar + " " + far + "\nkey Up " + field +
+             Id(PickerItem::kLogo) + " " + nearFar + " " + far + "\nkey x " + field +
              "\nkey Left " + Id(PickerItem::kChannelSlider) + "\nkey Delete " +
              Id(PickerItem::kQuickSwatches) + "\nkey x " + Id(PickerItem::kSelectedColor) +
              "\nkey Tab\nkey Backspace\n",

@@ -107,7 +107,7 @@ void AdmTest::SetUp() {
 }
 
 void AdmTest::TearDown() {
-    brhost::adm::automation::onDialogShown(nullptr);
+    brhost::automation::onDialogShown(nullptr);
     for (BrADMDialogRef d : created_) dialogs->destroy(d); // stale handles are refused
     created_.clear();
 }
@@ -124,8 +124,8 @@ brhost::adm::AdmDialog* AdmTest::widget(BrADMDialogRef dialog) {
 }
 
 int32_t AdmTest::runWith(BrADMDialogRef dialog, std::function<void(brhost::adm::AdmDialog*)> act) {
-    brhost::adm::automation::onDialogShown([act](brhost::adm::AdmDialog* d) {
-        brhost::adm::automation::onDialogShown(nullptr);
+    brhost::automation::onDialogShown([act](brhost::adm::AdmDialog* d) {
+        brhost::automation::onDialogShown(nullptr);
         act(d);
     });
     return dialogs->runModal(dialog);

@@ -5,7 +5,7 @@
 
 #include "hostapp/adm/adm_dialog.h"
 #include "hostapp/adm/adm_suites.h"
-#include "hostapp/adm/automation.h"
+#include "hostapp/automation/automation.h"
 #include "test_plugin.h"
 
 #include <gtest/gtest.h>

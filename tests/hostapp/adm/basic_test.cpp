@@ -14,7 +14,7 @@
 namespace admtest {
 namespace {
 
-namespace automation = brhost::adm::automation;
+namespace automation = brhost::automation;
 
 struct StringCase {
     int32_t id, index, maxLength;

@@ -15,7 +15,7 @@ namespace admtest {
 namespace {
 
 using brhost::adm::AdmDialog;
-namespace automation = brhost::adm::automation;
+namespace automation = brhost::automation;
 
 BrADMDialogRef initSeen = nullptr;
 BrErr rememberDialog(BrADMDialogRef dialog) {

@@ -15,7 +15,7 @@ namespace admtest {
 namespace {
 
 using brhost::adm::AdmDialog;
-namespace automation = brhost::adm::automation;
+namespace automation = brhost::automation;
 
 class EditFieldsTest : public AdmTest {
 protected:
@@ -34,7 +34,7 @@ protected:
         return runWith(d, [=, this](AdmDialog* w) {
             automation::typeText(w, id, text);
             then(w);
-            if (brhost::adm::automation::runningDialog() == w) dialogs->endModal(d, kCancel, false);
+            if (brhost::automation::runningDialog() == w) dialogs->endModal(d, kCancel, false);
         });
     }
     std::string text(int32_t id) {

@@ -12,7 +12,7 @@ namespace admtest {
 namespace {
 
 using brhost::adm::AdmDialog;
-namespace automation = brhost::adm::automation;
+namespace automation = brhost::automation;
 
 // Runs the all-items dialog with act, then ends it.
 class ItemsTest : public AdmTest {

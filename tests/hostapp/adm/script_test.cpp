@@ -2,6 +2,7 @@
 #include "adm_fixture.h"
 
 #include "hostapp/adm/modal_runs.h"
+#include "hostapp/automation/script.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -11,10 +12,13 @@
 namespace admtest {
 namespace {
 
-namespace automation = brhost::adm::automation;
+namespace automation = brhost::automation;
 
 TEST_F(AdmTest, ScriptRefusesStepsItCannotRead) {
-    const std::array bad = {"jump 3", "click", "drag 1 2 3", "choose 14", "expect 3 text"};
+    // An optional point is given whole or not at all.
+    const std::array bad = {"jump 3",        "click",          "drag 1 2 3",
+                            "choose 14",     "expect 3 text",  "click 4 10",
+                            "press 4 1 2 3", "press-screen 5", "drag-window 1 2 3 4 5 6"};
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         automation::Script script;
@@ -171,6 +175,25 @@ TEST_F(AdmTest, WaitTakesTheRestOfTheLineAsTheDialogName) {
     EXPECT_EQ(dialogs->runModal(d), kOk);
     EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();
     dialogs->destroy(d);
+}
+
+// Keys go with their modifiers: Home, then Shift+End selects the whole text,
+// which the next typed character replaces; Ctrl+A selects it all the same.
+TEST_F(AdmTest, KeyStepsCarryTheirModifiers) {
+    for (const char* select : {"key Home\nkey Shift+End\n", "key Ctrl+A\n"}) {
+        SCOPED_TRACE(select);
+        BrADMDialogRef d = create(kDialogAll);
+        items->setText(item(d, kText), "");
+        automation::Script script;
+        QString error;
+        ASSERT_TRUE(script.load(QString("wait Test\ntype 7 abc\n") + select +
+                                    "type 7 x\nexpect 7 text x\nclick 1\n",
+                                &error))
+            << error.toStdString();
+        script.start();
+        EXPECT_EQ(dialogs->runModal(d), kOk);
+        EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();
+    }
 }
 
 // Typed text is everything after the item id and one space: blanks of any

@@ -15,7 +15,7 @@ namespace admtest {
 namespace {
 
 using brhost::adm::AdmDialog;
-namespace automation = brhost::adm::automation;
+namespace automation = brhost::automation;
 
 // A document window: a solid colour with a title strip that reports itself
 // as the caption, and a count of the mouse events it received.

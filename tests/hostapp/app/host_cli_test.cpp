@@ -22,6 +22,17 @@ TEST_F(HostCliTest, HelpDocumentsCommandsOptionsAndExitCodes) {
     }
 }
 
+// The steps of a script are listed from the table the script reader uses.
+TEST_F(HostCliTest, StepsListsEveryScriptStepWithItsArguments) {
+    HostRun run = host({"steps"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    for (const char* usage :
+         {"\n  click ID [X Y] ", "\n  key NAME [ID] ", "Shift+",
+          "\n  drag-window X1 Y1 X2 Y2 [N]\n", "\n  move-screen X Y ", "\n  end ID "})
+        EXPECT_TRUE(contains(run.out, usage)) << usage;
+    EXPECT_TRUE(contains(host({"--help"}).out, "steps")) << "listed as a command";
+}
+
 TEST_F(HostCliTest, BadArgumentsExitWithUsageErrorAndOneLine) {
     const std::array<std::vector<std::string>, 13> cases = {{
         {"pick", "--rgb", "1,2"},

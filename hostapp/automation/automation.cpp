@@ -1,12 +1,11 @@
-#include "hostapp/adm/automation.h"
-
-#include "hostapp/suites/host_clock.h"
+#include "hostapp/automation/automation.h"
 
 #include "hostapp/adm/adm_dialog.h"
 #include "hostapp/adm/host_modals.h"
 #include "hostapp/adm/item_widget.h"
 #include "hostapp/adm/modal_runs.h"
 #include "hostapp/adm/popup_list_item.h"
+#include "hostapp/suites/host_clock.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -15,7 +14,12 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-namespace brhost::adm::automation {
+#include <vector>
+
+namespace brhost::automation {
+
+using namespace adm;
+
 namespace {
 
 struct HostAnswers {
@@ -74,6 +78,13 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton
     QApplication::sendEvent(target, &event);
 }
 
+// The left button held by a press on a host window outside the dialogs or on
+// the screen, until its release.
+bool& leftButtonHeld() {
+    static bool held = false;
+    return held;
+}
+
 // The widget a real pointer at the item point would hit.
 QWidget* hitWidget(ItemWidget* item, QPoint at, QPoint* local) {
     QWidget* target = item->childAt(at);
@@ -125,6 +136,7 @@ ItemState readItem(AdmDialog* dialog, int32_t itemId) {
     state.value = item->floatValue();
     state.visible = !item->isHidden();
     state.enabled = item->isEnabled();
+    state.focused = itemOf(dialog->focusWidget()) == item;
     state.bounds = item->geometry();
     return state;
 }
@@ -248,25 +260,42 @@ void commitFocused(AdmDialog* dialog) {
     if (dialog) dialog->commitFocusedEdit();
 }
 
-void pressWindow(QWidget* window, QPoint at) {
-    if (!window) return;
-    QWidget* target = window->childAt(at) ? window->childAt(at) : window;
-    sendMouse(target, QEvent::MouseButtonPress, target->mapFrom(window, at), Qt::LeftButton,
-              Qt::LeftButton, {});
-}
+namespace {
 
-void moveWindowMouse(QWidget* window, QPoint at, bool buttonDown) {
+// The left button on a host window outside the dialogs (window coordinates).
+void windowMouse(QWidget* window, QPoint at, QEvent::Type type, bool buttonDown) {
     if (!window) return;
+    if (type != QEvent::MouseMove) leftButtonHeld() = type == QEvent::MouseButtonPress;
     QWidget* target = window->childAt(at) ? window->childAt(at) : window;
-    sendMouse(target, QEvent::MouseMove, target->mapFrom(window, at), Qt::NoButton,
+    sendMouse(target, type, target->mapFrom(window, at),
+              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
               buttonDown ? Qt::LeftButton : Qt::NoButton, {});
 }
 
+} // namespace
+
+void pressWindow(QWidget* window, QPoint at) {
+    windowMouse(window, at, QEvent::MouseButtonPress, true);
+}
+
+void moveWindowMouse(QWidget* window, QPoint at, bool buttonDown) {
+    windowMouse(window, at, QEvent::MouseMove, buttonDown);
+}
+
 void releaseWindow(QWidget* window, QPoint at) {
-    if (!window) return;
-    QWidget* target = window->childAt(at) ? window->childAt(at) : window;
-    sendMouse(target, QEvent::MouseButtonRelease, target->mapFrom(window, at), Qt::LeftButton,
-              Qt::NoButton, {});
+    windowMouse(window, at, QEvent::MouseButtonRelease, false);
+}
+
+bool screenMouse(QEvent::Type type, QPoint global) {
+    QWidget* target = QWidget::mouseGrabber();
+    if (!target) target = QApplication::widgetAt(global);
+    if (type == QEvent::MouseButtonPress) leftButtonHeld() = target != nullptr;
+    if (type == QEvent::MouseButtonRelease) leftButtonHeld() = false;
+    if (!target) return false;
+    const bool button = type != QEvent::MouseMove;
+    sendMouse(target, type, target->mapFromGlobal(global), button ? Qt::LeftButton : Qt::NoButton,
+              leftButtonHeld() ? Qt::LeftButton : Qt::NoButton, {});
+    return true;
 }
 
 QImage grab(QWidget* window) { return window ? window->grab().toImage() : QImage(); }
@@ -301,4 +330,4 @@ void setUnexpectedSaveDialogHandler(std::function<void(const QString&)> handler)
     answers().unexpectedSave = std::move(handler);
 }
 
-} // namespace brhost::adm::automation
+} // namespace brhost::automation
