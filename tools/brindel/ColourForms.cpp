@@ -161,8 +161,11 @@ ColourNeeds NeedsFor(std::optional<int32_t> space, const std::vector<Notation>& 
         case Notation::Hsb: to = kHSBSpace; break;
         case Notation::Lab: to = kLabSpace; break;
         case Notation::Cmyk: to = kCMYKSpace; break;
+        // Munsell notation is worked out from the colour's sRGB; the
+        // picker's form of it from its HVC colour.
+        case Notation::Munsell: to = kRGBSpace; break;
         case Notation::Hvc:
-        case Notation::Munsell: to = kHVCSpace; break;
+        case Notation::HvcMunsell: to = kHVCSpace; break;
         }
         if (to == *space) continue;
         // HVC reaches the other spaces through RGB; RGB is the only space the

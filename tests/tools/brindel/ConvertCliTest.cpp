@@ -147,10 +147,12 @@ TEST_F(BrindelCliTest, OnlyConversionsThroughTheColourServicesNeedTheProfile) {
         const char* to;
         bool needsProfile;
     };
-    const std::array<Case, 9> cases{{
+    const std::array<Case, 11> cases{{
         {"#A0522D", "hex", false},
         {"#A0522D", "rgb", false},
         {"#A0522D", "hvc", false},
+        {"#A0522D", "munsell", false},
+        {"#A0522D", "hvc-munsell", false},
         {"hvc(20,50%,40%)", "rgb", false},
         {"5YR 5/10", "hex", false},
         {"#A0522D", "hsb", true},
@@ -167,10 +169,14 @@ TEST_F(BrindelCliTest, OnlyConversionsThroughTheColourServicesNeedTheProfile) {
             EXPECT_NE(missing.err.find("/no/such/profile.icc"), std::string::npos) << missing.err;
             continue;
         }
-        const BrindelRun usual = RunBrindel({"convert", c.colour, "--to", c.to});
+        // Every notation, which opens the profile and the model: the line
+        // must be the one written with everything open.
+        const BrindelRun everything = RunBrindel({"convert", c.colour, "--to", "all"});
         EXPECT_EQ(missing.exitCode, 0) << missing.err;
         EXPECT_FALSE(missing.out.empty());
-        EXPECT_EQ(missing.out, usual.out);
+        EXPECT_NE(("\n" + everything.out).find("\n" + missing.out), std::string::npos)
+            << missing.out << " is not a line of\n"
+            << everything.out;
     }
     // A batch's lines may be in any space: it opens everything first.
     EXPECT_EQ(
