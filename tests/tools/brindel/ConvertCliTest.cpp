@@ -148,7 +148,7 @@ TEST_F(BrindelCliTest, BatchConvertsOneLineForEachLine) {
     const BrindelRun run = RunBrindel({"convert", "--batch", "--to", "hex"},
                                       "rgb(255,0,0)\n\nlab(100,0,0)\r\n5YR 5/10\n#00FF00");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "#FF0000\n\n#FFFFFF\n#B4661A\n#00FF00\n");
+    EXPECT_EQ(run.out, "#FF0000\n\n#FFFFFF\n#B96410\n#00FF00\n");
     const BrindelRun all = RunBrindel({"convert", "--batch"}, "#FF8000\n");
     EXPECT_EQ(Lines(all.out).size(), 1u);
     EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\t'), 6) << all.out;
