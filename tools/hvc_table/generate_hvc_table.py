@@ -62,6 +62,10 @@ TINT = 0.5  # share of the neutral's tint at the last sample ...
 TINT_POWER = 0.75  # ... growing as (s / (n - 1)) ** TINT_POWER
 TINT_HEAD = 2.5  # full tint at sample 1, fading out over this many samples
 STRAIGHT_WEIGHT = 0.15  # share of the straight sRGB line from the neutral
+# The top row's lists hold the lightest colours, which typed notations reach
+# only from value 9 up and then for a fifth (value 9 lies at row position
+# 8.19): there the lists keep the verbatim lists' straight run.
+TOP_ROW_STRAIGHT_WEIGHT = 0.5
 
 
 def channel_curve(x, data_neutral, reference_neutral):
@@ -127,13 +131,13 @@ class Generator:
             path.append(tuple((1 - a) * rgb[i] + a * channel_curve(rgb[i], grey[i], ref[i])
                               for i in range(3)))
         end = path[-1] if path else ref
+        k = TOP_ROW_STRAIGHT_WEIGHT if row == ROWS - 1 else STRAIGHT_WEIGHT
         out = [ref]
         for s in range(1, n):
             t = s / (n - 1)
             out.append(tuple(
                 int(min(255, max(0, math.floor(
-                    STRAIGHT_WEIGHT * (ref[i] + (end[i] - ref[i]) * t)
-                    + (1 - STRAIGHT_WEIGHT) * path[s - 1][i] + 0.5))))
+                    k * (ref[i] + (end[i] - ref[i]) * t) + (1 - k) * path[s - 1][i] + 0.5))))
                 for i in range(3)))
         return out
 

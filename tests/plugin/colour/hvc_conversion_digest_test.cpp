@@ -46,7 +46,7 @@ TEST_F(HvcConversionDigestTest, HvcToRgbOverTheWholeGrid) {
         const bool in = HvcToRgb(handle, hvc, &rgb);
         digest.Add(rgb | (in ? 1u << 24 : 0u));
     }
-    EXPECT_EQ(digest.Value(), 0xd0e990d3e31b40f5ull) << std::hex << digest.Value();
+    EXPECT_EQ(digest.Value(), 0xf8868e52382de786ull) << std::hex << digest.Value();
 }
 
 TEST_F(HvcConversionDigestTest, RgbToHvcOverEveryRgbColour) {
@@ -82,7 +82,7 @@ TEST_F(HvcConversionDigestTest, HvcToRgbRunOverTheWholeGrid) {
         digest.Add(static_cast<uint32_t>(HvcToRgbRun(handle, row.data(), out.data(), in, 256)));
         for (uint32_t k = 0; k < 256; ++k) digest.Add(out[k] | (in[k] ? 1u << 24 : 0u));
     }
-    EXPECT_EQ(digest.Value(), 0xff3c445e0cdf5cf2ull) << std::hex << digest.Value();
+    EXPECT_EQ(digest.Value(), 0x59a4a2699c7ac3f1ull) << std::hex << digest.Value();
 }
 
 } // namespace

@@ -3,8 +3,7 @@
 
 - The report's figures (chips typed into the Munsell fields, HvcToRgb,
   CIEDE2000 against the chip; the generator's fit to the verbatim lists) are
-  those of the committed table, and the chips meet the accuracy the table was
-  fitted for.
+  those of the committed table, and they meet what the table was fitted for.
 - The generator's mirror of the model's look-up gives the plug-in's bytes
   (through the real `brindel` executable, when its path is given).
 - The fields' typed-text conversions that the comparison relies on.
@@ -31,17 +30,19 @@ from munsell_data import FAMILIES  # noqa: E402
 BRINDEL = None
 
 # The committed table's figures: count, median, 90th percentile, worst.
-ALL_CHIPS = (1260, 3.54, 8.26, 14.36)
+ALL_CHIPS = (1260, 3.55, 8.26, 14.36)
 CHROMA_4_AND_UP = (904, 2.97, 5.16, 9.28)
-CHROMA_2_MEDIAN = 6.27
+CHROMA_2_MEDIAN = 6.24
 OUT_OF_RANGE = 264
-FIT_MEAN = 5.27
+FIT_MEAN = 4.84
 
 # What the table was fitted for. The table before the refit gave a median of
-# 4.78 at chroma 4 and up, 6.97 at chroma 2 and 8.63 for the worst family.
+# 4.78 at chroma 4 and up, 6.97 at chroma 2 and 8.63 for the worst family
+# (chroma 4 and up), and its generator fitted the verbatim lists to 5.16.
 GOAL_MEDIAN = 3.0
 GOAL_CHROMA_2 = 6.97
 GOAL_FAMILY = 4.5
+GOAL_FIT = 5.16
 
 class CommittedTableFigures(unittest.TestCase):
     @classmethod
@@ -81,6 +82,8 @@ class CommittedTableFigures(unittest.TestCase):
             with self.subTest(family=family):
                 median = c.figures(lambda chip: chip.family_name == family and chip.chroma >= 4)[1]
                 self.assertLessEqual(median, GOAL_FAMILY)
+        fit = float(self.generator.fit_report().splitlines()[-1].split()[1])
+        self.assertLessEqual(fit, GOAL_FIT)
 
 
 class TypedFields(unittest.TestCase):
