@@ -25,7 +25,9 @@ double Refined(double v, double y, int steps) {
     for (int k = 0; k < steps; ++k) {
         const double step = (LuminanceOfValue(v) - y) / LuminanceSlope(v);
         v -= step;
-        if (std::abs(step) < 1e-13) break;
+        // Convergence is quadratic: after a step this short the next is
+        // below double precision.
+        if (std::abs(step) < 1e-7) break;
     }
     return v;
 }

@@ -3,6 +3,7 @@
 #include "munsell/MunsellValue.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace munsell {
@@ -37,11 +38,15 @@ ValueBlend RenotationModel::BlendOf(double value) {
         return {0, 0, 0.0, luminance, kRowValues[0] / std::max(value, 1e-9)};
     if (value >= kRowValues[kValueRows - 1])
         return {kValueRows - 1, kValueRows - 1, 0.0, luminance};
+    static const std::array<double, kValueRows> rowLuminance = [] {
+        std::array<double, kValueRows> y{};
+        for (int r = 0; r < kValueRows; ++r) y[r] = LuminanceOfValue(kRowValues[r]);
+        return y;
+    }();
     int upper = 1;
     while (kRowValues[upper] < value) ++upper;
     if (kRowValues[upper] == value) return {upper, upper, 0.0, luminance};
-    const double below = LuminanceOfValue(kRowValues[upper - 1]);
-    const double above = LuminanceOfValue(kRowValues[upper]);
+    const double below = rowLuminance[upper - 1], above = rowLuminance[upper];
     return {upper - 1, upper, (luminance - below) / (above - below), luminance};
 }
 
