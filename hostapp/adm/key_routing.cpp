@@ -136,12 +136,13 @@ private:
         const int key = event->key();
         const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
         QPointer<ItemWidget> item = itemOf(widget);
-        // Tab leaves the field: what was typed is committed now, not only
-        // when a focus-out event comes (a window that is not active, as
-        // offscreen, gets none, and the typed text would stay uncommitted).
-        if (tab && item && item->isEditField()) {
-            item->commitEdit();
-            if (!item || !dialog) return true;
+        // Tab leaves the field that has the focus: what was typed there is
+        // committed now, not only when a focus-out event comes (a window
+        // that is not active, as offscreen, gets none, and the typed text
+        // would stay uncommitted).
+        if (tab) {
+            dialog->commitFocusedEdit();
+            if (!dialog) return true;
         }
         if (item && item->isEditField() && !tab) {
             Tracker itemTracker = tracker;

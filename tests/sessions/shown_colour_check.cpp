@@ -4,6 +4,7 @@
 #include "colour/ColorRecord.h"
 #include "colour/ConversionContext.h"
 #include "colour/FieldKind.h"
+#include "colour/HvcConversions.h"
 #include "picker/NumericFields.h"
 #include "resources/PickerItems.h"
 
@@ -50,7 +51,9 @@ constexpr std::array<GroupRule, 5> kGroups{{
 // RGB by the host: the same roundings once more.
 int ReturnedTolerance(const std::string& space) {
     if (space == "rgb") return 0;
-    if (space == "cmyk") return 12;
+    // The host's Lab keeps whole units of L, a and b: near the edge of sRGB
+    // one unit moves a component by several levels.
+    if (space == "cmyk" || space == "lab") return 12;
     return 4;
 }
 
@@ -117,6 +120,11 @@ int StoredDistance(const std::array<int16_t, 4>& a, const std::array<int16_t, 4>
         d = std::max(d, diff);
     }
     return d;
+}
+
+bool HoldsHvc(const std::array<int16_t, 4>& hvc) {
+    RgbColor rgb = 0;
+    return HvcToRgb(Services().HvcHandle(), PackColor(hvc[0], hvc[1], hvc[2]), &rgb);
 }
 
 int Distance(const std::array<int, 3>& a, const std::array<int, 3>& b) {
@@ -204,6 +212,10 @@ std::vector<std::string> CheckCheckpoint(const Checkpoint& shown) {
         if (rule.group == kLabGroup &&
             std::any_of(rgb.begin(), rgb.end(), [](int c) { return c == 0 || c == 255; }))
             continue;
+        // HVC numbers rounded to whole degrees and percents can cross the
+        // model's edge (which converts to white); the warning is decided on
+        // the stored bytes, which lie inside.
+        if (rule.group == kHvcGroup && !HoldsHvc(*stored)) continue;
         if (Distance(rgb, *hex) <= rule.toRgb ||
             StoredDistance(Converted(hexColour, space), *stored, rule.group, rule.hueTurn) <=
                 rule.fromRgb)

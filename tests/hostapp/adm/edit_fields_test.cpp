@@ -83,6 +83,10 @@ TEST_F(EditFieldsTest, TabCommitsTheFieldItLeavesOnce) {
     });
     EXPECT_EQ(recorder().count(BR_ADM_USER_CHANGED, kNumber), 1);
     EXPECT_EQ(text(kNumber), "42");
+    // Whatever item the Tab reaches, it leaves the field with the focus.
+    recorder() = Recorder{};
+    typeInto(kText, "q", [](AdmDialog* w) { automation::pressKey(w, Qt::Key_Tab, kPush); });
+    EXPECT_EQ(recorder().count(BR_ADM_USER_CHANGED, kText), 1);
 }
 
 // A script's key at another field goes there with the focus, as a
