@@ -191,12 +191,17 @@ ModelFit FitToModel(const ColorRecord& colour) {
     return fit;
 }
 
+std::string HvcJson(const ColorRecord& colour) {
+    const auto hvc = In(colour, kHVCSpace);
+    return JsonArray({Field(FieldKind::HvcHue, hvc[0]), Field(FieldKind::Percent, hvc[1]),
+                      Field(FieldKind::Percent, hvc[2])});
+}
+
 std::string ColourJson(const ColorRecord& colour) {
     const auto rgb = In(colour, kRGBSpace);
     const auto hsb = In(colour, kHSBSpace);
     const auto lab = In(colour, kLabSpace);
     const auto cmyk = In(colour, kCMYKSpace);
-    const auto hvc = In(colour, kHVCSpace);
     const CmykGamut gamut = CmykGamutOf(colour);
     std::string json = "{";
     json += "\"hex\":\"#" + HexText(colour) + "\"";
@@ -215,9 +220,7 @@ std::string ColourJson(const ColorRecord& colour) {
                    Field(FieldKind::CmykPercent, cmyk[2]), Field(FieldKind::CmykPercent, cmyk[3])});
     json += ",\"cmykGamut\":";
     json += !gamut.known ? "null" : gamut.inGamut ? "true" : "false";
-    json += ",\"hvc\":" +
-            JsonArray({Field(FieldKind::HvcHue, hvc[0]), Field(FieldKind::Percent, hvc[1]),
-                       Field(FieldKind::Percent, hvc[2])});
+    json += ",\"hvc\":" + HvcJson(colour);
     json += ",\"munsell\":\"" + MunsellText(colour.AsHvcColor()) + "\"";
     return json + "}";
 }

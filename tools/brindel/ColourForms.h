@@ -53,6 +53,9 @@ struct ModelFit {
 };
 ModelFit FitToModel(const ColorRecord& colour);
 
+// The HVC notation's numbers as a JSON array: [hue, value, chroma].
+std::string HvcJson(const ColorRecord& colour);
+
 // One JSON object with every notation, the CMYK verdict and, for HVC
 // input, whether the model holds it.
 std::string ColourJson(const ColorRecord& colour);

@@ -5,6 +5,7 @@
 #include "colour/FieldKind.h"
 #include "colour/MunsellNotation.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -88,13 +89,22 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 // The number of a component token without its optional unit.
-std::optional<double> ReadComponent(std::string_view token) {
+struct ComponentNumber {
+    double x;
+    bool percent;
+};
+
+std::optional<ComponentNumber> ReadComponent(std::string_view token) {
+    bool percent = false;
     for (std::string_view unit : {"%", "°", "deg"})
         if (token.size() > unit.size() && token.ends_with(unit)) {
             token.remove_suffix(unit.size());
+            percent = unit == "%";
             break;
         }
-    return ParseNumber(Trimmed(token));
+    const std::optional<double> x = ParseNumber(Trimmed(token));
+    if (!x) return std::nullopt;
+    return ComponentNumber{*x, percent};
 }
 
 std::string NumberText(double x) {
@@ -128,31 +138,59 @@ Parts SplitComponents(std::string_view text) {
     return parts;
 }
 
-std::string RangeText(const Component& c) {
-    return NumberText(c.minimum) + ".." + NumberText(c.maximum);
+// The component's number in its range; an RGB component may be a
+// percentage of 255, as in CSS. Nothing, with the reason, otherwise.
+std::optional<double> RangedComponent(const Component& c, std::string_view token,
+                                      std::string* error) {
+    const std::optional<ComponentNumber> n = ReadComponent(token);
+    if (!n) {
+        *error = std::string(c.name) + " " + Quoted(Trimmed(token)) + " is not a number";
+        if (token.empty()) *error = std::string(c.name) + " is missing";
+        return std::nullopt;
+    }
+    const bool ofByte = n->percent && c.kind == FieldKind::RgbComponent;
+    const double minimum = ofByte ? 0.0 : c.minimum, maximum = ofByte ? 100.0 : c.maximum;
+    if (n->x < minimum || n->x > maximum) {
+        *error = std::string(c.name) + " " + NumberText(n->x) + (ofByte ? "%" : "") +
+                 " is outside " + NumberText(minimum) + ".." + NumberText(maximum) +
+                 (ofByte ? "%" : "");
+        return std::nullopt;
+    }
+    return ofByte ? n->x * 255.0 / 100.0 : n->x;
 }
 
 // Stored as the picker's field stores a typed number; the range is checked
 // first so nothing is held silently.
 std::optional<int16_t> StoreComponent(const Component& c, std::string_view token,
                                       std::string* error) {
-    const std::optional<double> x = ReadComponent(token);
-    if (!x) {
-        *error = std::string(c.name) + " " + Quoted(Trimmed(token)) + " is not a number";
-        if (token.empty()) *error = std::string(c.name) + " is missing";
-        return std::nullopt;
-    }
-    if (*x < c.minimum || *x > c.maximum) {
-        *error = std::string(c.name) + " " + NumberText(*x) + " is outside " + RangeText(c);
-        return std::nullopt;
-    }
-    // An RGB field keeps the whole part of the number (in range by now), all
-    // its rule does; this is the line a batch reads a million times.
-    if (c.kind == FieldKind::RgbComponent) return static_cast<int16_t>(std::trunc(*x));
+    const std::optional<double> x = RangedComponent(c, token, error);
+    if (!x) return std::nullopt;
     return static_cast<int16_t>(TextToStored(c.kind, NumberText(*x), c.kindMaximum).stored);
 }
 
-std::optional<ColorRecord> ParseFunction(const Form& form, std::string_view inside,
+int16_t NearestByte(double x) { return static_cast<int16_t>(std::clamp(std::lround(x), 0L, 255L)); }
+
+// The record nearest to exact numbers: each rounded to its byte.
+ColorRecord RecordOf(const TypedNumbers& n) {
+    const auto& v = n.v;
+    switch (n.space) {
+    case kHSBSpace:
+        return ColorRecord(kHSBSpace, static_cast<int16_t>(std::lround(v[0]) % 360),
+                           NearestByte(v[1] * 255.0 / 100.0), NearestByte(v[2] * 255.0 / 100.0));
+    case kLabSpace:
+        return ColorRecord(kLabSpace, NearestByte(v[0] * 255.0 / 100.0), NearestByte(v[1] + 128.0),
+                           NearestByte(v[2] + 128.0));
+    case kCMYKSpace:
+        return ColorRecord(kCMYKSpace,
+                           static_cast<int16_t>(255 - NearestByte(v[0] * 255.0 / 100.0)),
+                           static_cast<int16_t>(255 - NearestByte(v[1] * 255.0 / 100.0)),
+                           static_cast<int16_t>(255 - NearestByte(v[2] * 255.0 / 100.0)),
+                           static_cast<int16_t>(255 - NearestByte(v[3] * 255.0 / 100.0)));
+    default: return ColorRecord(kRGBSpace, NearestByte(v[0]), NearestByte(v[1]), NearestByte(v[2]));
+    }
+}
+
+std::optional<TypedColour> ParseFunction(const Form& form, std::string_view inside,
                                          std::string* error) {
     const Parts parts = SplitComponents(inside);
     if (static_cast<int>(parts.count) != form.count) {
@@ -160,14 +198,35 @@ std::optional<ColorRecord> ParseFunction(const Form& form, std::string_view insi
                  " components, not " + std::to_string(parts.count);
         return std::nullopt;
     }
-    int16_t c[4] = {0, 0, 0, 0};
-    for (int i = 0; i < form.count; ++i) {
-        const std::optional<int16_t> stored =
-            StoreComponent(form.components[i], parts.piece[i], error);
-        if (!stored) return std::nullopt;
-        c[i] = *stored;
+    // The HVC model holds bytes: its numbers are read as the picker's fields read them.
+    if (form.space == kHVCSpace) {
+        int16_t c[4] = {0, 0, 0, 0};
+        for (int i = 0; i < form.count; ++i) {
+            const std::optional<int16_t> stored =
+                StoreComponent(form.components[i], parts.piece[i], error);
+            if (!stored) return std::nullopt;
+            c[i] = *stored;
+        }
+        return TypedColour{ColorRecord(form.space, c[0], c[1], c[2], c[3]), std::nullopt};
     }
-    return ColorRecord(form.space, c[0], c[1], c[2], c[3]);
+    TypedNumbers numbers{form.space, {0.0, 0.0, 0.0, 0.0}};
+    for (int i = 0; i < form.count; ++i) {
+        const std::optional<double> x = RangedComponent(form.components[i], parts.piece[i], error);
+        if (!x) return std::nullopt;
+        numbers.v[i] = *x;
+    }
+    return TypedColour{RecordOf(numbers), numbers};
+}
+
+// What convert prints after a CMYK colour: read back, it says nothing more.
+std::string_view WithoutGamutVerdict(std::string_view text) {
+    for (std::string_view verdict :
+         {"in the CMYK gamut", "outside the CMYK gamut", "CMYK gamut unknown"}) {
+        if (!text.ends_with(verdict)) continue;
+        const std::string_view before = Trimmed(text.substr(0, text.size() - verdict.size()));
+        if (before.ends_with(')')) return before;
+    }
+    return text;
 }
 
 int HexDigit(char c) {
@@ -177,7 +236,7 @@ int HexDigit(char c) {
     return -1;
 }
 
-std::optional<ColorRecord> ParseHex(std::string_view digits, std::string* error) {
+std::optional<TypedColour> ParseHex(std::string_view digits, std::string* error) {
     for (char c : digits)
         if (HexDigit(c) < 0) {
             *error = "a hexadecimal colour has only the digits 0-9 and A-F";
@@ -194,7 +253,8 @@ std::optional<ColorRecord> ParseHex(std::string_view digits, std::string* error)
         *error = "a hexadecimal colour has six digits, as #RRGGBB";
         return std::nullopt;
     }
-    return ColorRecord(kRGBSpace, rgb[0], rgb[1], rgb[2]);
+    const TypedNumbers numbers{kRGBSpace, {double(rgb[0]), double(rgb[1]), double(rgb[2]), 0.0}};
+    return TypedColour{ColorRecord(kRGBSpace, rgb[0], rgb[1], rgb[2]), numbers};
 }
 
 int FamilyIndex(std::string_view name) {
@@ -279,10 +339,25 @@ std::optional<ColorRecord> ParseMunsell(std::string_view text, std::string* erro
     return ColorRecord(kHVCSpace, hueByte, *value, chroma);
 }
 
+std::optional<TypedColour> ParseMunsellColour(std::string_view text, std::string* error) {
+    const std::optional<ColorRecord> record = ParseMunsell(text, error);
+    if (!record) return std::nullopt;
+    return TypedColour{*record, std::nullopt};
+}
+
 } // namespace
 
 std::optional<ColorRecord> ParseColour(std::string_view text, std::string* error) {
-    text = Trimmed(text);
+    const std::optional<TypedColour> colour = ParseTypedColour(text, error);
+    if (!colour) return std::nullopt;
+    return colour->record;
+}
+
+std::optional<TypedColour> ParseTypedColour(std::string_view text, std::string* error) {
+    // A line from a file may start with a byte-order mark and end in CR LF.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.remove_suffix(1);
+    text = WithoutGamutVerdict(Trimmed(text));
     if (text.empty()) {
         *error = "the colour is empty";
         return std::nullopt;
@@ -304,7 +379,7 @@ std::optional<ColorRecord> ParseColour(std::string_view text, std::string* error
     if (text.size() == 6 &&
         text.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos)
         return ParseHex(text, error);
-    return ParseMunsell(text, error);
+    return ParseMunsellColour(text, error);
 }
 
 } // namespace brindel

@@ -29,6 +29,7 @@ public:
     ColourTools& operator=(const ColourTools&) = delete;
 
     int32_t HvcHandle() const { return fHvc; }
+    const brhost::ColourEngine& Engine() const { return *fEngine; }
 
 private:
     ColourTools() = default;

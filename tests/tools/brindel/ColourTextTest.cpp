@@ -16,14 +16,18 @@ struct Good {
 };
 
 TEST(ColourText, ReadsEveryFormAtTheRecordsByteScales) {
-    const std::array<Good, 22> cases = {{
+    const std::array<Good, 26> cases = {{
         {"#FF8000", kRGBSpace, {255, 128, 0, 0}},
         {"ff8000", kRGBSpace, {255, 128, 0, 0}},
         {"  #ff8000 ", kRGBSpace, {255, 128, 0, 0}},
         {"#abc", kRGBSpace, {170, 187, 204, 0}},
         {"rgb(255,128,0)", kRGBSpace, {255, 128, 0, 0}},
         {"RGB( 255 128 0 )", kRGBSpace, {255, 128, 0, 0}},
-        {"rgb(127.9,0,0)", kRGBSpace, {127, 0, 0, 0}}, // the field keeps whole numbers
+        {"rgb(127.9,0,0)", kRGBSpace, {128, 0, 0, 0}}, // the nearest byte
+        {"rgb(100%,50%,0%)", kRGBSpace, {255, 128, 0, 0}},
+        {"lab(50.6,0,0)", kLabSpace, {129, 128, 128, 0}},
+        {"cmyk(0%,100%,100%,0%)  in the CMYK gamut", kCMYKSpace, {255, 0, 0, 255}},
+        {"\xEF\xBB\xBF#FF8000\r\n", kRGBSpace, {255, 128, 0, 0}},
         {"hsb(30,100%,100%)", kHSBSpace, {30, 255, 255, 0}},
         {"hsv(30°,50,50)", kHSBSpace, {30, 128, 128, 0}},
         {"hsb(360,0,0)", kHSBSpace, {0, 0, 0, 0}},

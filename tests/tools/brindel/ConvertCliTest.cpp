@@ -74,7 +74,8 @@ TEST_F(BrindelCliTest, ConvertToOneSpace) {
         {{"convert", "6.11YR 5.56/12.25", "--to", "hvc"}, "hvc(58,52%,56%)\n"},
         {{"convert", "lab(100,0,0)", "--to", "hex"}, "#FFFFFF\n"},
         {{"convert", "cmyk(0%,0%,0%,0%)", "--to", "rgb"}, "rgb(255,255,255)\n"},
-        {{"convert", "#000000", "--to", "cmyk"}, "cmyk(72%,68%,67%,89%)  in the CMYK gamut\n"},
+        {{"convert", "#000000", "--to", "cmyk"},
+         "cmyk(72.3%,67.7%,67.1%,88.6%)  in the CMYK gamut\n"},
         {{"convert", "hsb(120,100%,100%)", "--to", "rgb"}, "rgb(0,255,0)\n"},
         {{"convert", "rgb(128,128,128)", "--to", "munsell"}, "N 5.40/\n"},
     }};
@@ -126,12 +127,20 @@ TEST_F(BrindelCliTest, ConvertRefusesMistakesWithUsageErrorsInOneLine) {
     ExpectOneLineError(unknown);
 }
 
-TEST_F(BrindelCliTest, AMissingProfileFailsInOneLine) {
-    const BrindelRun run =
-        RunBrindel({"convert", "#FFFFFF", "--cmyk-profile", "/no/such/profile.icc"});
-    EXPECT_EQ(run.exitCode, 1);
-    ExpectOneLineError(run);
-    EXPECT_NE(run.err.find("/no/such/profile.icc"), std::string::npos) << run.err;
+// Every command that reads the profile gives the exit code of unreadable input.
+TEST_F(BrindelCliTest, AMissingProfileIsUnreadableInputInOneLine) {
+    for (const auto& args : {std::vector<std::string>{"convert", "#FFFFFF"},
+                             {"palette", "--base", "#FFFFFF"},
+                             {"book", "Brindel Process Tints", "nearest", "#FFFFFF"}}) {
+        SCOPED_TRACE(args[0]);
+        std::vector<std::string> all = args;
+        all.insert(all.end(), {"--cmyk-profile", "/no/such/profile.icc"});
+        const BrindelRun run = RunBrindel(all);
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_TRUE(run.out.empty());
+        ExpectOneLineError(run);
+        EXPECT_NE(run.err.find("/no/such/profile.icc"), std::string::npos) << run.err;
+    }
 }
 
 TEST_F(BrindelCliTest, AnHvcColourBeyondTheModelConvertsAtItsLargestChroma) {
