@@ -155,6 +155,12 @@ bool ColourEngine::labInCmykGamut(const Lab& lab) const {
     return cmsDeltaE(&a, &b) <= kGamutTolerance;
 }
 
+double ColourEngine::deltaE2000(const Lab& a, const Lab& b) {
+    const cmsCIELab x{a.L, a.a, a.b};
+    const cmsCIELab y{b.L, b.a, b.b};
+    return cmsCIE2000DeltaE(&x, &y, 1.0, 1.0, 1.0);
+}
+
 Lab ColourEngine::toLab(const Colour& colour) const {
     return colour.hasLab ? colour.lab : labOfRgb(colour.rgb);
 }

@@ -73,6 +73,8 @@ public:
     Lab labOfInk(const Ink& ink) const;
     Ink inkOfLab(const Lab& lab) const;
     bool labInCmykGamut(const Lab& lab) const;
+    // CIEDE2000 colour difference (kL = kC = kH = 1).
+    static double deltaE2000(const Lab& a, const Lab& b);
 
     const std::string& cmykProfilePath() const { return fCmykProfilePath; }
 

@@ -23,9 +23,26 @@ int UsageError(const char* command, const std::string& message) {
     return kExitUsage;
 }
 
+bool AsksForVersion(CommandArguments arguments) {
+    for (const std::string& argument : arguments) {
+        if (argument == "--") return false;
+        if (argument == "--version") return true;
+    }
+    return false;
+}
+
+int PrintVersion() {
+    std::printf("brindel %s\n", BRINDEL_VERSION);
+    return kExitOk;
+}
+
 std::optional<Arguments> ParseCommand(const char* command, CommandArguments arguments,
                                       std::span<const OptionSpec> options, const char* help,
                                       std::size_t positional, int* exitCode) {
+    if (AsksForVersion(arguments)) {
+        *exitCode = PrintVersion();
+        return std::nullopt;
+    }
     std::string error;
     std::optional<Arguments> args = Arguments::Parse(arguments, options, &error);
     if (!args) {
@@ -50,6 +67,8 @@ std::span<const Command> Commands() {
         {"convert", "convert a colour (or one a line with --batch) into other notations",
          &RunConvert},
         {"palette", "build a contrast palette as the picker's Create Palette does", &RunPalette},
+        {"contrast", "the contrast of two colours: the picker's, WCAG 2's and delta E 2000",
+         &RunContrast},
         {"books", "list the installed colour books", &RunBooks},
         {"book", "show a colour book, find colours in it, export it", &RunBook},
         {"atlas", "draw the HVC model as a PNG atlas", &RunAtlas},

@@ -130,6 +130,14 @@ RgbColor PreciseForms::Rgb8Of(const TypedNumbers& n) const {
     return PackColor(Byte(rgb.r), Byte(rgb.g), Byte(rgb.b));
 }
 
+brhost::Rgb PreciseForms::Srgb(const TypedColour& colour) const {
+    return SrgbOf(fEngine, NumbersOf(colour));
+}
+
+brhost::Lab PreciseForms::Lab(const TypedColour& colour) const {
+    return LabOf(fEngine, NumbersOf(colour));
+}
+
 RgbColor PreciseForms::Rgb8(const TypedColour& colour) const { return Rgb8Of(NumbersOf(colour)); }
 
 ColorRecord PreciseForms::ModelRecord(const TypedColour& colour) const {

@@ -14,6 +14,8 @@
 
 #include <string>
 
+#include "hostapp/colour/component_scales.h"
+
 namespace brhost {
 class ColourEngine;
 }
@@ -33,6 +35,10 @@ public:
     std::string Format(const TypedColour& colour, Notation notation) const;
     // The 8-bit sRGB colour, as the hex notation shows it.
     RgbColor Rgb8(const TypedColour& colour) const;
+    // The colour unrounded: sRGB 0..1 (beyond for colours outside it), and
+    // CIE L*a*b* D50.
+    brhost::Rgb Srgb(const TypedColour& colour) const;
+    brhost::Lab Lab(const TypedColour& colour) const;
     // The record the HVC model and Munsell notation start from.
     ColorRecord ModelRecord(const TypedColour& colour) const;
     CmykGamut CmykGamutOf(const TypedColour& colour) const;

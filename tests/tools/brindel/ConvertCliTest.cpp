@@ -16,6 +16,7 @@ TEST_F(BrindelCliTest, HelpOfEveryCommandHasExamplesAndExitCodes) {
     for (const auto& args : {std::vector<std::string>{"--help"},
                              {"convert", "--help"},
                              {"palette", "-h"},
+                             {"contrast", "--help"},
                              {"books", "--help"},
                              {"book", "--help"},
                              {"atlas", "--help"}}) {
@@ -34,7 +35,7 @@ TEST_F(BrindelCliTest, ManPageDocumentsEveryOptionOfEveryCommand) {
     std::string page = ReadFile(BRINDEL_MAN_PAGE);
     ASSERT_FALSE(page.empty());
     for (std::size_t at; (at = page.find("\\-")) != std::string::npos;) page.replace(at, 2, "-");
-    for (const char* command : {"convert", "palette", "books", "book", "atlas"}) {
+    for (const char* command : {"convert", "palette", "contrast", "books", "book", "atlas"}) {
         const std::string help = RunBrindel({command, "--help"}).out;
         EXPECT_NE(page.find(std::string(".B ") + command), std::string::npos) << command;
         for (std::size_t at = help.find("--"); at != std::string::npos;

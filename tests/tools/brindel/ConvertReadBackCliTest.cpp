@@ -111,7 +111,7 @@ TEST_F(ConvertReadBackCliTest, BatchReadsLinesWithAByteOrderMarkOrCr) {
 // Examples in the help that show a result ("# result") print that result.
 TEST_F(ConvertReadBackCliTest, HelpExamplesPrintWhatTheySay) {
     int checked = 0;
-    for (const char* command : {"convert", "palette", "book", "books", "atlas"}) {
+    for (const char* command : {"convert", "palette", "contrast", "book", "books", "atlas"}) {
         const std::string help = RunBrindel({command, "--help"}).out;
         for (const std::string& line : Lines(help)) {
             const std::size_t hash = line.find("  # ");

@@ -69,6 +69,38 @@ TEST_F(ExportTest, AcoHoldsVersionOneAsThePickerSavesThenNamedVersionTwo) {
     EXPECT_EQ(bytes.substr(0, saved.size()), saved);
 }
 
+// The count of each .aco section is an unsigned 16-bit big-endian number.
+// Some readers take its low byte as signed (GIMP 2.10 loads 148 colours as
+// none); the files stay to the format, and the docs send GIMP users to .gpl.
+// Both fixtures have counts whose low byte is 0x80 or more.
+TEST_F(ExportTest, AcoCountFieldsAreUnsignedBigEndian) {
+    const auto book = dir_ / "css.aco";
+    const auto palette = dir_ / "grey.aco";
+    BrindelRun run = RunBrindel({"book", "CSS Named Colors", "export", "-o", book.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    run = RunBrindel({"palette", "--base", "#808080", "--contrast", "40", "--accuracy", "5", "-o",
+                      palette.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const auto& [path, count] : {std::pair{book, 148u}, std::pair{palette, 1253u}}) {
+        SCOPED_TRACE(path.filename().string());
+        const std::string bytes = ReadFile(path);
+        const auto word = [&](std::size_t at) {
+            return static_cast<unsigned>(static_cast<unsigned char>(bytes.at(at))) << 8 |
+                   static_cast<unsigned char>(bytes.at(at + 1));
+        };
+        EXPECT_GE(count & 0xFF, 0x80u);
+        EXPECT_EQ(word(0), 1u);
+        EXPECT_EQ(word(2), count);
+        const std::size_t second = 4 + 10 * count;
+        EXPECT_EQ(word(second), 2u);
+        EXPECT_EQ(word(second + 2), count);
+        const auto read = ReadAco(bytes);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->version1.size(), count);
+        EXPECT_EQ(read->version2.size(), count);
+    }
+}
+
 TEST_F(ExportTest, GplHasTheNameColumnsAndEveryColour) {
     const auto palette = ReadGpl(Write("p.gpl"));
     ASSERT_TRUE(palette);
