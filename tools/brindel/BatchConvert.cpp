@@ -41,7 +41,7 @@ bool ConvertLine(std::string_view line, std::size_t number, const ConvertForms& 
     // The one conversion a batch is mostly asked for goes straight to the table.
     if (!forms.json && forms.notations.size() == 1 && forms.notations[0] == Notation::Munsell) {
         const ColorRecord model =
-            forms.precise ? forms.precise->ModelRecord(*colour) : colour->record;
+            forms.picker ? colour->record : forms.precise->ModelRecord(*colour);
         AppendMunsell(out, model.AsHvcColor());
         return true;
     }
@@ -53,16 +53,16 @@ bool ConvertLine(std::string_view line, std::size_t number, const ConvertForms& 
 
 std::string ConvertedText(const TypedColour& colour, const ConvertForms& forms,
                           const char* separator, bool verdicts) {
-    const PreciseForms* precise = forms.precise;
-    if (forms.json) return precise ? precise->Json(colour) : ColourJson(colour.record);
+    const PreciseForms& precise = *forms.precise;
+    if (forms.json) return forms.picker ? ColourJson(colour.record) : precise.Json(colour);
     std::string text;
     for (Notation notation : forms.notations) {
+        const bool picker = forms.picker && IsPickerNotation(notation);
         if (!text.empty()) text += separator;
-        text += precise ? precise->Format(colour, notation) : FormatColour(colour.record, notation);
+        text += picker ? FormatColour(colour.record, notation) : precise.Format(colour, notation);
         if (verdicts && notation == Notation::Cmyk) {
             text += "  ";
-            text +=
-                GamutVerdict(precise ? precise->CmykGamutOf(colour) : CmykGamutOf(colour.record));
+            text += GamutVerdict(picker ? CmykGamutOf(colour.record) : precise.CmykGamutOf(colour));
         }
     }
     return text;

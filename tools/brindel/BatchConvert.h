@@ -17,9 +17,10 @@ namespace brindel {
 struct ConvertForms {
     std::vector<Notation> notations;
     bool json = false;
-    // The unrounded forms; nothing for the picker's own fields (whole
-    // units of its 8-bit components).
     const PreciseForms* precise = nullptr;
+    // The picker's own fields (whole units of its 8-bit components) where
+    // it has one for the notation.
+    bool picker = false;
 };
 
 // A colour's notations joined by separator, or its JSON object; with

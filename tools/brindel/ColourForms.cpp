@@ -19,7 +19,8 @@ struct NotationName_ {
 constexpr NotationName_ kNames[] = {
     {Notation::Rgb, "rgb"},         {Notation::Hex, "hex"},   {Notation::Hsb, "hsb"},
     {Notation::Lab, "lab"},         {Notation::Cmyk, "cmyk"}, {Notation::Hvc, "hvc"},
-    {Notation::Munsell, "munsell"},
+    {Notation::Munsell, "munsell"}, {Notation::Hsl, "hsl"},   {Notation::Lch, "lch"},
+    {Notation::Oklch, "oklch"},     {Notation::Name, "name"},
 };
 
 std::string Field(FieldKind kind, int32_t stored, float maximum = 0.0f) {
@@ -89,10 +90,14 @@ std::optional<std::vector<Notation>> ParseNotations(std::string_view name) {
     std::vector<Notation> all;
     for (const auto& n : kNames) {
         if (name == n.name) return std::vector<Notation>{n.notation};
-        all.push_back(n.notation);
+        if (IsPickerNotation(n.notation)) all.push_back(n.notation);
     }
     if (name == "all") return all;
     return std::nullopt;
+}
+
+bool IsPickerNotation(Notation notation) {
+    return static_cast<int>(notation) <= static_cast<int>(Notation::Munsell);
 }
 
 const char* NotationName(Notation notation) {
@@ -159,6 +164,7 @@ std::string FormatColour(const ColorRecord& colour, Notation notation) {
                               Field(FieldKind::Percent, c[2]) + "%"});
     }
     case Notation::Munsell: return MunsellText(colour.AsHvcColor());
+    default: break; // no picker field shows the CSS forms
     }
     return {};
 }

@@ -18,10 +18,15 @@
 
 namespace brindel {
 
-enum class Notation { Rgb, Hex, Hsb, Lab, Cmyk, Hvc, Munsell };
+// The picker's notations (the first seven, "all"), then the CSS forms
+// people paste, which have no field in the picker.
+enum class Notation { Rgb, Hex, Hsb, Lab, Cmyk, Hvc, Munsell, Hsl, Lch, Oklch, Name };
 
-// "rgb", "hex", "hsb", "lab", "cmyk", "hvc", "munsell", or "all" for every
-// one in that order; nothing for another name.
+bool IsPickerNotation(Notation notation);
+
+// "rgb", "hex", "hsb", "lab", "cmyk", "hvc", "munsell", "hsl", "lch",
+// "oklch", "name", or "all" for the picker's seven in that order; nothing
+// for another name.
 std::optional<std::vector<Notation>> ParseNotations(std::string_view name);
 const char* NotationName(Notation notation);
 

@@ -1,6 +1,7 @@
 #include "ColourText.h"
 
 #include "Arguments.h"
+#include "CssColourMath.h"
 
 #include "colour/FieldKind.h"
 #include "colour/MunsellNotation.h"
@@ -14,13 +15,15 @@ namespace brindel {
 
 namespace {
 
-// One component: its name for messages, its range, and the picker field
-// kind that stores a typed number of it.
+// One component: its name for messages, its range, the picker field kind
+// that stores a typed number of it (HVC), and what 100% of it is where a
+// percentage means a share of the range (0 where "%" is only its unit).
 struct Component {
     const char* name;
     double minimum;
     double maximum;
     FieldKind kind;
+    double percentOf = 0.0;
     float kindMaximum = 0.0f;
 };
 
@@ -29,33 +32,50 @@ struct Form {
     int32_t space;
     int count;
     std::array<Component, 4> components;
+    bool alpha = false; // a CSS form: an alpha may follow, after "/" or as one more component
 };
 
+constexpr Component kRed{"red", 0, 255, FieldKind::RgbComponent, 255.0};
+constexpr Component kGreen{"green", 0, 255, FieldKind::RgbComponent, 255.0};
+constexpr Component kBlue{"blue", 0, 255, FieldKind::RgbComponent, 255.0};
+constexpr Component kHue{"hue", 0, 360, FieldKind::HsbHue};
+constexpr Component kSaturation{"saturation", 0, 100, FieldKind::Percent};
+constexpr Component kLightness{"lightness", 0, 100, FieldKind::Percent};
+constexpr Component kOkLightness{"L", 0, 1, FieldKind::Percent, 1.0};
+constexpr Component kOkChroma{"chroma", 0, 0.5, FieldKind::Percent, 0.4};
+
 constexpr Form kForms[] = {
-    {"rgb",
-     kRGBSpace,
+    {"rgb", kRGBSpace, 3, {{kRed, kGreen, kBlue}}, true},
+    {"rgba", kRGBSpace, 3, {{kRed, kGreen, kBlue}}, true},
+    {"hsb", kHSBSpace, 3, {{kHue, kSaturation, {"brightness", 0, 100, FieldKind::Percent}}}},
+    {"hsv", kHSBSpace, 3, {{kHue, kSaturation, {"value", 0, 100, FieldKind::Percent}}}},
+    {"hsl", kHslForm, 3, {{kHue, kSaturation, kLightness}}, true},
+    {"hsla", kHslForm, 3, {{kHue, kSaturation, kLightness}}, true},
+    {"hwb",
+     kHwbForm,
      3,
-     {{{"red", 0, 255, FieldKind::RgbComponent},
-       {"green", 0, 255, FieldKind::RgbComponent},
-       {"blue", 0, 255, FieldKind::RgbComponent}}}},
-    {"hsb",
-     kHSBSpace,
-     3,
-     {{{"hue", 0, 360, FieldKind::HsbHue},
-       {"saturation", 0, 100, FieldKind::Percent},
-       {"brightness", 0, 100, FieldKind::Percent}}}},
-    {"hsv",
-     kHSBSpace,
-     3,
-     {{{"hue", 0, 360, FieldKind::HsbHue},
-       {"saturation", 0, 100, FieldKind::Percent},
-       {"value", 0, 100, FieldKind::Percent}}}},
+     {{kHue, {"whiteness", 0, 100, FieldKind::Percent}, {"blackness", 0, 100, FieldKind::Percent}}},
+     true},
     {"lab",
      kLabSpace,
      3,
      {{{"L", 0, 100, FieldKind::Percent},
        {"a", -128, 127, FieldKind::LabAxis},
-       {"b", -128, 127, FieldKind::LabAxis}}}},
+       {"b", -128, 127, FieldKind::LabAxis}}},
+     true},
+    {"lch",
+     kLchForm,
+     3,
+     {{{"L", 0, 100, FieldKind::Percent}, {"chroma", 0, 230, FieldKind::Percent, 150.0}, kHue}},
+     true},
+    {"oklab",
+     kOklabForm,
+     3,
+     {{kOkLightness,
+       {"a", -0.5, 0.5, FieldKind::Percent, 0.4},
+       {"b", -0.5, 0.5, FieldKind::Percent, 0.4}}},
+     true},
+    {"oklch", kOklchForm, 3, {{kOkLightness, kOkChroma, kHue}}, true},
     {"cmyk",
      kCMYKSpace,
      4,
@@ -138,8 +158,9 @@ Parts SplitComponents(std::string_view text) {
     return parts;
 }
 
-// The component's number in its range; an RGB component may be a
-// percentage of 255, as in CSS. Nothing, with the reason, otherwise.
+// The component's number in its range; where a percentage is a share of
+// the range (rgb() as in CSS, the CSS forms' chroma and a, b), it is
+// scaled. Nothing, with the reason, otherwise.
 std::optional<double> RangedComponent(const Component& c, std::string_view token,
                                       std::string* error) {
     const std::optional<ComponentNumber> n = ReadComponent(token);
@@ -148,15 +169,16 @@ std::optional<double> RangedComponent(const Component& c, std::string_view token
         if (token.empty()) *error = std::string(c.name) + " is missing";
         return std::nullopt;
     }
-    const bool ofByte = n->percent && c.kind == FieldKind::RgbComponent;
-    const double minimum = ofByte ? 0.0 : c.minimum, maximum = ofByte ? 100.0 : c.maximum;
+    const bool share = n->percent && c.percentOf > 0.0;
+    const double scale = share ? 100.0 / c.percentOf : 1.0;
+    const double minimum = c.minimum * scale, maximum = c.maximum * scale;
     if (n->x < minimum || n->x > maximum) {
-        *error = std::string(c.name) + " " + NumberText(n->x) + (ofByte ? "%" : "") +
-                 " is outside " + NumberText(minimum) + ".." + NumberText(maximum) +
-                 (ofByte ? "%" : "");
+        const char* unit = share ? "%" : "";
+        *error = std::string(c.name) + " " + NumberText(n->x) + unit + " is outside " +
+                 NumberText(minimum) + ".." + NumberText(maximum) + unit;
         return std::nullopt;
     }
-    return ofByte ? n->x * 255.0 / 100.0 : n->x;
+    return n->x / scale;
 }
 
 // Stored as the picker's field stores a typed number; the range is checked
@@ -170,8 +192,16 @@ std::optional<int16_t> StoreComponent(const Component& c, std::string_view token
 
 int16_t NearestByte(double x) { return static_cast<int16_t>(std::clamp(std::lround(x), 0L, 255L)); }
 
-// The record nearest to exact numbers: each rounded to its byte.
+ColorRecord RgbRecordOf(const Srgb& rgb) {
+    return ColorRecord(kRGBSpace, NearestByte(rgb.r * 255.0), NearestByte(rgb.g * 255.0),
+                       NearestByte(rgb.b * 255.0));
+}
+
+// The record nearest to exact numbers: each rounded to its byte (the CSS
+// forms through sRGB, lch() through Lab).
 ColorRecord RecordOf(const TypedNumbers& n) {
+    if (const std::optional<Srgb> rgb = PlainSrgbOf(n)) return RgbRecordOf(*rgb);
+    if (n.space == kLchForm) return RecordOf(LabOfLch(n));
     const auto& v = n.v;
     switch (n.space) {
     case kHSBSpace:
@@ -190,9 +220,25 @@ ColorRecord RecordOf(const TypedNumbers& n) {
     }
 }
 
+// An alpha: 0..1, or 0..100%.
+std::optional<double> ReadAlpha(std::string_view token, std::string* error) {
+    constexpr Component kAlpha{"alpha", 0, 1, FieldKind::Percent, 1.0};
+    return RangedComponent(kAlpha, Trimmed(token), error);
+}
+
 std::optional<TypedColour> ParseFunction(const Form& form, std::string_view inside,
                                          std::string* error) {
-    const Parts parts = SplitComponents(inside);
+    // CSS: "rgb(255 128 0 / 50%)", or the alpha as one more component.
+    std::optional<std::string_view> alphaText;
+    if (const std::size_t slash = inside.find('/'); form.alpha && slash != std::string_view::npos) {
+        alphaText = inside.substr(slash + 1);
+        inside = inside.substr(0, slash);
+    }
+    Parts parts = SplitComponents(inside);
+    if (form.alpha && !alphaText && static_cast<int>(parts.count) == form.count + 1) {
+        alphaText = parts.piece[form.count];
+        parts.count = form.count;
+    }
     if (static_cast<int>(parts.count) != form.count) {
         *error = std::string(form.function) + "() takes " + std::to_string(form.count) +
                  " components, not " + std::to_string(parts.count);
@@ -207,7 +253,8 @@ std::optional<TypedColour> ParseFunction(const Form& form, std::string_view insi
             if (!stored) return std::nullopt;
             c[i] = *stored;
         }
-        return TypedColour{ColorRecord(form.space, c[0], c[1], c[2], c[3]), std::nullopt};
+        return TypedColour{ColorRecord(form.space, c[0], c[1], c[2], c[3]), std::nullopt,
+                           std::nullopt};
     }
     TypedNumbers numbers{form.space, {0.0, 0.0, 0.0, 0.0}};
     for (int i = 0; i < form.count; ++i) {
@@ -215,17 +262,26 @@ std::optional<TypedColour> ParseFunction(const Form& form, std::string_view insi
         if (!x) return std::nullopt;
         numbers.v[i] = *x;
     }
-    return TypedColour{RecordOf(numbers), numbers};
+    TypedColour colour{RecordOf(numbers), numbers, std::nullopt};
+    if (alphaText) {
+        colour.alpha = ReadAlpha(*alphaText, error);
+        if (!colour.alpha) return std::nullopt;
+    }
+    return colour;
 }
 
-// What convert prints after a CMYK colour: read back, it says nothing more.
-std::string_view WithoutGamutVerdict(std::string_view text) {
+// What convert prints after a colour (a CMYK colour's gamut verdict, a
+// name's difference): read back, it says nothing more.
+std::string_view WithoutNote(std::string_view text) {
     for (std::string_view verdict :
          {"in the CMYK gamut", "outside the CMYK gamut", "CMYK gamut unknown"}) {
         if (!text.ends_with(verdict)) continue;
         const std::string_view before = Trimmed(text.substr(0, text.size() - verdict.size()));
         if (before.ends_with(')')) return before;
     }
+    if (const std::size_t note = text.find(kNameNoteStart);
+        note != std::string_view::npos && text.ends_with(')'))
+        return Trimmed(text.substr(0, note));
     return text;
 }
 
@@ -242,19 +298,24 @@ std::optional<TypedColour> ParseHex(std::string_view digits, std::string* error)
             *error = "a hexadecimal colour has only the digits 0-9 and A-F";
             return std::nullopt;
         }
-    int16_t rgb[3];
-    if (digits.size() == 6) {
-        for (int i = 0; i < 3; ++i)
-            rgb[i] =
-                static_cast<int16_t>(HexDigit(digits[2 * i]) * 16 + HexDigit(digits[2 * i + 1]));
-    } else if (digits.size() == 3) {
-        for (int i = 0; i < 3; ++i) rgb[i] = static_cast<int16_t>(HexDigit(digits[i]) * 17);
-    } else {
-        *error = "a hexadecimal colour has six digits, as #RRGGBB";
+    // #RGB and #RGBA have a digit a channel, #RRGGBB and #RRGGBBAA two.
+    int16_t channel[4] = {0, 0, 0, 255};
+    const std::size_t n = digits.size();
+    if (n != 3 && n != 4 && n != 6 && n != 8) {
+        *error = "a hexadecimal colour has six digits, as #RRGGBB (or 3, 4 or 8)";
         return std::nullopt;
     }
-    const TypedNumbers numbers{kRGBSpace, {double(rgb[0]), double(rgb[1]), double(rgb[2]), 0.0}};
-    return TypedColour{ColorRecord(kRGBSpace, rgb[0], rgb[1], rgb[2]), numbers};
+    const bool wide = n >= 6;
+    for (std::size_t i = 0; i < (wide ? n / 2 : n); ++i)
+        channel[i] =
+            static_cast<int16_t>(wide ? HexDigit(digits[2 * i]) * 16 + HexDigit(digits[2 * i + 1])
+                                      : HexDigit(digits[i]) * 17);
+    const TypedNumbers numbers{kRGBSpace,
+                               {double(channel[0]), double(channel[1]), double(channel[2]), 0.0}};
+    TypedColour colour{ColorRecord(kRGBSpace, channel[0], channel[1], channel[2]), numbers,
+                       std::nullopt};
+    if (n == 4 || n == 8) colour.alpha = channel[3] / 255.0;
+    return colour;
 }
 
 int FamilyIndex(std::string_view name) {
@@ -296,14 +357,14 @@ std::optional<ColorRecord> ParseMunsell(std::string_view text, std::string* erro
     const std::string_view chromaText =
         slash == std::string_view::npos ? std::string_view() : Trimmed(text.substr(slash + 1));
 
-    constexpr Component kValue{"Munsell value", 0, kMunsellValueMaximum, FieldKind::MunsellUnits,
-                               kMunsellValueMaximum};
-    constexpr Component kChroma{"Munsell chroma", 0, kMunsellChromaMaximum, FieldKind::MunsellUnits,
-                                kMunsellChromaMaximum};
+    constexpr Component kValue{"Munsell value",         0,   kMunsellValueMaximum,
+                               FieldKind::MunsellUnits, 0.0, kMunsellValueMaximum};
+    constexpr Component kChroma{"Munsell chroma",        0,   kMunsellChromaMaximum,
+                                FieldKind::MunsellUnits, 0.0, kMunsellChromaMaximum};
     const bool neutral = EqualsIgnoringCase(hue, "N");
     if (slash == std::string_view::npos && !neutral) {
-        *error = "not a colour: use #RRGGBB, rgb(), hsb(), lab(), cmyk(), hvc() or Munsell "
-                 "notation such as 5YR 5.2/10.4";
+        *error = "not a colour: use #RRGGBB, a CSS name, rgb(), hsl(), lab(), oklch(), cmyk(), "
+                 "hvc() or Munsell notation such as 5YR 5.2/10.4";
         return std::nullopt;
     }
     int16_t hueByte = 0;
@@ -339,10 +400,35 @@ std::optional<ColorRecord> ParseMunsell(std::string_view text, std::string* erro
     return ColorRecord(kHVCSpace, hueByte, *value, chroma);
 }
 
+} // namespace
+
+std::optional<Srgb> PlainSrgbOf(const TypedNumbers& n) {
+    const auto& v = n.v;
+    switch (n.space) {
+    case kHslForm: return SrgbOfHsl(v[0], v[1] / 100.0, v[2] / 100.0);
+    case kHwbForm: return SrgbOfHwb(v[0], v[1] / 100.0, v[2] / 100.0);
+    case kOklabForm: return SrgbOfOklab(v[0], v[1], v[2]);
+    case kOklchForm: {
+        double a = 0.0, b = 0.0;
+        CartesianOf({v[0], v[1], v[2]}, &a, &b);
+        return SrgbOfOklab(v[0], a, b);
+    }
+    default: return std::nullopt;
+    }
+}
+
+TypedNumbers LabOfLch(const TypedNumbers& lch) {
+    double a = 0.0, b = 0.0;
+    CartesianOf({lch.v[0], lch.v[1], lch.v[2]}, &a, &b);
+    return {kLabSpace, {lch.v[0], a, b, 0.0}};
+}
+
+namespace {
+
 std::optional<TypedColour> ParseMunsellColour(std::string_view text, std::string* error) {
     const std::optional<ColorRecord> record = ParseMunsell(text, error);
     if (!record) return std::nullopt;
-    return TypedColour{*record, std::nullopt};
+    return TypedColour{*record, std::nullopt, std::nullopt};
 }
 
 } // namespace
@@ -357,7 +443,7 @@ std::optional<TypedColour> ParseTypedColour(std::string_view text, std::string* 
     // A line from a file may start with a byte-order mark and end in CR LF.
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.remove_suffix(1);
-    text = WithoutGamutVerdict(Trimmed(text));
+    text = WithoutNote(Trimmed(text));
     if (text.empty()) {
         *error = "the colour is empty";
         return std::nullopt;
@@ -373,8 +459,15 @@ std::optional<TypedColour> ParseTypedColour(std::string_view text, std::string* 
         const std::string_view inside = text.substr(open + 1, text.size() - open - 2);
         for (const Form& form : kForms)
             if (EqualsIgnoringCase(name, form.function)) return ParseFunction(form, inside, error);
-        *error = "unknown colour space " + Quoted(name) + " (rgb, hsb, lab, cmyk, hvc)";
+        *error = "unknown colour space " + Quoted(name) +
+                 " (rgb, hsb, hsl, hwb, lab, lch, oklab, oklch, cmyk, hvc)";
         return std::nullopt;
+    }
+    if (const std::optional<uint32_t> named = CssColourNamed(text)) {
+        const Srgb rgb{(*named >> 16) / 255.0, ((*named >> 8) & 0xFF) / 255.0,
+                       (*named & 0xFF) / 255.0};
+        const TypedNumbers numbers{kRGBSpace, {rgb.r * 255.0, rgb.g * 255.0, rgb.b * 255.0, 0.0}};
+        return TypedColour{RgbRecordOf(rgb), numbers, std::nullopt};
     }
     if (text.size() == 6 &&
         text.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos)

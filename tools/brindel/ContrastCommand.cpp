@@ -123,7 +123,8 @@ int RunContrast(CommandArguments arguments) {
                       hex1.c_str(), hex2.c_str(), hvc, ratio);
         out = line;
         for (const Level& level : kLevels)
-            out += std::string(",\"") + level.key + "\":" + (ratio >= level.needed ? "true" : "false");
+            out +=
+                std::string(",\"") + level.key + "\":" + (ratio >= level.needed ? "true" : "false");
         std::snprintf(line, sizeof line, ",\"deltaE2000\":%.2f}\n", deltaE);
         out += line;
     } else {

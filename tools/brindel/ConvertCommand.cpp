@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <unistd.h>
+#include <vector>
 
 namespace brindel {
 
@@ -23,21 +25,31 @@ constexpr OptionSpec kOptions[] = {
 };
 
 constexpr const char* kHelp =
-    R"(Usage: brindel convert COLOUR [--to SPACE] [--json] [--precision N | --picker]
-       brindel convert --batch [--to SPACE] [--json] < colours.txt
+    R"(Usage: brindel convert COLOUR... [--to SPACE] [--json] [--precision N | --picker]
+       brindel convert [--batch] [--to SPACE] [--json] < colours.txt
 
-Converts a colour into the picker's other notations: RGB, HSB, Lab and CMYK
-through the same LittleCMS colour services, HVC and Munsell notation through
-the same model. The numbers keep their decimals: the notation COLOUR was
+Converts colours into the picker's notations (and the CSS forms): RGB, HSB,
+Lab and CMYK through the same LittleCMS colour services, HVC and Munsell
+notation through the same model. Several COLOURs give one block each;
+without COLOUR the colours are read one a line from standard input (as
+--batch) unless it is a terminal. The numbers keep their decimals: the notation COLOUR was
 typed in shows it as typed, the others have as many decimals as reading the
 line back needs to give the same 8-bit colour (CMYK: the colour of the ink
 printed). Every line printed is itself a COLOUR.
 
-COLOUR, in any of these forms (names in any case, units optional):
-  #RRGGBB or RRGGBB    sRGB in hexadecimal (also #RGB)
-  rgb(R,G,B)           0..255 each, or percentages of 255 as in CSS: rgb(100%,50%,0%)
+COLOUR, in any of these forms (names in any case, units optional; the CSS
+forms also as CSS writes them, blank-separated with "/ ALPHA"):
+  #RRGGBB or RRGGBB    sRGB in hexadecimal (also #RGB, and #RGBA, #RRGGBBAA with alpha)
+  NAME                 a CSS named colour: sienna, SteelBlue, rebeccapurple...
+  rgb(R,G,B)           0..255 each, or percentages of 255 as in CSS: rgb(100%,50%,0%);
+                       rgba(R,G,B,A) and rgb(R G B / A) with alpha 0..1 or 0..100%
   hsb(H,S%,B%)         hue 0..360 degrees, saturation and brightness 0..100 %
-  lab(L,a,b)           L 0..100, a and b -128..127 (CIE L*a*b*, D50)
+  hsl(H,S%,L%)         CSS: hue, saturation and lightness (also hsla())
+  hwb(H,W%,B%)         CSS: hue, whiteness and blackness
+  lab(L,a,b)           L 0..100, a and b -128..127 (CIE L*a*b*, D50, as CSS's)
+  lch(L,C,H)           CIE LCh D50 (CSS): L 0..100, chroma 0..230, hue in degrees
+  oklab(L,a,b)         CSS Oklab: L 0..1 (or %), a and b -0.5..0.5
+  oklch(L,C,H)         CSS Oklch: L 0..1 (or %), chroma 0..0.5, hue in degrees
   cmyk(C%,M%,Y%,K%)    ink 0..100 % each, through the CMYK profile; the gamut
                        verdict convert prints after it may follow
   hvc(H°,V%,C%)        the picker's HVC model: hue 0..360, value and chroma 0..100 %
@@ -47,8 +59,12 @@ COLOUR, in any of these forms (names in any case, units optional):
 
 Options:
   --to SPACE           rgb, hex, hsb, lab, cmyk (with the gamut verdict), hvc,
-                       munsell, or all (the default: one line each)
-  --json               one JSON object with every notation and the CMYK verdict
+                       munsell, or all (the default: those seven, one line each);
+                       also hsl, lch, oklch, and name (the nearest CSS named colour
+                       with its delta E 2000). An alpha shows in hex (#RRGGBBAA),
+                       rgba(), hsla(), and after "/" in lab(), lch() and oklch()
+  --json               one JSON object with every notation, the CMYK verdict and
+                       the alpha
   --precision N        print N decimals (0..10) instead of as many as needed
   --picker             print the numbers the picker's fields show: whole units
                        of its 8-bit components
@@ -72,6 +88,10 @@ Examples:
   brindel convert 'lab(74.9,-36.3,-25.5)' --to hex  # #06CCE6
   brindel convert '#06CCE6' --to lab --picker  # lab(75,-36,-25)
   brindel convert '5YR 5.2/10.4' --to hex
+  brindel convert 'oklch(0.628 0.2577 29.23)' --to hex  # #FF0000
+  brindel convert '#A0522D80' --to rgb  # rgba(160,82,45,0.5)
+  brindel convert sienna --to name  # sienna  (delta E 2000 0.00)
+  brindel convert red lime blue --to lch
   brindel convert 'cmyk(0%,100%,100%,0%)' --json
   printf '#FF0000\n#00FF00\n' | brindel convert --batch --to munsell
 
@@ -102,24 +122,25 @@ int RunConvert(CommandArguments arguments) {
     if (!notations)
         return UsageError(kName, "unknown SPACE " + Quoted(to) +
                                      " for --to (rgb, hex, hsb, lab, cmyk, hvc, "
-                                     "munsell or all)");
+                                     "munsell, hsl, lch, oklch, name or all)");
     const std::optional<int> decimals = ReadPrecision(*args, &error);
     if (!decimals) return UsageError(kName, error);
     if (args->Has("--picker") && args->Has("--precision"))
         return UsageError(kName, "--picker shows the picker's whole units; give no --precision");
-    const bool batch = args->Has("--batch");
     const auto& positional = args->Positional();
-    if (batch && !positional.empty())
+    if (args->Has("--batch") && !positional.empty())
         return UsageError(kName, "--batch reads the colours from standard input; "
                                  "give no COLOUR");
-    if (!batch && positional.size() != 1)
-        return UsageError(kName, positional.empty()
-                                     ? "give one COLOUR"
-                                     : "give one COLOUR, not " + std::to_string(positional.size()));
-    std::optional<TypedColour> colour;
-    if (!batch) {
-        colour = ParseTypedColour(positional[0], &error);
-        if (!colour) return UsageError(kName, "COLOUR " + Quoted(positional[0]) + ": " + error);
+    // No COLOUR: the colours come one a line from standard input, unless
+    // that is a terminal (nobody would know it waits for them).
+    const bool batch = args->Has("--batch") || positional.empty();
+    if (batch && !args->Has("--batch") && ::isatty(STDIN_FILENO))
+        return UsageError(kName, "give a COLOUR, or pipe colours in one a line");
+    std::vector<TypedColour> colours;
+    for (const std::string& text : positional) {
+        const std::optional<TypedColour> colour = ParseTypedColour(text, &error);
+        if (!colour) return UsageError(kName, "COLOUR " + Quoted(text) + ": " + error);
+        colours.push_back(*colour);
     }
 
     const auto tools =
@@ -127,27 +148,32 @@ int RunConvert(CommandArguments arguments) {
     if (!tools) return Report(kName, error, kExitUnreadable);
 
     const PreciseForms precise(tools->Engine(), *decimals);
-    ConvertForms forms{*notations, args->Has("--json"), args->Has("--picker") ? nullptr : &precise};
+    const ConvertForms forms{*notations, args->Has("--json"), &precise, args->Has("--picker")};
     if (batch) return ConvertBatch(stdin, stdout, forms);
 
-    const ModelFit fit = FitToModel(colour->record);
-    if (!fit.inModel) {
-        if (!fit.nearest)
-            return Report(kName,
-                          FormatColour(colour->record, Notation::Hvc) +
-                              " lies outside the HVC model, which holds "
-                              "no colour at that hue and value",
-                          kExitFailed);
-        std::fprintf(
-            stderr,
-            "brindel convert: %s lies outside the HVC model; converted at the largest chroma it "
-            "holds there, %s\n",
-            Quoted(positional[0]).c_str(), FormatColour(*fit.nearest, Notation::Hvc).c_str());
-        colour->record = *fit.nearest;
+    // Several colours: one block each, blocks of several lines apart.
+    const bool blocks = !forms.json && forms.notations.size() > 1;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        TypedColour& colour = colours[i];
+        const ModelFit fit = FitToModel(colour.record);
+        if (!fit.inModel) {
+            if (!fit.nearest)
+                return Report(kName,
+                              FormatColour(colour.record, Notation::Hvc) +
+                                  " lies outside the HVC model, which holds "
+                                  "no colour at that hue and value",
+                              kExitFailed);
+            std::fprintf(stderr,
+                         "brindel convert: %s lies outside the HVC model; converted at the "
+                         "largest chroma it holds there, %s\n",
+                         Quoted(positional[i]).c_str(),
+                         FormatColour(*fit.nearest, Notation::Hvc).c_str());
+            colour.record = *fit.nearest;
+        }
+        std::string text = ConvertedText(colour, forms, "\n", true);
+        if (forms.json && !fit.inModel) text.insert(text.size() - 1, ",\"inModel\":false");
+        std::printf("%s%s\n", blocks && i > 0 ? "\n" : "", text.c_str());
     }
-    std::string text = ConvertedText(*colour, forms, "\n", true);
-    if (forms.json && !fit.inModel) text.insert(text.size() - 1, ",\"inModel\":false");
-    std::printf("%s\n", text.c_str());
     return std::fflush(stdout) == 0 ? kExitOk
                                     : Report(kName, "cannot write to standard output", kExitFailed);
 }

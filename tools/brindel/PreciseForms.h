@@ -13,6 +13,7 @@
 #include "ColourText.h"
 
 #include <string>
+#include <vector>
 
 #include "hostapp/colour/component_scales.h"
 
@@ -51,9 +52,14 @@ private:
     RgbColor Rgb8Of(const TypedNumbers& n) const;
     // The numbers as text, one string each (no unit).
     std::array<std::string, 4> Texts(const TypedColour& colour, int32_t space) const;
+    std::array<std::string, 4> UnwrappedTexts(const TypedColour& colour, int32_t space) const;
+    std::string AlphaText(const TypedColour& colour) const;
+    // "sienna  (delta E 2000 0.00)": the nearest CSS named colour.
+    std::string NearestName(const TypedColour& colour) const;
 
     const brhost::ColourEngine& fEngine;
     int fDecimals;
+    mutable std::vector<brhost::Lab> fNamedLabs; // the CSS named colours, made when first asked
 };
 
 } // namespace brindel

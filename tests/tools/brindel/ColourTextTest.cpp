@@ -63,14 +63,16 @@ struct Bad {
 };
 
 TEST(ColourText, RefusesWhatIsNoColourInOneShortLineNamingTheFault) {
-    const std::array<Bad, 24> cases = {{
+    const std::array<Bad, 26> cases = {{
         {"", "empty"},
         {"   ", "empty"},
         {"#12345", "six digits"},
         {"#GG0000", "0-9 and A-F"},
         {"rgb(256,0,0)", "red 256 is outside 0..255"},
         {"rgb(1,2)", "takes 3 components, not 2"},
-        {"rgb(1,2,3,4)", "takes 3 components, not 4"},
+        {"rgb(1,2,3,4)", "alpha 4 is outside 0..1"}, // a fourth is CSS's alpha
+        {"rgb(1,2,3,0.5,1)", "takes 3 components, not 5"},
+        {"hsb(1,2,3,0.5)", "takes 3 components, not 4"},
         {"rgb(,1,2)", "red is missing"},
         {"rgb(1,2,3", "closing parenthesis"},
         {"xyz(1,2,3)", "unknown colour space \"xyz\""},

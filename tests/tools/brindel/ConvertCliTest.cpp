@@ -102,9 +102,7 @@ TEST_F(BrindelCliTest, ConvertRefusesMistakesWithUsageErrorsInOneLine) {
         std::vector<std::string> args;
         const char* says;
     };
-    const std::array<Case, 11> cases = {{
-        {{"convert"}, "give one COLOUR"},
-        {{"convert", "#FFFFFF", "#000000"}, "not 2"},
+    const std::array<Case, 9> cases = {{
         {{"convert", "#FFFFFF", "--to", "xyz"}, "unknown SPACE \"xyz\""},
         {{"convert", "#FFFFFF", "--to"}, "--to needs a value"},
         {{"convert", "#FFFFFF", "--frob"}, "unknown option \"--frob\""},
