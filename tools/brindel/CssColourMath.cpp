@@ -111,8 +111,8 @@ std::optional<uint32_t> CssColourNamed(std::string_view name) {
     if (name.size() > 24) return std::nullopt;
     char lower[25] = {};
     for (std::size_t i = 0; i < name.size(); ++i)
-        lower[i] = (name[i] >= 'A' && name[i] <= 'Z') ? static_cast<char>(name[i] - 'A' + 'a')
-                                                        : name[i];
+        lower[i] =
+            (name[i] >= 'A' && name[i] <= 'Z') ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
     const std::string_view wanted(lower, name.size());
     for (const NamedColour& named : kNamed)
         if (wanted == named.name) return named.rgb;
