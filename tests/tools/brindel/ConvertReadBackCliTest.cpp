@@ -79,8 +79,8 @@ TEST_F(ConvertReadBackCliTest, EveryPrintedLineReadsBack) {
     }
 }
 
-// A sweep: the 8-bit colour through lab() and hsb() and back.
-TEST_F(ConvertReadBackCliTest, LabAndHsbTextGiveBackTheSame8BitColour) {
+// A sweep: the 8-bit colour through every exact notation's text and back.
+TEST_F(ConvertReadBackCliTest, ExactNotationsGiveBackTheSame8BitColour) {
     std::mt19937 random(23);
     std::string hexes;
     for (int i = 0; i < 3000; ++i) {
@@ -89,7 +89,7 @@ TEST_F(ConvertReadBackCliTest, LabAndHsbTextGiveBackTheSame8BitColour) {
         hexes += line;
     }
     hexes += "#000000\n#FFFFFF\n#FF0000\n#00FF00\n#0000FF\n#06CCE6\n";
-    for (const char* to : {"lab", "hsb", "rgb"}) {
+    for (const char* to : {"lab", "hsb", "rgb", "hsl", "lch", "oklch"}) {
         SCOPED_TRACE(to);
         const BrindelRun there = RunBrindel({"convert", "--batch", "--to", to}, hexes);
         ASSERT_EQ(there.exitCode, 0) << there.err;

@@ -3,7 +3,6 @@
 #include "BrindelCliFixture.h"
 
 #include <array>
-#include <random>
 
 namespace brtest {
 namespace {
@@ -78,25 +77,11 @@ TEST_F(PastedFormsCliTest, WritesTheCssFormsWithTheirAlpha) {
     EXPECT_NE(json.out.find(",\"alpha\":0.5}"), std::string::npos) << json.out;
 }
 
-// What --to hsl, lch, oklch and name print is read back as the same colour.
-TEST_F(PastedFormsCliTest, TheirOutputReadsBackAsTheSameColour) {
-    std::mt19937 random(148);
-    std::string hexes;
-    for (int i = 0; i < 1000; ++i) {
-        char line[16];
-        std::snprintf(line, sizeof line, "#%06X\n", static_cast<unsigned>(random() & 0xFFFFFF));
-        hexes += line;
-    }
-    hexes += "#000000\n#FFFFFF\n#FF0000\n#00FF00\n#0000FF\n#808080\n";
-    for (const char* to : {"hsl", "lch", "oklch"}) {
-        SCOPED_TRACE(to);
-        const BrindelRun there = RunBrindel({"convert", "--batch", "--to", to}, hexes);
-        ASSERT_EQ(there.exitCode, 0) << there.err;
-        const BrindelRun back = RunBrindel({"convert", "--batch", "--to", "hex"}, there.out);
-        ASSERT_EQ(back.exitCode, 0) << back.err;
-        EXPECT_EQ(back.out, hexes);
-    }
+// What --to name prints reads back as its CSS colour (--to hsl, lch and
+// oklch are in the read-back sweep of ConvertReadBackCliTest).
+TEST_F(PastedFormsCliTest, ANameLineReadsBackAsItsColour) {
     const BrindelRun names = RunBrindel({"convert", "--batch", "--to", "name"}, "#A0522E\n");
+    EXPECT_EQ(names.out, "sienna  (delta E 2000 0.28)\n");
     const BrindelRun back = RunBrindel({"convert", "--batch", "--to", "hex"}, names.out);
     EXPECT_EQ(back.out, "#A0522D\n") << names.out;
 }
