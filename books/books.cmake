@@ -23,3 +23,5 @@ brindel_sample_book(Brindel-HVC-Atlas.acb ARGS hvc-atlas)
 brindel_sample_book(Brindel-HVC-Swatches.acb ARGS hvc-swatches)
 
 add_custom_target(brindel_sample_books ALL DEPENDS ${sample_books})
+# For the install rules at the top.
+set(BRINDEL_SAMPLE_BOOKS ${sample_books} PARENT_SCOPE)

@@ -49,7 +49,13 @@ std::filesystem::path defaultInstallFolder() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return {};
-    return exe.parent_path().parent_path() / "host-install";
+    // host-install/ beside bin/ in the build tree; share/brindel/ once installed.
+    const std::filesystem::path prefix = exe.parent_path().parent_path();
+    const std::filesystem::path installed = prefix / "share" / "brindel";
+    if (!std::filesystem::exists(prefix / "host-install", ec) &&
+        std::filesystem::exists(installed, ec))
+        return installed;
+    return prefix / "host-install";
 }
 
 std::unique_ptr<HostSession> HostSession::open(const HostOptions& options, std::string* error) {

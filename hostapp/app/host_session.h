@@ -60,7 +60,7 @@ private:
 
 // The folder the registry lookup answers when --install-folder is not given:
 // host-install/ beside the executable's folder, which the build fills with
-// the sample colour books.
+// the sample colour books, or share/brindel/ there once installed.
 std::filesystem::path defaultInstallFolder();
 
 } // namespace brhost

@@ -16,7 +16,13 @@ void PluginModuleCloser::operator()(LoadedPlugin* plugin) const {
 std::filesystem::path defaultPluginPath() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return (ec ? std::filesystem::path(".") : exe.parent_path()) / "Brindel.so";
+    const std::filesystem::path folder = ec ? std::filesystem::path(".") : exe.parent_path();
+    // Beside the executable in the build tree; in lib/brindel/ once installed.
+    const std::filesystem::path installed = folder.parent_path() / "lib" / "brindel" / "Brindel.so";
+    if (!std::filesystem::exists(folder / "Brindel.so", ec) &&
+        std::filesystem::exists(installed, ec))
+        return installed;
+    return folder / "Brindel.so";
 }
 
 PluginHandle loadPlugin(const std::filesystem::path& path, std::string* error) {

@@ -40,7 +40,8 @@ Host:
   --install-folder D
                     the editor's install folder the plug-in looks up; colour
                     books are read from D/Presets/Color Books/ (default: the
-                    build's host-install/ with the sample books)
+                    build's host-install/ with the sample books, or share/brindel/
+                    of the installed programs)
   --image FILE      the picture in the document window (default: a built-in
                     colour chart), for the eyedropper
   Settings are kept in $XDG_CONFIG_HOME/brindel/ (default ~/.config/brindel/).

@@ -114,7 +114,7 @@ ColourEngine::Colour ColourEngine::decode(int16_t space, const BrColourServicesI
     case BR_SPACE_CMYK:
         colour.ink = decodeCmyk(in);
         colour.hasInk = true;
-        cmsDoTransform(fCmykToLab.get(), &colour.ink, &colour.lab, 1);
+        colour.lab = labOfInk(colour.ink);
         colour.hasLab = true;
         break;
     default:
@@ -125,30 +125,53 @@ ColourEngine::Colour ColourEngine::decode(int16_t space, const BrColourServicesI
     return colour;
 }
 
-Lab ColourEngine::toLab(const Colour& colour) const {
-    if (colour.hasLab) return colour.lab;
+Lab ColourEngine::labOfRgb(const Rgb& rgb) const {
     Lab lab{};
-    cmsDoTransform(fRgbToLab.get(), &colour.rgb, &lab, 1);
+    cmsDoTransform(fRgbToLab.get(), &rgb, &lab, 1);
     return lab;
 }
 
-Rgb ColourEngine::toRgb(const Colour& colour) const {
-    if (colour.hasRgb) return colour.rgb;
+Rgb ColourEngine::rgbOfLab(const Lab& lab) const {
     Rgb rgb{};
-    cmsDoTransform(fLabToRgb.get(), &colour.lab, &rgb, 1);
+    cmsDoTransform(fLabToRgb.get(), &lab, &rgb, 1);
     return rgb; // may lie outside 0..1 when Lab is outside sRGB; encoding clamps
 }
 
-bool ColourEngine::inCmykGamut(const Colour& colour) const {
-    if (colour.hasInk) return true;
-    const Lab lab = toLab(colour);
+Lab ColourEngine::labOfInk(const Ink& ink) const {
+    Lab lab{};
+    cmsDoTransform(fCmykToLab.get(), &ink, &lab, 1);
+    return lab;
+}
+
+Ink ColourEngine::inkOfLab(const Lab& lab) const {
     Ink ink{};
-    Lab back{};
     cmsDoTransform(fLabToCmyk.get(), &lab, &ink, 1);
-    cmsDoTransform(fCmykToLab.get(), &ink, &back, 1);
+    return ink;
+}
+
+bool ColourEngine::labInCmykGamut(const Lab& lab) const {
+    const Lab back = labOfInk(inkOfLab(lab));
     const cmsCIELab a{lab.L, lab.a, lab.b};
     const cmsCIELab b{back.L, back.a, back.b};
     return cmsDeltaE(&a, &b) <= kGamutTolerance;
+}
+
+double ColourEngine::deltaE2000(const Lab& a, const Lab& b) {
+    const cmsCIELab x{a.L, a.a, a.b};
+    const cmsCIELab y{b.L, b.a, b.b};
+    return cmsCIE2000DeltaE(&x, &y, 1.0, 1.0, 1.0);
+}
+
+Lab ColourEngine::toLab(const Colour& colour) const {
+    return colour.hasLab ? colour.lab : labOfRgb(colour.rgb);
+}
+
+Rgb ColourEngine::toRgb(const Colour& colour) const {
+    return colour.hasRgb ? colour.rgb : rgbOfLab(colour.lab);
+}
+
+bool ColourEngine::inCmykGamut(const Colour& colour) const {
+    return colour.hasInk || labInCmykGamut(toLab(colour));
 }
 
 BrErr ColourEngine::convert(BrColourServicesInfo* info) const {
@@ -181,10 +204,7 @@ BrErr ColourEngine::convert(BrColourServicesInfo* info) const {
         case BR_SPACE_HSB: out = encodeHsb(toRgb(colour)); break;
         case BR_SPACE_LAB: out = encodeLab(toLab(colour)); break;
         default: {
-            const Lab lab = toLab(colour);
-            Ink ink{};
-            cmsDoTransform(fLabToCmyk.get(), &lab, &ink, 1);
-            out = encodeCmyk(ink);
+            out = encodeCmyk(inkOfLab(toLab(colour)));
             break;
         }
         }

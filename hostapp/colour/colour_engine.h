@@ -65,6 +65,17 @@ public:
     // BR_ERR_BAD_PARAMETER and leave out empty.
     BrErr renderPixelMap(const BrPixelMap* map, const BrRect* srcRect, RgbImage* out) const;
 
+    // The same conversions on unrounded values, for callers that keep more
+    // than the 8-bit scales. RGB may come out beyond 0..1 for Lab outside
+    // sRGB.
+    Lab labOfRgb(const Rgb& rgb) const;
+    Rgb rgbOfLab(const Lab& lab) const;
+    Lab labOfInk(const Ink& ink) const;
+    Ink inkOfLab(const Lab& lab) const;
+    bool labInCmykGamut(const Lab& lab) const;
+    // CIEDE2000 colour difference (kL = kC = kH = 1).
+    static double deltaE2000(const Lab& a, const Lab& b);
+
     const std::string& cmykProfilePath() const { return fCmykProfilePath; }
 
 private:

@@ -24,11 +24,9 @@ Components encodeRgb(const Rgb& rgb) {
             toByte(clamp01(rgb.b) * 255.0), 0};
 }
 
-Rgb decodeHsb(const Components& in) {
-    const int hue = ((in[0] % 360) + 360) % 360;
-    const double s = clampByte(in[1]) / 255.0;
-    const double v = clampByte(in[2]) / 255.0;
-    const double h = hue / 60.0;
+Rgb rgbOfHsv(const Hsv& hsv) {
+    const double s = hsv.s, v = hsv.v;
+    const double h = std::fmod(std::fmod(hsv.h, 360.0) + 360.0, 360.0) / 60.0;
     const int sector = static_cast<int>(h);
     const double f = h - sector;
     const double p = v * (1.0 - s);
@@ -44,7 +42,7 @@ Rgb decodeHsb(const Components& in) {
     }
 }
 
-Components encodeHsb(const Rgb& in) {
+Hsv hsvOfRgb(const Rgb& in) {
     const double r = clamp01(in.r), g = clamp01(in.g), b = clamp01(in.b);
     const double max = std::max({r, g, b});
     const double min = std::min({r, g, b});
@@ -55,9 +53,18 @@ Components encodeHsb(const Rgb& in) {
         else if (max == g) hue = 60.0 * ((b - r) / delta + 2.0);
         else hue = 60.0 * ((r - g) / delta + 4.0);
     }
-    long degrees = std::lround(hue) % 360;
-    const double saturation = max > 0.0 ? delta / max : 0.0;
-    return {static_cast<int16_t>(degrees), toByte(saturation * 255.0), toByte(max * 255.0), 0};
+    return {hue, max > 0.0 ? delta / max : 0.0, max};
+}
+
+Rgb decodeHsb(const Components& in) {
+    const int hue = ((in[0] % 360) + 360) % 360;
+    return rgbOfHsv({static_cast<double>(hue), clampByte(in[1]) / 255.0, clampByte(in[2]) / 255.0});
+}
+
+Components encodeHsb(const Rgb& in) {
+    const Hsv hsv = hsvOfRgb(in);
+    long degrees = std::lround(hsv.h) % 360;
+    return {static_cast<int16_t>(degrees), toByte(hsv.s * 255.0), toByte(hsv.v * 255.0), 0};
 }
 
 Ink decodeCmyk(const Components& in) {

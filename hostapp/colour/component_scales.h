@@ -30,6 +30,14 @@ struct Ink {
     double c, m, y, k; // percent of ink, 0..100
 };
 
+// HSV on unrounded values: hue in degrees (any, taken modulo 360),
+// saturation and value 0..1; RGB is clamped to 0..1 first.
+struct Hsv {
+    double h, s, v;
+};
+Rgb rgbOfHsv(const Hsv& hsv);
+Hsv hsvOfRgb(const Rgb& rgb);
+
 Rgb decodeRgb(const Components& in);
 Components encodeRgb(const Rgb& rgb);
 

@@ -16,19 +16,19 @@ constexpr std::size_t kBlock = 1 << 16;
 constexpr std::size_t kLongestLine = 1 << 20;
 
 // The line's output, or false after reporting why the line is no colour.
-bool ConvertLine(std::string_view line, std::size_t number, const std::vector<Notation>& notations,
-                 bool json, std::string& out) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.find_first_not_of(" \t") == std::string_view::npos) return true;
+bool ConvertLine(std::string_view line, std::size_t number, const ConvertForms& forms,
+                 std::string& out) {
+    if (line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+    if (line.find_first_not_of(" \t\r") == std::string_view::npos) return true;
     std::string error;
-    std::optional<ColorRecord> colour = ParseColour(line, &error);
+    std::optional<TypedColour> colour = ParseTypedColour(line, &error);
     if (!colour) {
         Report("convert",
                "line " + std::to_string(number) + ": COLOUR " + Quoted(line) + ": " + error, 0);
         return false;
     }
-    if (colour->Space() == kHVCSpace) {
-        const ModelFit fit = FitToModel(*colour);
+    if (colour->record.Space() == kHVCSpace) {
+        const ModelFit fit = FitToModel(colour->record);
         if (!fit.inModel && !fit.nearest) {
             Report("convert",
                    "line " + std::to_string(number) + ": " + Quoted(line) +
@@ -36,29 +36,38 @@ bool ConvertLine(std::string_view line, std::size_t number, const std::vector<No
                    0);
             return false;
         }
-        if (fit.nearest) colour = fit.nearest;
-    }
-    if (json) {
-        out += ColourJson(*colour);
-        return true;
+        if (fit.nearest) colour->record = *fit.nearest;
     }
     // The one conversion a batch is mostly asked for goes straight to the table.
-    if (notations.size() == 1 && notations[0] == Notation::Munsell) {
-        AppendMunsellOfRgb(out, colour->AsRgbColor());
+    if (!forms.json && forms.notations.size() == 1 && forms.notations[0] == Notation::Munsell) {
+        AppendMunsellOfRgb(out, forms.picker ? colour->record.AsRgbColor()
+                                             : forms.precise->Rgb8(*colour));
         return true;
     }
-    bool first = true;
-    for (Notation notation : notations) {
-        if (!first) out += '\t';
-        first = false;
-        out += FormatColour(*colour, notation);
-    }
+    out += ConvertedText(*colour, forms, "\t", false);
     return true;
 }
 
 } // namespace
 
-int ConvertBatch(std::FILE* in, std::FILE* out, const std::vector<Notation>& notations, bool json) {
+std::string ConvertedText(const TypedColour& colour, const ConvertForms& forms,
+                          const char* separator, bool verdicts) {
+    const PreciseForms& precise = *forms.precise;
+    if (forms.json) return forms.picker ? ColourJson(colour.record) : precise.Json(colour);
+    std::string text;
+    for (Notation notation : forms.notations) {
+        const bool picker = forms.picker && IsPickerNotation(notation);
+        if (!text.empty()) text += separator;
+        text += picker ? FormatColour(colour.record, notation) : precise.Format(colour, notation);
+        if (verdicts && notation == Notation::Cmyk) {
+            text += "  ";
+            text += GamutVerdict(picker ? CmykGamutOf(colour.record) : precise.CmykGamutOf(colour));
+        }
+    }
+    return text;
+}
+
+int ConvertBatch(std::FILE* in, std::FILE* out, const ConvertForms& forms) {
     std::string pending;
     std::string output;
     output.reserve(2 * kBlock);
@@ -77,7 +86,7 @@ int ConvertBatch(std::FILE* in, std::FILE* out, const std::vector<Notation>& not
                 newline = pending.size(); // the last line without its newline
             }
             const bool ok = ConvertLine(std::string_view(pending).substr(start, newline - start),
-                                        ++number, notations, json, output);
+                                        ++number, forms, output);
             if (!ok) {
                 std::fwrite(output.data(), 1, output.size(), out);
                 std::fflush(out);

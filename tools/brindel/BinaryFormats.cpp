@@ -1,18 +1,62 @@
 // The binary swatch formats: colour swatches (.aco) and swatch exchange
 // (.ase). Both big-endian, names in UTF-16 with a terminating zero unit.
+//
+// Colours keep the space a book gives them:
+//   .aco  space 0 RGB: level x 257 each, then 0
+//         space 2 CMYK: four words, 0 full ink .. 65535 none (the book's
+//                       inverted bytes x 257)
+//         space 7 Lab: L* x 100 (0..10000), a* x 100 and b* x 100 signed, then 0
+//   .ase  "RGB " three floats 0..1; "CMYK" four floats of ink 0..1;
+//         "LAB " L* / 100, then a* and b* as they are
 #include "BigEndian.h"
 #include "ExportFormats.h"
 #include "TextEncoding.h"
+
+#include <cmath>
 
 namespace brindel {
 
 namespace {
 
-// One .aco colour record: space 0 (RGB), each 8-bit component x 257, 0.
-void PutAcoRgb(std::string& out, RgbColor rgb) {
+// One .aco colour record (see above).
+void PutAcoColour(std::string& out, const Swatch& swatch) {
+    const auto& native = swatch.native;
+    if (native && native->Space() == kCMYKSpace) {
+        PutU16(out, 2);
+        for (int i = 0; i < 4; ++i) PutU16(out, static_cast<uint32_t>(native->Component(i)) * 257);
+        return;
+    }
+    if (native && native->Space() == kLabSpace) {
+        PutU16(out, 7);
+        PutU16(out, static_cast<uint32_t>(std::lround(native->Component(0) * 10000.0 / 255.0)));
+        for (int i = 1; i < 3; ++i)
+            PutU16(out, static_cast<uint32_t>((native->Component(i) - 128) * 100) & 0xFFFF);
+        PutU16(out, 0);
+        return;
+    }
     PutU16(out, 0);
-    for (int i = 0; i < 3; ++i) PutU16(out, static_cast<uint32_t>(ColorByte(rgb, i)) * 257);
+    for (int i = 0; i < 3; ++i) PutU16(out, static_cast<uint32_t>(ColorByte(swatch.rgb, i)) * 257);
     PutU16(out, 0);
+}
+
+// One .ase colour model and its floats (see above).
+void PutAseColour(std::string& entry, const Swatch& swatch) {
+    const auto& native = swatch.native;
+    if (native && native->Space() == kCMYKSpace) {
+        entry += "CMYK";
+        for (int i = 0; i < 4; ++i)
+            PutF32(entry, static_cast<float>(255 - native->Component(i)) / 255.0f);
+        return;
+    }
+    if (native && native->Space() == kLabSpace) {
+        entry += "LAB ";
+        PutF32(entry, static_cast<float>(native->Component(0)) / 255.0f);
+        for (int i = 1; i < 3; ++i) PutF32(entry, static_cast<float>(native->Component(i) - 128));
+        return;
+    }
+    entry += "RGB ";
+    for (int i = 0; i < 3; ++i)
+        PutF32(entry, static_cast<float>(ColorByte(swatch.rgb, i)) / 255.0f);
 }
 
 // Name lengths count UTF-16 units with the terminator; the formats keep
@@ -30,11 +74,11 @@ std::string EncodeAco(const SwatchList& list) {
     const auto count = static_cast<uint32_t>(list.swatches.size() & 0xFFFF);
     PutU16(out, 1);
     PutU16(out, count);
-    for (uint32_t i = 0; i < count; ++i) PutAcoRgb(out, list.swatches[i].rgb);
+    for (uint32_t i = 0; i < count; ++i) PutAcoColour(out, list.swatches[i]);
     PutU16(out, 2);
     PutU16(out, count);
     for (uint32_t i = 0; i < count; ++i) {
-        PutAcoRgb(out, list.swatches[i].rgb);
+        PutAcoColour(out, list.swatches[i]);
         const std::u16string name = NameUnits(list.swatches[i].name);
         PutU32(out, static_cast<uint32_t>(name.size() + 1));
         PutUtf16(out, name);
@@ -67,8 +111,7 @@ std::string EncodeAse(const SwatchList& list) {
     for (const Swatch& s : list.swatches) {
         std::string entry;
         name(entry, s.name);
-        entry += "RGB ";
-        for (int i = 0; i < 3; ++i) PutF32(entry, static_cast<float>(ColorByte(s.rgb, i)) / 255.0f);
+        PutAseColour(entry, s);
         PutU16(entry, kNormalColour);
         block(out, kColourEntry, entry);
     }

@@ -142,12 +142,12 @@ int RunBook(CommandArguments arguments) {
     const std::filesystem::path folder =
         args->Value("--install-folder").value_or(DefaultInstallFolder().string());
     const auto file = FindBook(positional[0], folder, &error);
-    if (!file) return Report(kName, error, kExitUsage);
+    if (!file) return Report(kName, error, kExitUnreadable);
     QbColorbook book;
     if (!LoadWholeBook(*file, book, &error)) return Report(kName, error, kExitUnreadable);
     const auto tools =
         ColourTools::Open(args->Value("--cmyk-profile").value_or(DefaultCmykProfile()), &error);
-    if (!tools) return Report(kName, error, kExitFailed);
+    if (!tools) return Report(kName, error, kExitUnreadable);
 
     if (action == "show") return Show(book, *args);
     if (action == "export") return Export(book, *args);

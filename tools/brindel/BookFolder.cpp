@@ -30,7 +30,14 @@ std::filesystem::path DefaultInstallFolder() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return {};
-    return exe.parent_path().parent_path() / "host-install";
+    // As brindel-host: host-install/ beside bin/ in the build tree,
+    // share/brindel/ once installed.
+    const std::filesystem::path prefix = exe.parent_path().parent_path();
+    const std::filesystem::path installed = prefix / "share" / "brindel";
+    if (!std::filesystem::exists(prefix / "host-install", ec) &&
+        std::filesystem::exists(installed, ec))
+        return installed;
+    return prefix / "host-install";
 }
 
 std::filesystem::path BooksFolderOf(const std::filesystem::path& installFolder) {

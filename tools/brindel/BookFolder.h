@@ -20,7 +20,8 @@ struct InstalledBook {
 };
 
 // The install folder the host uses by default: host-install/ beside the
-// bin/ folder that holds brindel (and brindel-host).
+// bin/ folder that holds brindel (and brindel-host) in the build tree, or
+// share/brindel/ beside it once installed.
 std::filesystem::path DefaultInstallFolder();
 std::filesystem::path BooksFolderOf(const std::filesystem::path& installFolder);
 

@@ -28,6 +28,10 @@ constexpr NotationName_ kNames[] = {
     {Notation::Hvc, "hvc"},
     {Notation::HvcMunsell, "hvc-munsell"},
     {Notation::Munsell, "munsell"},
+    {Notation::Hsl, "hsl"},
+    {Notation::Lch, "lch"},
+    {Notation::Oklch, "oklch"},
+    {Notation::Name, "name"},
 };
 
 std::string Field(FieldKind kind, int32_t stored, float maximum = 0.0f) {
@@ -84,10 +88,14 @@ std::optional<std::vector<Notation>> ParseNotations(std::string_view name) {
     std::vector<Notation> all;
     for (const auto& n : kNames) {
         if (name == n.name) return std::vector<Notation>{n.notation};
-        all.push_back(n.notation);
+        if (IsPickerNotation(n.notation)) all.push_back(n.notation);
     }
     if (name == "all") return all;
     return std::nullopt;
+}
+
+bool IsPickerNotation(Notation notation) {
+    return static_cast<int>(notation) <= static_cast<int>(Notation::Munsell);
 }
 
 const char* NotationName(Notation notation) {
@@ -111,6 +119,15 @@ void AppendMunsellOfRgb(std::string& out, RgbColor rgb) {
 }
 
 std::string MunsellOfRgb(RgbColor rgb) { return munsell::NotationText(MunsellOf(rgb)); }
+
+std::string MunsellJsonMembers(HvcColor model, RgbColor rgb) {
+    const munsell::MunsellColour exact = MunsellOf(rgb);
+    std::string json = ",\"hvcMunsell\":\"" + HvcMunsellText(model) + "\"";
+    json += ",\"munsell\":\"" + munsell::NotationText(exact) + "\"";
+    json += ",\"munsellExtrapolated\":";
+    json += munsell::ColourOf(exact).extrapolated ? "true" : "false";
+    return json;
+}
 
 std::string FormatColour(const ColorRecord& colour, Notation notation) {
     switch (notation) {
@@ -145,6 +162,7 @@ std::string FormatColour(const ColorRecord& colour, Notation notation) {
     }
     case Notation::HvcMunsell: return HvcMunsellText(colour.AsHvcColor());
     case Notation::Munsell: return MunsellOfRgb(colour.AsRgbColor());
+    default: break; // no picker field shows the CSS forms
     }
     return {};
 }
@@ -166,6 +184,12 @@ ColourNeeds NeedsFor(std::optional<int32_t> space, const std::vector<Notation>& 
         case Notation::Munsell: to = kRGBSpace; break;
         case Notation::Hvc:
         case Notation::HvcMunsell: to = kHVCSpace; break;
+        // hsl() and oklch() are arithmetic on sRGB.
+        case Notation::Hsl:
+        case Notation::Oklch: to = kRGBSpace; break;
+        case Notation::Lch: to = kLabSpace; break;
+        // The nearest name compares in Lab with every named colour.
+        case Notation::Name: needs.engine = true; break;
         }
         if (to == *space) continue;
         // HVC reaches the other spaces through RGB; RGB is the only space the
@@ -207,12 +231,16 @@ ModelFit FitToModel(const ColorRecord& colour) {
     return fit;
 }
 
+std::string HvcJson(const ColorRecord& colour) {
+    const auto hvc = In(colour, kHVCSpace);
+    return JsonArray({Field(FieldKind::HvcHue, hvc[0]), HvcPercent(hvc[1]), HvcPercent(hvc[2])});
+}
+
 std::string ColourJson(const ColorRecord& colour) {
     const auto rgb = In(colour, kRGBSpace);
     const auto hsb = In(colour, kHSBSpace);
     const auto lab = In(colour, kLabSpace);
     const auto cmyk = In(colour, kCMYKSpace);
-    const auto hvc = In(colour, kHVCSpace);
     const CmykGamut gamut = CmykGamutOf(colour);
     std::string json = "{";
     json += "\"hex\":\"#" + HexText(colour) + "\"";
@@ -231,13 +259,8 @@ std::string ColourJson(const ColorRecord& colour) {
                    Field(FieldKind::CmykPercent, cmyk[2]), Field(FieldKind::CmykPercent, cmyk[3])});
     json += ",\"cmykGamut\":";
     json += !gamut.known ? "null" : gamut.inGamut ? "true" : "false";
-    json += ",\"hvc\":" +
-            JsonArray({Field(FieldKind::HvcHue, hvc[0]), HvcPercent(hvc[1]), HvcPercent(hvc[2])});
-    json += ",\"hvcMunsell\":\"" + HvcMunsellText(colour.AsHvcColor()) + "\"";
-    const munsell::MunsellColour exact = MunsellOf(colour.AsRgbColor());
-    json += ",\"munsell\":\"" + munsell::NotationText(exact) + "\"";
-    json += ",\"munsellExtrapolated\":";
-    json += munsell::ColourOf(exact).extrapolated ? "true" : "false";
+    json += ",\"hvc\":" + HvcJson(colour);
+    json += MunsellJsonMembers(colour.AsHvcColor(), colour.AsRgbColor());
     return json + "}";
 }
 

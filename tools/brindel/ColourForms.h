@@ -22,10 +22,15 @@
 
 namespace brindel {
 
-enum class Notation { Rgb, Hex, Hsb, Lab, Cmyk, Hvc, HvcMunsell, Munsell };
+// The picker's notations (the first eight, "all"), then the CSS forms
+// people paste, which have no field in the picker.
+enum class Notation { Rgb, Hex, Hsb, Lab, Cmyk, Hvc, HvcMunsell, Munsell, Hsl, Lch, Oklch, Name };
 
-// "rgb", "hex", "hsb", "lab", "cmyk", "hvc", "hvc-munsell", "munsell", or
-// "all" for every one in that order; nothing for another name.
+bool IsPickerNotation(Notation notation);
+
+// "rgb", "hex", "hsb", "lab", "cmyk", "hvc", "hvc-munsell", "munsell", "hsl",
+// "lch", "oklch", "name", or "all" for the picker's eight in that order;
+// nothing for another name.
 std::optional<std::vector<Notation>> ParseNotations(std::string_view name);
 const char* NotationName(Notation notation);
 
@@ -50,6 +55,11 @@ std::string HvcMunsellText(HvcColor hvc);
 std::string MunsellOfRgb(RgbColor rgb);
 // The same appended to out (for batch conversion).
 void AppendMunsellOfRgb(std::string& out, RgbColor rgb);
+// Both Munsell notations as JSON members, each after a comma: the picker's
+// fields of the model colour ("hvcMunsell"), the renotation data's of the
+// sRGB colour ("munsell") and whether the data's chroma lines were
+// continued to reach it ("munsellExtrapolated").
+std::string MunsellJsonMembers(HvcColor model, RgbColor rgb);
 
 struct CmykGamut {
     bool known;
@@ -66,6 +76,9 @@ struct ModelFit {
     std::optional<ColorRecord> nearest; // set when !inModel and the model holds that hue and value
 };
 ModelFit FitToModel(const ColorRecord& colour);
+
+// The HVC notation's numbers as a JSON array: [hue, value, chroma].
+std::string HvcJson(const ColorRecord& colour);
 
 // One JSON object with every notation, the CMYK verdict and, for HVC
 // input, whether the model holds it.

@@ -38,6 +38,9 @@ public:
     ColourTools& operator=(const ColourTools&) = delete;
 
     int32_t HvcHandle() const { return fHvc; }
+    const brhost::ColourEngine& Engine() const { return *fEngine; }
+    // Null when the request left the colour services out.
+    const brhost::ColourEngine* EngineIfOpen() const { return fEngine.get(); }
 
 private:
     ColourTools() = default;

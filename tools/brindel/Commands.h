@@ -24,6 +24,7 @@ std::span<const Command> Commands();
 
 int RunConvert(CommandArguments arguments);
 int RunPalette(CommandArguments arguments);
+int RunContrast(CommandArguments arguments);
 int RunBooks(CommandArguments arguments);
 int RunBook(CommandArguments arguments);
 int RunAtlas(CommandArguments arguments);
@@ -36,8 +37,12 @@ int UsageError(const char* command, const std::string& message);
 // The exit-code paragraph every --help ends with.
 extern const char* const kExitCodesHelp;
 
-// The start every command shares: its options parsed, --help answered
-// (help, then the exit codes), and at most `positional` positional
+// --version anywhere among the options, and the line it prints.
+bool AsksForVersion(CommandArguments arguments);
+int PrintVersion();
+
+// The start every command shares: --version answered, its options parsed,
+// --help answered (help, then the exit codes), and at most `positional` positional
 // arguments. Nothing, with the exit code in *exitCode, when the command is
 // done already (help printed, or a usage error reported).
 std::optional<Arguments> ParseCommand(const char* command, CommandArguments arguments,

@@ -2,11 +2,12 @@
 // extension (or --format for standard output):
 //
 //   .aco   colour swatches: version 1, every colour as 16-bit RGB (as the
-//          picker saves), then the same colours again as version 2 with names
+//          picker saves) or as the book's CMYK or Lab, then the same colours
+//          again as version 2 with names
 //   .gpl   GIMP, Inkscape, Krita and Scribus palette: name, columns, one
 //          "R G B<TAB>name" line a colour
-//   .ase   swatch exchange: one group named after the list, RGB entries
-//          as 32-bit floats with names
+//   .ase   swatch exchange: one group named after the list, RGB (or the
+//          book's CMYK or Lab) entries as 32-bit floats with names
 //   .css   custom properties on :root, the name in a comment
 //   .json  {"name", "colours": [{"name", "hex", "rgb"}]}
 //   .png   a swatch sheet labelled with the names

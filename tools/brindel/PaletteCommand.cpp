@@ -103,10 +103,13 @@ int RunPalette(CommandArguments arguments) {
 
     const auto tools =
         ColourTools::Open(args->Value("--cmyk-profile").value_or(DefaultCmykProfile()), &error);
-    if (!tools) return Report(kName, error, kExitFailed);
-    SwatchList list =
-        SwatchesOfPalette(args->Value("--name").value_or("Brindel " + PaletteTitle(*request)),
-                          BuildPalette(*request, tools->HvcHandle()));
+    if (!tools) return Report(kName, error, kExitUnreadable);
+    const std::vector<HvcColor> palette = BuildPalette(*request, tools->HvcHandle());
+    // An empty file or no lines at all would look like success.
+    if (palette.empty())
+        return Report(kName, WhyPaletteIsEmpty(*request, tools->HvcHandle()), kExitFailed);
+    SwatchList list = SwatchesOfPalette(
+        args->Value("--name").value_or("Brindel " + PaletteTitle(*request)), palette);
     list.columns = columns;
     std::string bytes;
     if (!EncodeSwatches(list, *format, &bytes, &error)) return Report(kName, error, kExitFailed);

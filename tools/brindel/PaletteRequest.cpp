@@ -3,9 +3,12 @@
 #include "ColourForms.h"
 #include "ColourText.h"
 #include "colour/FieldKind.h"
+#include "palette/PaletteContrast.h"
 #include "palette/PaletteGenerator.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace brindel {
 
@@ -140,6 +143,59 @@ std::vector<HvcColor> BuildPalette(const PaletteRequest& request, int32_t hvcHan
     const HvcColor second = BaseEntry(request.second);
     const Palette_Spec spec = MakePaletteSpec(request.settings, first, second);
     return GeneratePalette(spec, hvcHandle, request.order);
+}
+
+std::string WhyPaletteIsEmpty(const PaletteRequest& request, int32_t hvcHandle) {
+    const Palette_Settings& s = request.settings;
+    const HvcColor first = BaseEntry(request.base);
+    const HvcColor second = BaseEntry(request.second);
+    // Every in-gamut lattice colour: the generator's own walk with a test
+    // that accepts any contrast on the 0..86 scale.
+    Palette_Settings everything = s;
+    everything.mode = Range;
+    everything.contrast = 43;
+    Palette_Spec spec = MakePaletteSpec(everything, first, second);
+    spec.target = 43.0;
+    spec.tolerance = 43.0;
+    const std::vector<HvcColor> lattice = GeneratePalette(spec, hvcHandle, HVC);
+
+    char text[320];
+    if (s.mode == AutoRange) {
+        std::snprintf(text, sizeof text,
+                      "no colour of the lattice (depth %d) lies at contrast 5, 10, 20 or 40 "
+                      "(within 1) from the base",
+                      s.depth);
+        return text;
+    }
+    // How far the best lattice colour is from meeting the rule.
+    double best = std::numeric_limits<double>::infinity();
+    double bestContrast = 0.0;
+    for (HvcColor colour : lattice) {
+        const double contrast = HvcContrast(first, colour);
+        const double off = s.mode == Proportional
+                               ? std::fabs(s.proportion * HvcContrast(second, colour) - contrast)
+                               : std::fabs(contrast - s.contrast);
+        if (off < best) {
+            best = off;
+            bestContrast = contrast;
+        }
+    }
+    if (lattice.empty()) {
+        std::snprintf(text, sizeof text, "the lattice (depth %d) holds no colour", s.depth);
+    } else if (s.mode == Proportional) {
+        std::snprintf(text, sizeof text,
+                      "no colour of the lattice (depth %d) lies at proportion 1:%g within %g "
+                      "between the two base colours; the closest is %.2f off (raise --accuracy "
+                      "or change --proportion or --depth)",
+                      s.depth, s.proportion, s.accuracy, best);
+    } else {
+        std::snprintf(text, sizeof text,
+                      "no colour of the lattice (depth %d) lies at contrast %d within %g of the "
+                      "base; the closest contrast it holds is %.2f (change --contrast, "
+                      "--accuracy or --depth)",
+                      s.depth, s.contrast, s.accuracy, bestContrast);
+    }
+    return text;
 }
 
 std::string PaletteTitle(const PaletteRequest& request) {

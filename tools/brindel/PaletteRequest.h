@@ -35,6 +35,10 @@ HvcColor BaseEntry(const ColorRecord& colour);
 // GeneratePalette over the settings, the two entries and the order.
 std::vector<HvcColor> BuildPalette(const PaletteRequest& request, int32_t hvcHandle);
 
+// Why a palette came out empty, in one line: the rule it was asked for and
+// how close the lattice at that depth comes to meeting it.
+std::string WhyPaletteIsEmpty(const PaletteRequest& request, int32_t hvcHandle);
+
 // "Range 20 from 5YR 5.40/8.63" and the like, for the palette's name.
 std::string PaletteTitle(const PaletteRequest& request);
 

@@ -19,7 +19,12 @@ void* Module(std::string* error) {
     if (module) return module;
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const std::string path = (exe.parent_path() / kModuleName).string();
+    // Beside brindel in the build tree; in lib/brindel/ once installed.
+    std::filesystem::path found = exe.parent_path() / kModuleName;
+    const auto installed = exe.parent_path().parent_path() / "lib" / "brindel" / kModuleName;
+    if (!std::filesystem::exists(found, ec) && std::filesystem::exists(installed, ec))
+        found = installed;
+    const std::string path = found.string();
     module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         const char* why = ::dlerror();

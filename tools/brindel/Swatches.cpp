@@ -32,7 +32,9 @@ SwatchList SwatchesOfBook(QbColorbook& book) {
             if (!book.GetEntry(index, e) || !book.GetEntryColor(index, colour)) continue;
             char16_t name[kBookTextUnits];
             book.GetDisplayName(index, name);
-            list.swatches.push_back({Utf16ToUtf8(name), colour.AsRgbColor()});
+            const bool keep = colour.Space() == kCMYKSpace || colour.Space() == kLabSpace;
+            list.swatches.push_back({Utf16ToUtf8(name), colour.AsRgbColor(),
+                                     keep ? std::optional<ColorRecord>(colour) : std::nullopt});
         }
     }
     list.columns = widest;

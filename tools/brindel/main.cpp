@@ -20,10 +20,12 @@ void PrintUsage(std::FILE* to) {
     for (const Command& command : Commands())
         std::fprintf(to, "  %-9s %s\n", command.name, command.summary);
     std::fprintf(to,
-                 "\n'brindel <command> --help' describes a command, with examples.\n\n"
+                 "\n'brindel <command> --help' describes a command, with examples; every\n"
+                 "command also takes --version.\n\n"
                  "Examples:\n"
                  "  brindel convert '#FF8000' --to munsell\n"
                  "  brindel palette --base '5YR 5/10' --contrast 10 -o warm.gpl\n"
+                 "  brindel contrast '#767676' '#FFFFFF'\n"
                  "  brindel book 'Brindel Process Tints' nearest 'rgb(200,40,40)'\n\n%s",
                  kExitCodesHelp);
 }
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
         PrintUsage(stdout);
         return kExitOk;
     }
+    if (name == "--version") return PrintVersion();
     const std::vector<std::string> arguments(argv + 2, argv + argc);
     for (const Command& command : Commands())
         if (name == command.name) return command.run(arguments);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <string>
 
 #include "libraries/QbColorbook.h"
@@ -26,20 +27,22 @@ std::array<int, 4> Components(QbColorbook& book, Book_Index index) {
 
 } // namespace
 
-TEST(SampleBooks, CssColoursAsLab) {
+// The CSS colours are sRGB by definition: an RGB book holds them exactly
+// (a Lab book's bytes turned blue into #0001FE).
+TEST(SampleBooks, CssColoursExactlyAsRgb) {
     QbColorbook book;
     ASSERT_TRUE(book.Load(BookPath("Brindel-CSS-Colors.acb").c_str(), false));
     EXPECT_EQ(std::u16string(book.Title()), u"CSS Named Colors");
-    EXPECT_EQ(book.ColorSpace(), 3);
+    EXPECT_EQ(book.ColorSpace(), 0);
     EXPECT_EQ(book.PageCount(), 19);
     EXPECT_EQ(TotalEntries(book), 148);
-    // Codes are the hexadecimal sRGB form; white and black are the ends of L.
-    EXPECT_EQ(Components(book, book.FindByCode("FFFFFF")), (std::array<int, 4>{255, 128, 128, 0}));
-    EXPECT_EQ(Components(book, book.FindByCode("000000")), (std::array<int, 4>{0, 128, 128, 0}));
-    const std::array<int, 4> red = Components(book, book.FindByCode("FF0000"));
-    EXPECT_NEAR(red[0], 54 * 255 / 100, 2); // sRGB red: L* 54.3, a* 80.8, b* 69.9 (D50)
-    EXPECT_NEAR(red[1], 128 + 81, 2);
-    EXPECT_NEAR(red[2], 128 + 70, 2);
+    // Codes are the hexadecimal sRGB form.
+    for (const char* code : {"FFFFFF", "000000", "FF0000", "0000FF", "FF7F50", "663399"}) {
+        SCOPED_TRACE(code);
+        const long rgb = std::strtol(code, nullptr, 16);
+        EXPECT_EQ(Components(book, book.FindByCode(code)),
+                  (std::array<int, 4>{int(rgb >> 16), int((rgb >> 8) & 0xFF), int(rgb & 0xFF), 0}));
+    }
     char16_t name[kBookTextUnits];
     book.GetDisplayName(book.FindByCode("FF7F50"), name);
     EXPECT_EQ(std::u16string(name), u"CSS coral");

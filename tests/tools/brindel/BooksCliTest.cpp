@@ -138,10 +138,11 @@ TEST_F(BooksCliTest, BadBooksAndActionsFailInOneLineWithoutOutput) {
         const char* says;
     };
     const std::array<Case, 10> cases = {{
-        {{"No Such Book", "show"}, 2, "no colour book titled \"No Such Book\""},
+        // A book or profile that is missing is as unreadable as a damaged one.
+        {{"No Such Book", "show"}, 3, "no colour book titled \"No Such Book\""},
         {{"Damaged", "show"}, 3, "is damaged"},
         {{(dir_ / "Presets/Color Books/a-notes.acb").string(), "show"}, 3, "is not a colour book"},
-        {{(dir_ / "missing.acb").string(), "show"}, 2, "no such file"},
+        {{(dir_ / "missing.acb").string(), "show"}, 3, "no such file"},
         {{"Fixture Lab"}, 2, "give a book NAME and an action"},
         {{"Fixture Lab", "burn"}, 2, "unknown action \"burn\""},
         {{"Fixture Lab", "nearest"}, 2, "nearest needs a COLOUR"},

@@ -16,14 +16,18 @@ struct Good {
 };
 
 TEST(ColourText, ReadsEveryFormAtTheRecordsByteScales) {
-    const std::array<Good, 26> cases = {{
+    const std::array<Good, 30> cases = {{
         {"#FF8000", kRGBSpace, {255, 128, 0, 0}},
         {"ff8000", kRGBSpace, {255, 128, 0, 0}},
         {"  #ff8000 ", kRGBSpace, {255, 128, 0, 0}},
         {"#abc", kRGBSpace, {170, 187, 204, 0}},
         {"rgb(255,128,0)", kRGBSpace, {255, 128, 0, 0}},
         {"RGB( 255 128 0 )", kRGBSpace, {255, 128, 0, 0}},
-        {"rgb(127.9,0,0)", kRGBSpace, {127, 0, 0, 0}}, // the field keeps whole numbers
+        {"rgb(127.9,0,0)", kRGBSpace, {128, 0, 0, 0}}, // the nearest byte
+        {"rgb(100%,50%,0%)", kRGBSpace, {255, 128, 0, 0}},
+        {"lab(50.6,0,0)", kLabSpace, {129, 128, 128, 0}},
+        {"cmyk(0%,100%,100%,0%)  in the CMYK gamut", kCMYKSpace, {255, 0, 0, 255}},
+        {"\xEF\xBB\xBF#FF8000\r\n", kRGBSpace, {255, 128, 0, 0}},
         {"hsb(30,100%,100%)", kHSBSpace, {30, 255, 255, 0}},
         {"hsv(30°,50,50)", kHSBSpace, {30, 128, 128, 0}},
         {"hsb(360,0,0)", kHSBSpace, {0, 0, 0, 0}},
@@ -64,14 +68,16 @@ struct Bad {
 };
 
 TEST(ColourText, RefusesWhatIsNoColourInOneShortLineNamingTheFault) {
-    const std::array<Bad, 28> cases = {{
+    const std::array<Bad, 30> cases = {{
         {"", "empty"},
         {"   ", "empty"},
         {"#12345", "six digits"},
         {"#GG0000", "0-9 and A-F"},
         {"rgb(256,0,0)", "red 256 is outside 0..255"},
         {"rgb(1,2)", "takes 3 components, not 2"},
-        {"rgb(1,2,3,4)", "takes 3 components, not 4"},
+        {"rgb(1,2,3,4)", "alpha 4 is outside 0..1"}, // a fourth is CSS's alpha
+        {"rgb(1,2,3,0.5,1)", "takes 3 components, not 5"},
+        {"hsb(1,2,3,0.5)", "takes 3 components, not 4"},
         {"rgb(,1,2)", "red is missing"},
         {"rgb(1,2,3", "closing parenthesis"},
         {"xyz(1,2,3)", "unknown colour space \"xyz\""},

@@ -17,6 +17,7 @@ TEST_F(BrindelCliTest, HelpOfEveryCommandHasExamplesAndExitCodes) {
     for (const auto& args : {std::vector<std::string>{"--help"},
                              {"convert", "--help"},
                              {"palette", "-h"},
+                             {"contrast", "--help"},
                              {"books", "--help"},
                              {"book", "--help"},
                              {"atlas", "--help"}}) {
@@ -35,7 +36,7 @@ TEST_F(BrindelCliTest, ManPageDocumentsEveryOptionOfEveryCommand) {
     std::string page = ReadFile(BRINDEL_MAN_PAGE);
     ASSERT_FALSE(page.empty());
     for (std::size_t at; (at = page.find("\\-")) != std::string::npos;) page.replace(at, 2, "-");
-    for (const char* command : {"convert", "palette", "books", "book", "atlas"}) {
+    for (const char* command : {"convert", "palette", "contrast", "books", "book", "atlas"}) {
         const std::string help = RunBrindel({command, "--help"}).out;
         EXPECT_NE(page.find(std::string(".B ") + command), std::string::npos) << command;
         for (std::size_t at = help.find("--"); at != std::string::npos;
@@ -79,7 +80,8 @@ TEST_F(BrindelCliTest, ConvertToOneSpace) {
         {{"convert", "5YR 5/10", "--to", "hex"}, "#B6651A\n"}, // the chip: 181.8, 100.8, 25.9
         {{"convert", "lab(100,0,0)", "--to", "hex"}, "#FFFFFF\n"},
         {{"convert", "cmyk(0%,0%,0%,0%)", "--to", "rgb"}, "rgb(255,255,255)\n"},
-        {{"convert", "#000000", "--to", "cmyk"}, "cmyk(72%,68%,67%,89%)  in the CMYK gamut\n"},
+        {{"convert", "#000000", "--to", "cmyk"},
+         "cmyk(72.3%,67.7%,67.1%,88.6%)  in the CMYK gamut\n"},
         {{"convert", "hsb(120,100%,100%)", "--to", "rgb"}, "rgb(0,255,0)\n"},
         {{"convert", "rgb(128,128,128)", "--to", "munsell"}, "N 5.255/\n"},
     }};
@@ -105,9 +107,7 @@ TEST_F(BrindelCliTest, ConvertRefusesMistakesWithUsageErrorsInOneLine) {
         std::vector<std::string> args;
         const char* says;
     };
-    const std::array<Case, 11> cases = {{
-        {{"convert"}, "give one COLOUR"},
-        {{"convert", "#FFFFFF", "#000000"}, "not 2"},
+    const std::array<Case, 9> cases = {{
         {{"convert", "#FFFFFF", "--to", "xyz"}, "unknown SPACE \"xyz\""},
         {{"convert", "#FFFFFF", "--to"}, "--to needs a value"},
         {{"convert", "#FFFFFF", "--frob"}, "unknown option \"--frob\""},
@@ -131,12 +131,20 @@ TEST_F(BrindelCliTest, ConvertRefusesMistakesWithUsageErrorsInOneLine) {
     ExpectOneLineError(unknown);
 }
 
-TEST_F(BrindelCliTest, AMissingProfileFailsInOneLine) {
-    const BrindelRun run =
-        RunBrindel({"convert", "#FFFFFF", "--cmyk-profile", "/no/such/profile.icc"});
-    EXPECT_EQ(run.exitCode, 1);
-    ExpectOneLineError(run);
-    EXPECT_NE(run.err.find("/no/such/profile.icc"), std::string::npos) << run.err;
+// Every command that reads the profile gives the exit code of unreadable input.
+TEST_F(BrindelCliTest, AMissingProfileIsUnreadableInputInOneLine) {
+    for (const auto& args : {std::vector<std::string>{"convert", "#FFFFFF"},
+                             {"palette", "--base", "#FFFFFF"},
+                             {"book", "Brindel Process Tints", "nearest", "#FFFFFF"}}) {
+        SCOPED_TRACE(args[0]);
+        std::vector<std::string> all = args;
+        all.insert(all.end(), {"--cmyk-profile", "/no/such/profile.icc"});
+        const BrindelRun run = RunBrindel(all);
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_TRUE(run.out.empty());
+        ExpectOneLineError(run);
+        EXPECT_NE(run.err.find("/no/such/profile.icc"), std::string::npos) << run.err;
+    }
 }
 
 // The profile is opened only for notations that go through the colour

@@ -5,7 +5,9 @@
 #include "SwatchReaders.h"
 
 #include "AcbWriter.h"
+#include "BookFolder.h"
 #include "ColourForms.h"
+#include "CssColourMath.h"
 #include "TestColourTools.h"
 #include "libraries/QbColorbook.h"
 #include "palette/PaletteFile.h"
@@ -67,6 +69,111 @@ TEST_F(ExportTest, AcoHoldsVersionOneAsThePickerSavesThenNamedVersionTwo) {
               kPaletteFileOk);
     const std::string saved = ReadFile(pickers);
     EXPECT_EQ(bytes.substr(0, saved.size()), saved);
+}
+
+// The count of each .aco section is an unsigned 16-bit big-endian number.
+// Some readers take its low byte as signed (GIMP 2.10 loads 148 colours as
+// none); the files stay to the format, and the docs send GIMP users to .gpl.
+// Both fixtures have counts whose low byte is 0x80 or more.
+TEST_F(ExportTest, AcoCountFieldsAreUnsignedBigEndian) {
+    const auto book = dir_ / "css.aco";
+    const auto palette = dir_ / "grey.aco";
+    BrindelRun run = RunBrindel({"book", "CSS Named Colors", "export", "-o", book.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    run = RunBrindel({"palette", "--base", "#808080", "--contrast", "40", "--accuracy", "5", "-o",
+                      palette.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const auto& [path, count] : {std::pair{book, 148u}, std::pair{palette, 1253u}}) {
+        SCOPED_TRACE(path.filename().string());
+        const std::string bytes = ReadFile(path);
+        const auto word = [&](std::size_t at) {
+            return static_cast<unsigned>(static_cast<unsigned char>(bytes.at(at))) << 8 |
+                   static_cast<unsigned char>(bytes.at(at + 1));
+        };
+        EXPECT_GE(count & 0xFF, 0x80u);
+        EXPECT_EQ(word(0), 1u);
+        EXPECT_EQ(word(2), count);
+        const std::size_t second = 4 + 10 * count;
+        EXPECT_EQ(word(second), 2u);
+        EXPECT_EQ(word(second + 2), count);
+        const auto read = ReadAco(bytes);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->version1.size(), count);
+        EXPECT_EQ(read->version2.size(), count);
+    }
+}
+
+// A CMYK or Lab book keeps its colours in .aco and .ase, as the book holds
+// them: CMYK bytes (255 no ink) x 257 and 1 - byte / 255 of ink; Lab L* x 100
+// (.aco) or / 100 (.ase), a* and b* x 100 (.aco) or as they are (.ase).
+TEST_F(ExportTest, BooksKeepTheirCmykAndLabInAcoAndAse) {
+    for (const char* title : {"Brindel Process Tints", "Brindel HVC Atlas"}) {
+        SCOPED_TRACE(title);
+        QbColorbook book;
+        std::string error;
+        const auto file = brindel::FindBook(title, brindel::DefaultInstallFolder(), &error);
+        ASSERT_TRUE(file) << error;
+        ASSERT_TRUE(brindel::LoadWholeBook(*file, book, &error)) << error;
+        std::vector<ColorRecord> colours;
+        for (int32_t page = 0; page < book.PageCount(); ++page)
+            for (int32_t entry = 0; entry < book.EntryCount(page); ++entry) {
+                ColorRecord colour;
+                ASSERT_TRUE(book.GetEntryColor(MakeBookIndex(page, entry), colour));
+                colours.push_back(colour);
+            }
+        const bool cmyk = colours.front().Space() == kCMYKSpace;
+
+        const auto aco = dir_ / "book.aco", ase = dir_ / "book.ase";
+        ASSERT_EQ(RunBrindel({"book", title, "export", "-o", aco.string()}).exitCode, 0);
+        ASSERT_EQ(RunBrindel({"book", title, "export", "-o", ase.string()}).exitCode, 0);
+        const auto acoFile = ReadAco(ReadFile(aco));
+        const auto aseFile = ReadAse(ReadFile(ase));
+        ASSERT_TRUE(acoFile && aseFile);
+        ASSERT_EQ(acoFile->version2.size(), colours.size());
+        ASSERT_EQ(aseFile->swatches.size(), colours.size());
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            const ColorRecord& c = colours[i];
+            const ReadSwatch& inAco = acoFile->version2[i];
+            const ReadSwatch& inAse = aseFile->swatches[i];
+            if (cmyk) {
+                ASSERT_EQ(inAco.model, "CMYK");
+                ASSERT_EQ(inAse.model, "CMYK");
+                for (int k = 0; k < 4; ++k) {
+                    EXPECT_EQ(inAco.values[k], c.Component(k) * 257.0);
+                    EXPECT_NEAR(inAse.values[k], 1.0 - c.Component(k) / 255.0, 1e-6);
+                }
+            } else {
+                ASSERT_EQ(inAco.model, "Lab");
+                ASSERT_EQ(inAse.model, "Lab");
+                EXPECT_NEAR(inAco.values[0], c.Component(0) * 10000.0 / 255.0, 0.5);
+                EXPECT_NEAR(inAse.values[0], c.Component(0) / 255.0, 1e-6);
+                for (int k = 1; k < 3; ++k) {
+                    EXPECT_EQ(inAco.values[k], (c.Component(k) - 128) * 100.0);
+                    EXPECT_EQ(inAse.values[k], c.Component(k) - 128.0);
+                }
+            }
+            EXPECT_EQ(acoFile->version1[i].model, inAco.model);
+        }
+    }
+}
+
+// The CSS colours are sRGB by definition; the sample book holds each one
+// exactly, and so does every export of it.
+TEST_F(ExportTest, TheCssBookHoldsItsColoursExactly) {
+    const auto gpl = dir_ / "css.gpl";
+    ASSERT_EQ(RunBrindel({"book", "CSS Named Colors", "export", "-o", gpl.string()}).exitCode, 0);
+    const auto palette = ReadGpl(ReadFile(gpl));
+    ASSERT_TRUE(palette);
+    ASSERT_EQ(palette->swatches.size(), brindel::CssNamedColours().size());
+    for (const ReadSwatch& swatch : palette->swatches) {
+        SCOPED_TRACE(swatch.name);
+        ASSERT_TRUE(swatch.name.starts_with("CSS "));
+        const auto rgb = brindel::CssColourNamed(swatch.name.substr(4));
+        ASSERT_TRUE(rgb);
+        EXPECT_EQ(swatch.red, int(*rgb >> 16));
+        EXPECT_EQ(swatch.green, int(*rgb >> 8 & 0xFF));
+        EXPECT_EQ(swatch.blue, int(*rgb & 0xFF));
+    }
 }
 
 TEST_F(ExportTest, GplHasTheNameColumnsAndEveryColour) {
@@ -178,7 +285,18 @@ TEST_F(ExportTest, ABookExportsItsNamedColoursInEveryFormat) {
             title = std::string(extension) == "css" ? "Export ® Book" : palette->title;
         }
         EXPECT_EQ(title, "Export ® Book");
-        EXPECT_EQ(read, expected);
+        // The book is CMYK: .aco and .ase keep it (checked value by value in
+        // BooksKeepTheirCmykAndLabInAcoAndAse); the others hold its sRGB.
+        const bool keepsCmyk = std::string(extension) == "aco" || std::string(extension) == "ase";
+        if (keepsCmyk) {
+            ASSERT_EQ(read.size(), expected.size());
+            for (std::size_t i = 0; i < read.size(); ++i) {
+                EXPECT_EQ(read[i].name, expected[i].name);
+                EXPECT_EQ(read[i].model, "CMYK");
+            }
+        } else {
+            EXPECT_EQ(read, expected);
+        }
     }
 }
 

@@ -105,6 +105,35 @@ TEST_F(PaletteCliTest, RefusesSettingsOutsideThePanelsRanges) {
     }
 }
 
+// A palette that finds no colour says why, fails, and writes nothing.
+TEST_F(PaletteCliTest, AnEmptyPaletteFailsSayingWhy) {
+    struct Empty {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const std::array<Empty, 3> cases = {{
+        {{"--contrast", "60"},
+         "no colour of the lattice (depth 100) lies at contrast 60 within 0.5"},
+        {{"--contrast", "0"}, "the closest contrast it holds is 0.66"},
+        {{"--mode", "proportional", "--second", "#FFFFFF", "--proportion", "5"},
+         "lies at proportion 1:5 within 0.5 between the two base colours; the closest is 0.54 off"},
+    }};
+    for (const Empty& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        std::vector<std::string> args = {"palette", "--base", "#A0522D"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        BrindelRun run = RunBrindel(args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.empty());
+        ExpectOneLineError(run);
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        args.insert(args.end(), {"-o", (dir_ / "p.aco").string()});
+        run = RunBrindel(args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(FolderEntries().empty());
+    }
+}
+
 // The file appears whole or not at all: an output folder that does not
 // exist, a folder where the file should be, or one that cannot be written
 // leaves no file, no temporary file and an existing file as it was.

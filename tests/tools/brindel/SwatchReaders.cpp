@@ -69,13 +69,27 @@ bool Level16(uint32_t word, int& level) {
     return true;
 }
 
+double Signed16(uint32_t word) { return word >= 0x8000 ? double(word) - 65536.0 : double(word); }
+
 bool AcoRecord(Bytes& in, ReadSwatch& swatch) {
     uint32_t space = 0, w[4];
-    if (!in.U16(space) || space != 0) return false; // RGB
+    if (!in.U16(space)) return false;
     for (uint32_t& word : w)
         if (!in.U16(word)) return false;
-    return w[3] == 0 && Level16(w[0], swatch.red) && Level16(w[1], swatch.green) &&
-           Level16(w[2], swatch.blue);
+    switch (space) {
+    case 0:
+        return w[3] == 0 && Level16(w[0], swatch.red) && Level16(w[1], swatch.green) &&
+               Level16(w[2], swatch.blue);
+    case 2:
+        swatch.model = "CMYK";
+        swatch.values = {double(w[0]), double(w[1]), double(w[2]), double(w[3])};
+        return true;
+    case 7:
+        swatch.model = "Lab";
+        swatch.values = {double(w[0]), Signed16(w[1]), Signed16(w[2])};
+        return w[0] <= 10000 && w[3] == 0;
+    default: return false;
+    }
 }
 
 } // namespace
@@ -154,14 +168,25 @@ std::optional<ReadPalette> ReadAse(const std::string& bytes) {
             if (depth++ == 0 && palette.title.empty()) palette.title = name;
         } else if (type == 0x0001) {
             std::string model;
-            float rgb[3];
+            if (!in.Text(4, model)) return std::nullopt;
+            const int count = model == "RGB " || model == "LAB " ? 3 : model == "CMYK" ? 4 : 0;
+            if (count == 0) return std::nullopt;
+            float f[4] = {0, 0, 0, 0};
+            for (int i = 0; i < count; ++i)
+                if (!in.F32(f[i])) return std::nullopt;
             uint32_t kind = 0;
-            if (!in.Text(4, model) || model != "RGB ") return std::nullopt;
-            for (float& f : rgb)
-                if (!in.F32(f) || !(f >= 0.0f && f <= 1.0f)) return std::nullopt;
             if (!in.U16(kind) || kind > 2) return std::nullopt;
-            palette.swatches.push_back({name, int(rgb[0] * 255.0f + 0.5f),
-                                        int(rgb[1] * 255.0f + 0.5f), int(rgb[2] * 255.0f + 0.5f)});
+            ReadSwatch swatch{name, 0, 0, 0};
+            if (model == "RGB ") {
+                for (float x : {f[0], f[1], f[2]})
+                    if (!(x >= 0.0f && x <= 1.0f)) return std::nullopt;
+                swatch = {name, int(f[0] * 255.0f + 0.5f), int(f[1] * 255.0f + 0.5f),
+                          int(f[2] * 255.0f + 0.5f)};
+            } else {
+                swatch.model = model == "CMYK" ? "CMYK" : "Lab";
+                swatch.values.assign(f, f + count);
+            }
+            palette.swatches.push_back(swatch);
         } else {
             return std::nullopt;
         }
