@@ -9,8 +9,8 @@ const char* const kExitCodesHelp =
     "  0  done\n"
     "  1  the command could not do its work (output not writable, no such colour)\n"
     "  2  bad command line (unknown option, bad COLOUR, number out of range)\n"
-    "  3  an input could not be read (a missing or damaged colour book or profile, a bad\n"
-    "     batch line)\n";
+    "  3  an input could not be read (a missing or damaged colour book or profile,\n"
+    "     a bad batch line)\n";
 
 int Report(const char* command, const std::string& message, int code) {
     std::fprintf(stderr, "brindel %s: %s\n", command, message.c_str());

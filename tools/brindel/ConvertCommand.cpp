@@ -38,20 +38,21 @@ give one block each; without COLOUR the colours are read one a line from
 standard input (as --batch) unless it is a terminal. The numbers keep their
 decimals: the notation COLOUR was typed in shows it as typed, the others
 have as many decimals as reading the line back needs to give the same 8-bit
-colour (CMYK: the colour of the ink printed). Every line printed is itself
-a COLOUR.
+colour (CMYK: the colour of the ink printed). Every line printed is a COLOUR.
 
 COLOUR, in any of these forms (names in any case, units optional; the CSS
 forms also as CSS writes them, blank-separated with "/ ALPHA"):
-  #RRGGBB or RRGGBB    sRGB in hexadecimal (also #RGB, and #RGBA, #RRGGBBAA with alpha)
+  #RRGGBB or RRGGBB    sRGB in hexadecimal; also #RGB, and #RGBA, #RRGGBBAA
+                       with alpha
   NAME                 a CSS named colour: sienna, SteelBlue, rebeccapurple...
-  rgb(R,G,B)           0..255 each, or percentages of 255 as in CSS: rgb(100%,50%,0%);
-                       rgba(R,G,B,A) and rgb(R G B / A) with alpha 0..1 or 0..100%
+  rgb(R,G,B)           0..255 each, or percentages of 255 as in CSS:
+                       rgb(100%,50%,0%); rgba(R,G,B,A) and rgb(R G B / A) with
+                       alpha 0..1 or 0..100%
   hsb(H,S%,B%)         hue 0..360 degrees, saturation and brightness 0..100 %
   hsl(H,S%,L%)         CSS: hue, saturation and lightness (also hsla())
   hwb(H,W%,B%)         CSS: hue, whiteness and blackness
   lab(L,a,b)           L 0..100, a and b -128..127 (CIE L*a*b*, D50, as CSS's)
-  lch(L,C,H)           CIE LCh D50 (CSS): L 0..100, chroma 0..230, hue in degrees
+  lch(L,C,H)           CIE LCh D50 (CSS): L 0..100, chroma 0..230, hue degrees
   oklab(L,a,b)         CSS Oklab: L 0..1 (or %), a and b -0.5..0.5
   oklch(L,C,H)         CSS Oklch: L 0..1 (or %), chroma 0..0.5, hue in degrees
   cmyk(C%,M%,Y%,K%)    ink 0..100 % each, through the CMYK profile; the gamut
@@ -66,11 +67,11 @@ forms also as CSS writes them, blank-separated with "/ ALPHA"):
 Options:
   --to SPACE           rgb, hex, hsb, lab, cmyk (with the gamut verdict), hvc,
                        hvc-munsell (the picker's Munsell fields), munsell (from
-                       the renotation data), or all (the default: those eight, one
-                       line each); also hsl, lch, oklch, and name (the nearest CSS
-                       named colour with its delta E 2000). An alpha shows in hex
-                       (#RRGGBBAA), rgba(), hsla(), and after "/" in lab(), lch()
-                       and oklch()
+                       the renotation data), or all (the default: those eight,
+                       a line each); also hsl, lch, oklch, and name (the nearest
+                       CSS named colour with its delta E 2000). An alpha shows
+                       in hex (#RRGGBBAA), rgba(), hsla(), and after "/" in
+                       lab(), lch() and oklch()
   --json               one JSON object with every notation, the CMYK verdict and
                        the alpha; "munsellExtrapolated" is true where the data's
                        chroma lines were continued to reach the colour, and a

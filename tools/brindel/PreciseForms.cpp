@@ -26,9 +26,11 @@ std::string WithoutNegativeZero(std::string text) {
 
 // x with at most `decimals` decimals, trailing zeros dropped.
 std::string Fixed(double x, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, x);
-    std::string text = buffer;
+    // to_chars, not printf: this runs several times for every number of a batch.
+    char buffer[400];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
+    std::string text = ec == std::errc() ? std::string(buffer, end) : std::string("0");
     if (text.find('.') != std::string::npos) {
         while (text.back() == '0') text.pop_back();
         if (text.back() == '.') text.pop_back();
@@ -119,6 +121,13 @@ brhost::Lab LabOf(const brhost::ColourEngine* engine, const TypedNumbers& n) {
 
 } // namespace
 
+brhost::Lab PreciseForms::MemoLab(const TypedNumbers& n) const {
+    // Lab, CMYK and the gamut verdict of one colour all start from its Lab.
+    if (!fLabMemo || fLabMemo->first.space != n.space || fLabMemo->first.v != n.v)
+        fLabMemo.emplace(n, LabOf(fEngine, n));
+    return fLabMemo->second;
+}
+
 TypedNumbers PreciseForms::NumbersOf(const TypedColour& colour) const {
     if (colour.numbers) return *colour.numbers;
     // HVC input: the model's own 8-bit answer.
@@ -135,11 +144,11 @@ TypedNumbers PreciseForms::In(const TypedNumbers& n, int32_t space) const {
         return {space, {hsv.h, hsv.s * 100.0, hsv.v * 100.0, 0.0}};
     }
     case kLabSpace: {
-        const brhost::Lab lab = LabOf(fEngine, n);
+        const brhost::Lab lab = MemoLab(n);
         return {space, {lab.L, lab.a, lab.b, 0.0}};
     }
     case kCMYKSpace: {
-        const brhost::Ink ink = fEngine->inkOfLab(LabOf(fEngine, n));
+        const brhost::Ink ink = fEngine->inkOfLab(MemoLab(n));
         return {space, {ink.c, ink.m, ink.y, ink.k}};
     }
     case kHslForm: {
@@ -149,7 +158,7 @@ TypedNumbers PreciseForms::In(const TypedNumbers& n, int32_t space) const {
         return {space, {h, s * 100.0, l * 100.0, 0.0}};
     }
     case kLchForm: {
-        const brhost::Lab lab = LabOf(fEngine, n);
+        const brhost::Lab lab = MemoLab(n);
         const Polar lch = PolarOf(lab.L, lab.a, lab.b);
         return {space, {lch.lightness, lch.chroma, lch.hue, 0.0}};
     }
@@ -178,7 +187,7 @@ brhost::Rgb PreciseForms::Srgb(const TypedColour& colour) const {
 }
 
 brhost::Lab PreciseForms::Lab(const TypedColour& colour) const {
-    return LabOf(fEngine, NumbersOf(colour));
+    return MemoLab(NumbersOf(colour));
 }
 
 RgbColor PreciseForms::Rgb8(const TypedColour& colour) const { return Rgb8Of(NumbersOf(colour)); }
@@ -194,7 +203,7 @@ ColorRecord PreciseForms::ModelRecord(const TypedColour& colour) const {
 CmykGamut PreciseForms::CmykGamutOf(const TypedColour& colour) const {
     if (!colour.numbers) return brindel::CmykGamutOf(colour.record);
     if (colour.numbers->space == kCMYKSpace) return {true, true};
-    return {true, fEngine->labInCmykGamut(LabOf(fEngine, *colour.numbers))};
+    return {true, fEngine->labInCmykGamut(MemoLab(*colour.numbers))};
 }
 
 namespace {

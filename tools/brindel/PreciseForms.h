@@ -12,7 +12,9 @@
 #include "ColourForms.h"
 #include "ColourText.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hostapp/colour/component_scales.h"
@@ -51,6 +53,7 @@ public:
 private:
     TypedNumbers NumbersOf(const TypedColour& colour) const;
     TypedNumbers In(const TypedNumbers& n, int32_t space) const;
+    brhost::Lab MemoLab(const TypedNumbers& n) const;
     RgbColor Rgb8Of(const TypedNumbers& n) const;
     // The numbers as text, one string each (no unit).
     std::array<std::string, 4> Texts(const TypedColour& colour, int32_t space) const;
@@ -62,6 +65,7 @@ private:
     const brhost::ColourEngine* fEngine;
     int fDecimals;
     mutable std::vector<brhost::Lab> fNamedLabs; // the CSS named colours, made when first asked
+    mutable std::optional<std::pair<TypedNumbers, brhost::Lab>> fLabMemo; // the last colour's
 };
 
 } // namespace brindel

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,5 +59,22 @@ protected:
 
     std::filesystem::path dir_;
 };
+
+// One `brindel convert` run and all it should print.
+struct ConvertCase {
+    std::vector<std::string> args; // after "convert"
+    const char* out;
+};
+
+inline void ExpectConvertOutputs(std::span<const ConvertCase> cases) {
+    for (const ConvertCase& c : cases) {
+        std::vector<std::string> args = {"convert"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const BrindelRun run = RunBrindel(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, c.out);
+    }
+}
 
 } // namespace brtest

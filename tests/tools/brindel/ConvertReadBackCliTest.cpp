@@ -5,32 +5,15 @@
 
 #include <array>
 #include <random>
-#include <span>
 
 namespace brtest {
 namespace {
 
 using ConvertReadBackCliTest = BrindelCliTest;
 
-struct Case {
-    std::vector<std::string> args;
-    const char* out;
-};
-
-void ExpectOutputs(std::span<const Case> cases) {
-    for (const Case& c : cases) {
-        std::vector<std::string> args = {"convert"};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        SCOPED_TRACE(::testing::PrintToString(args));
-        const BrindelRun run = RunBrindel(args);
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(run.out, c.out);
-    }
-}
-
 // Input used to be cut to the picker's whole units and printed as them.
 TEST_F(ConvertReadBackCliTest, DecimalsAreKeptAndPrintedAsNeeded) {
-    const std::array<Case, 10> cases = {{
+    const std::array<ConvertCase, 10> cases = {{
         {{"lab(50.6,0,0)", "--to", "lab"}, "lab(50.6,0,0)\n"},
         {{"lab(90.666,-50.657,-14.962)", "--to", "hex"}, "#00FFFF\n"},
         {{"#06CCE6", "--to", "lab"}, "lab(74.9,-36.3,-25.5)\n"},
@@ -43,18 +26,18 @@ TEST_F(ConvertReadBackCliTest, DecimalsAreKeptAndPrintedAsNeeded) {
         {{"#FF8000", "--to", "lab", "--picker"}, "lab(68,45,75)\n"},
         {{"lab(50.6,0,0)", "--to", "lab", "--picker"}, "lab(51,0,0)\n"},
     }};
-    ExpectOutputs(cases);
+    ExpectConvertOutputs(cases);
 }
 
 // CSS: a percentage in rgb() is of 255.
 TEST_F(ConvertReadBackCliTest, RgbPercentagesAreOf255) {
-    const std::array<Case, 4> cases = {{
+    const std::array<ConvertCase, 4> cases = {{
         {{"rgb(100%,0%,0%)", "--to", "hex"}, "#FF0000\n"},
         {{"rgb(50%,20%,100%)", "--to", "hex"}, "#8033FF\n"},
         {{"rgb(100%,50%,0%)", "--to", "rgb"}, "rgb(255,127.5,0)\n"},
         {{"rgb(255 , 50% , 0)", "--to", "hex"}, "#FF8000\n"},
     }};
-    ExpectOutputs(cases);
+    ExpectConvertOutputs(cases);
     const BrindelRun over = RunBrindel({"convert", "rgb(101%,0,0)"});
     EXPECT_EQ(over.exitCode, 2);
     EXPECT_NE(over.err.find("red 101% is outside 0..100%"), std::string::npos) << over.err;

@@ -50,11 +50,7 @@ TEST_F(PastedFormsCliTest, ReadsTheCssForms) {
 }
 
 TEST_F(PastedFormsCliTest, WritesTheCssFormsWithTheirAlpha) {
-    struct Case {
-        std::vector<std::string> args;
-        const char* out;
-    };
-    const std::array<Case, 9> cases = {{
+    const std::array<ConvertCase, 9> cases = {{
         {{"#FF0000", "--to", "hsl"}, "hsl(0,100%,50%)\n"},
         {{"#FF0000", "--to", "lch"}, "lch(54.29,106.84,40.85)\n"},
         {{"#FF0000", "--to", "oklch"}, "oklch(0.628,0.2577,29.23)\n"},
@@ -65,14 +61,7 @@ TEST_F(PastedFormsCliTest, WritesTheCssFormsWithTheirAlpha) {
         {{"#A0522D80", "--to", "lch"}, "lch(44.3,47.7,49.6 / 0.5)\n"},
         {{"red", "lime", "--to", "hex"}, "#FF0000\n#00FF00\n"},
     }};
-    for (const Case& c : cases) {
-        std::vector<std::string> args = {"convert"};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        SCOPED_TRACE(::testing::PrintToString(args));
-        const BrindelRun run = RunBrindel(args);
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(run.out, c.out);
-    }
+    ExpectConvertOutputs(cases);
     const BrindelRun json = RunBrindel({"convert", "#FF800080", "--json"});
     EXPECT_NE(json.out.find(",\"alpha\":0.5}"), std::string::npos) << json.out;
 }
