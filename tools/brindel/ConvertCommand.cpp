@@ -58,11 +58,12 @@ forms also as CSS writes them, blank-separated with "/ ALPHA"):
   cmyk(C%,M%,Y%,K%)    ink 0..100 % each, through the CMYK profile; the gamut
                        verdict convert prints after it may follow
   hvc(H°,V%,C%)        the picker's HVC model: hue 0..360, value and chroma 0..100 %
-  "5YR 5.2/10.4"       Munsell notation from the renotation data: hue step 0..10
-                       and family (R YR Y GY G BG B PB P RP), value 0..10, chroma
-                       up to the MacAdam limit; neutrals such as "N 5.25/"
-  "YR  5.00 5.2/10.4"  the picker's Munsell fields (family first): its HVC model,
-                       value 0..10.75, chroma 0..22
+  "5YR 5.2/10.4"       Munsell notation from the renotation data: hue step
+                       0..10 and family (R YR Y GY G BG B PB P RP), value
+                       0..10, chroma up to the MacAdam limit; neutrals such
+                       as "N 5.25/"
+  "YR  5.00 5.2/10.4"  the picker's Munsell fields (family first): its HVC
+                       model, value 0..10.75, chroma 0..22
 
 Options:
   --to SPACE           rgb, hex, hsb, lab, cmyk (with the gamut verdict), hvc,
