@@ -271,7 +271,7 @@ std::string PreciseForms::NearestName(const TypedColour& colour) const {
         for (const NamedColour& named : CssNamedColours())
             fNamedLabs.push_back(
                 fEngine->labOfRgb({(named.rgb >> 16) / 255.0, ((named.rgb >> 8) & 0xFF) / 255.0,
-                                  (named.rgb & 0xFF) / 255.0}));
+                                   (named.rgb & 0xFF) / 255.0}));
     const brhost::Lab lab = Lab(colour);
     std::size_t best = 0;
     double bestDifference = 1e9;
