@@ -173,7 +173,7 @@ TEST_F(BrindelCliTest, OnlyConversionsThroughTheColourServicesNeedTheProfile) {
         const BrindelRun missing = RunBrindel(
             {"convert", c.colour, "--to", c.to, "--cmyk-profile", "/no/such/profile.icc"});
         if (c.needsProfile) {
-            EXPECT_EQ(missing.exitCode, 1);
+            EXPECT_EQ(missing.exitCode, 3); // unreadable input
             EXPECT_NE(missing.err.find("/no/such/profile.icc"), std::string::npos) << missing.err;
             continue;
         }
@@ -191,7 +191,7 @@ TEST_F(BrindelCliTest, OnlyConversionsThroughTheColourServicesNeedTheProfile) {
         RunBrindel({"convert", "--batch", "--to", "hex", "--cmyk-profile", "/no/such/profile.icc"},
                    "#A0522D\n")
             .exitCode,
-        1);
+        3);
 }
 
 TEST_F(BrindelCliTest, AnHvcColourBeyondTheModelConvertsAtItsLargestChroma) {

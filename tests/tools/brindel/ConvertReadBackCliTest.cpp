@@ -55,10 +55,10 @@ TEST_F(ConvertReadBackCliTest, EveryPrintedLineReadsBack) {
         const BrindelRun back = RunBrindel({"convert", "--batch", "--to", "hex"}, all.out);
         EXPECT_EQ(back.exitCode, 0) << back.err;
         const auto lines = Lines(back.out);
-        ASSERT_EQ(lines.size(), 7u) << back.out;
-        // rgb, hex, hsb and lab are exact; cmyk, hvc and Munsell pass through
-        // a profile or the model.
-        for (int i = 1; i < 4; ++i) EXPECT_EQ(lines[i], lines[0]) << all.out;
+        ASSERT_EQ(lines.size(), 8u) << back.out;
+        // rgb, hex, hsb, lab and Munsell notation are exact; cmyk, hvc and
+        // the picker's Munsell fields pass through a profile or the model.
+        for (int i : {1, 2, 3, 7}) EXPECT_EQ(lines[i], lines[0]) << all.out;
     }
 }
 
