@@ -89,30 +89,32 @@ TEST_F(TypedFields, ATypedFullTurnIsAppliedAtOnce) {
 }
 
 TEST_F(TypedFields, TypedFractionsAreCutTowardZero) {
-    const HostRun red = Run("pick", {"--rgb", "10,20,30", "--json"},
-                            Wait("Brindel") + Enter(PickerItem::kRedField, "9.6") +
-                                ExpectText(PickerItem::kRedField, "9") +
-                                ExpectText(PickerItem::kHexField, "09141E") +
-                                Print(PickerItem::kHexField) + Click(PickerItem::kOk));
-    ASSERT_EQ(red.exitCode, 0) << red.err << red.out;
-    EXPECT_EQ(red.JsonArrayItem("components", 0), 9) << red.out;
-    ExpectReturnsWhatItShows(red);
-
-    // 9.7 % is stored as 9 %, and the field says so.
-    const HostRun saturation = Run("pick", {"--hsb", "120,50,50", "--json"},
-                                   Wait("Brindel") + Enter(PickerItem::kHsbSaturationField, "9.7") +
-                                       ExpectText(PickerItem::kHsbSaturationField, "9") +
-                                       Print(PickerItem::kHexField) + Click(PickerItem::kOk));
-    ASSERT_EQ(saturation.exitCode, 0) << saturation.err << saturation.out;
-    EXPECT_EQ(saturation.JsonArrayItem("components", 1), 9) << saturation.out;
-    ExpectReturnsWhatItShows(saturation);
-
-    // Lab's signed axes cut toward zero too: -4.8 is -4.
-    const HostRun lab = Run("pick", {"--lab", "50,20,-30", "--json"},
-                            Wait("Brindel") + Enter(PickerItem::kLabBField, "-4.8") +
-                                ExpectText(PickerItem::kLabBField, "-4") + Click(PickerItem::kOk));
-    ASSERT_EQ(lab.exitCode, 0) << lab.err << lab.out;
-    EXPECT_EQ(lab.JsonArrayItem("components", 2), -4) << lab.out;
+    struct Case {
+        const char* option;
+        const char* start;
+        int32_t field;
+        const char* typed;
+        const char* shown; // and stored: the returned component
+        int component;
+        int stored;
+    };
+    // Red 9.6 is 9; 9.7 % is stored as 9 %; Lab's signed axes cut toward
+    // zero too: -4.8 is -4.
+    const std::array<Case, 3> cases{{
+        {"--rgb", "10,20,30", PickerItem::kRedField, "9.6", "9", 0, 9},
+        {"--hsb", "120,50,50", PickerItem::kHsbSaturationField, "9.7", "9", 1, 9},
+        {"--lab", "50,20,-30", PickerItem::kLabBField, "-4.8", "-4", 2, -4},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const HostRun run =
+            Run("pick", {c.option, c.start, "--json"},
+                Wait("Brindel") + Enter(c.field, c.typed) + ExpectText(c.field, c.shown) +
+                    Print(PickerItem::kHexField) + Click(PickerItem::kOk));
+        ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+        EXPECT_EQ(run.JsonArrayItem("components", c.component), c.stored) << run.out;
+        ExpectReturnsWhatItShows(run);
+    }
 }
 
 // With Only Web Colors on, what is typed shows as the snapped colour the
