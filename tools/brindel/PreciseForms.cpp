@@ -1,6 +1,7 @@
 #include "PreciseForms.h"
 
 #include "CssColourMath.h"
+#include "DecimalText.h"
 #include "colour/HexText.h"
 #include "hostapp/colour/colour_engine.h"
 
@@ -18,25 +19,7 @@ constexpr int kMostNeeded = 6;
 
 int CountOf(int32_t space) { return space == kCMYKSpace ? 4 : 3; }
 
-std::string WithoutNegativeZero(std::string text) {
-    if (text.find_first_not_of("-0.") == std::string::npos && text.starts_with('-'))
-        text.erase(0, 1);
-    return text;
-}
-
-// x with at most `decimals` decimals, trailing zeros dropped.
-std::string Fixed(double x, int decimals) {
-    // to_chars, not printf: this runs several times for every number of a batch.
-    char buffer[400];
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
-    std::string text = ec == std::errc() ? std::string(buffer, end) : std::string("0");
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == '.') text.pop_back();
-    }
-    return WithoutNegativeZero(text);
-}
+std::string Fixed(double x, int decimals) { return Rounded(x, decimals).text; }
 
 // The shortest text that reads back as x exactly.
 std::string Shortest(double x) {
@@ -246,8 +229,9 @@ std::array<std::string, 4> PreciseForms::UnwrappedTexts(const TypedColour& colou
     for (int decimals = 0; decimals <= kMostNeeded; ++decimals) {
         TypedNumbers back{space, {0.0, 0.0, 0.0, 0.0}};
         for (int i = 0; i < count; ++i) {
-            texts[i] = Fixed(n.v[i], decimals + ExtraDecimals(space, i));
-            back.v[i] = ReadBack(texts[i]);
+            Decimal decimal = Rounded(n.v[i], decimals + ExtraDecimals(space, i));
+            texts[i] = std::move(decimal.text);
+            back.v[i] = decimal.value;
         }
         if (Levels(SrgbOf(fEngine, back)) == wanted) return texts;
     }
@@ -260,8 +244,8 @@ std::string PreciseForms::AlphaText(const TypedColour& colour) const {
     // The fewest decimals that keep the 8-bit alpha (#RRGGBBAA's).
     const int32_t wanted = Byte(*colour.alpha);
     for (int decimals = 0; decimals < kMostNeeded; ++decimals) {
-        const std::string text = Fixed(*colour.alpha, decimals);
-        if (Byte(ReadBack(text)) == wanted) return text;
+        Decimal text = Rounded(*colour.alpha, decimals);
+        if (Byte(text.value) == wanted) return std::move(text.text);
     }
     return Fixed(*colour.alpha, kMostNeeded);
 }

@@ -229,6 +229,28 @@ TEST_F(BrindelCliTest, BatchStopsAtTheFirstBadLineNamingIt) {
     ExpectOneLineError(endless);
 }
 
+// A long batch is converted in rounds shared between threads: the output
+// keeps the input's order across them, and a bad line deep inside a round
+// still stops it after exactly the lines before it.
+TEST_F(BrindelCliTest, ALongBatchKeepsItsOrderAndStopsAtItsBadLine) {
+    std::mt19937 random(2612);
+    std::string input, hex;
+    constexpr int kLines = 90000, kBad = 61234;
+    for (int i = 1; i <= kLines; ++i) {
+        const RgbColor rgb = random() & 0xFFFFFF;
+        char line[32];
+        std::snprintf(line, sizeof line, "rgb(%d,%d,%d)\n", ColorByte(rgb, 0), ColorByte(rgb, 1),
+                      ColorByte(rgb, 2));
+        input += i == kBad ? std::string("rgb(1,2)\n") : std::string(line);
+        if (i < kBad) hex += brindel::HexOf(rgb) + "\n";
+    }
+    const BrindelRun run = RunBrindel({"convert", "--batch", "--to", "hex"}, input);
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.out, hex);
+    ExpectOneLineError(run);
+    EXPECT_NE(run.err.find("line " + std::to_string(kBad) + ":"), std::string::npos) << run.err;
+}
+
 // Colour -> printed notation -> colour through the real executable gives
 // every colour back: the notation keeps enough decimals.
 TEST_F(BrindelCliTest, BatchMunsellReadsBackToTheSameColour) {
