@@ -3,7 +3,8 @@
 //   /bin/true (the cost of any process here; the budget is 4 x /bin/true);
 //   palette at depth 100 (Range and Auto-Range);
 //   --batch rgb -> Munsell and Munsell -> hex over 1,000,000 colours
-//   (items/s is the rate).
+//   (items/s is the rate), and rgb -> hex, every notation and JSON over the
+//   same colours (the budget of the last two is a ratio to hex).
 // Each run's output goes to /dev/null; the clock stops when the process ends.
 #include "munsell/MunsellConversion.h"
 #include "munsell/MunsellText.h"
@@ -129,5 +130,22 @@ void BM_BatchMunsellToHex(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000000);
 }
 BENCHMARK(BM_BatchMunsellToHex)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same million "rgb(r,g,b)" lines into hex, every notation, and JSON.
+void BM_BatchRgbTo(benchmark::State& state) {
+    static const MillionColours input(false);
+    const char* const forms[][2] = {{"--to", "hex"}, {"--to", "all"}, {"--json", nullptr}};
+    std::vector<std::string> args = {BRINDEL_PATH, "convert", "--batch"};
+    for (const char* arg : forms[state.range(0)])
+        if (arg != nullptr) args.push_back(arg);
+    state.SetLabel(forms[state.range(0)][1] != nullptr ? forms[state.range(0)][1] : "json");
+    for (auto _ : state) state.SetIterationTime(SecondsToRun(args, input.path.c_str()));
+    state.SetItemsProcessed(state.iterations() * 1000000);
+}
+BENCHMARK(BM_BatchRgbTo)
+    ->DenseRange(0, 2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
