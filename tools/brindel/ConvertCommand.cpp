@@ -84,7 +84,8 @@ Options:
                        line for each (with --to all the notations are separated by
                        tabs; with --json one object a line); an empty line gives an
                        empty line; a byte-order mark and CR line ends are read; the
-                       first bad line stops with exit code 3
+                       first bad line stops with exit code 3; the lines are
+                       converted on every processor and written in their order
   --cmyk-profile FILE  the ICC output profile for CMYK (default: Ghostscript's
                        default_cmyk.icc, as the picker's host)
   -h, --help           this text
