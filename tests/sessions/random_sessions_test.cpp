@@ -124,8 +124,9 @@ TEST(SessionChecks, EachBrokenInvariantIsReported) {
     PickPlan checked = ok;
     checked.checkpoints = 1;
     checked.checksReturned = true;
-    const std::string hidden = shownLine(1004, "0") + shownLine(1005, "20") +
-                               shownLine(1006, "30") + shownLine(1119, "0A141E");
+    const std::string hidden =
+        shownLine(PickerItem::kRedField, "0") + shownLine(PickerItem::kGreenField, "20") +
+        shownLine(PickerItem::kBlueField, "30") + shownLine(PickerItem::kHexField, "0A141E");
     const std::string okJson =
         "{\"outcome\":\"ok\",\"result\":0,\"space\":\"rgb\",\"components\":[0,20,30],"
         "\"host\":[0,5140,7710,0],\"hex\":\"#00141E\"}\n";

@@ -7,6 +7,7 @@
 #include "colour/HvcConversions.h"
 #include "picker/NumericFields.h"
 #include "resources/PickerItems.h"
+#include "script_steps.h"
 
 #include <QColor>
 #include <QImage>
@@ -193,7 +194,7 @@ const std::vector<int32_t>& ShownColourItems() {
 
 std::string ShownColourCheckpoint() {
     std::string lines;
-    for (int32_t id : ShownColourItems()) lines += "print " + std::to_string(id) + "\n";
+    for (int32_t id : ShownColourItems()) lines += steps::Print(id);
     return lines;
 }
 
