@@ -1,12 +1,18 @@
 #include "plugin_run_fixture.h"
+#include "script_steps.h"
+
+#include "resources/AboutItems.h"
 
 namespace brtest {
 namespace {
 
 using AboutHost = PluginRunTest;
+using namespace AboutItem;
+using namespace steps;
 
 TEST_F(AboutHost, ClicksOpenThePagesAndOkEndsTheBox) {
-    const HostRun run = Run("about", {}, "click 1081\nclick 1080\nexpect 1 visible 1\nclick 1\n");
+    const HostRun run = Run(
+        "about", {}, Click(kPicture) + Click(kMakerButton) + ExpectVisible(kOk, true) + Click(kOk));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(run.ErrContains("open in the browser: https://quenby.example/brindel/support"))
         << run.err;
@@ -15,7 +21,8 @@ TEST_F(AboutHost, ClicksOpenThePagesAndOkEndsTheBox) {
 }
 
 TEST_F(AboutHost, ElementsEditorOpensNothing) {
-    const HostRun run = Run("about", {"--elements"}, "click 1081\nclick 1080\nclick 1\n");
+    const HostRun run =
+        Run("about", {"--elements"}, Click(kPicture) + Click(kMakerButton) + Click(kOk));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_FALSE(run.ErrContains("open in the browser")) << run.err;
 }
@@ -36,7 +43,7 @@ TEST_F(AboutHost, OnlyKnownHostsOfTheirVersionRunThePlugin) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " " + c.args.back());
-        const HostRun run = Run(c.command, c.args, c.exitCode == 0 ? "click 1\n" : "# no steps\n");
+        const HostRun run = Run(c.command, c.args, c.exitCode == 0 ? Click(kOk) : "# no steps\n");
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
         if (c.exitCode == 4) {
             EXPECT_TRUE(run.ErrContains("-30900")) << run.err;

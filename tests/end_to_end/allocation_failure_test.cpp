@@ -1,5 +1,9 @@
 #include "call_series.h"
 #include "plugin_run_fixture.h"
+#include "script_steps.h"
+
+#include "resources/AboutItems.h"
+#include "resources/PickerItems.h"
 #include "whole_pick_script.h"
 
 #include <algorithm>
@@ -20,11 +24,13 @@ TEST_F(AllocationFailure, EveryRefusedBlockEndsTheCallCleanly) {
     struct Command {
         const char* name;
         std::vector<std::string> args;
-        const char* script;
+        std::string script;
     };
     const Command commands[] = {
-        {"about", {}, "click 1\n"},
-        {"pick", {"--rgb", "18.132296,0,0", "--json"}, "wait Brindel\nclick 1\n"},
+        {"about", {}, steps::Click(AboutItem::kOk)},
+        {"pick",
+         {"--rgb", "18.132296,0,0", "--json"},
+         steps::Wait("Brindel") + steps::Click(PickerItem::kOk)},
     };
     for (const Command& command : commands) {
         const bool pick = std::string(command.name) == "pick";

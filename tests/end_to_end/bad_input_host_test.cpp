@@ -4,6 +4,7 @@
 // nothing expects. Each run ends as documented, without a crash, a leaked
 // block or lost settings.
 #include "plugin_run_fixture.h"
+#include "script_steps.h"
 
 #include "resources/PickerItems.h"
 
@@ -84,7 +85,8 @@ TEST_F(BadInputHost, DamagedSettingsFileMeansDefaultsAndIsKeptAside) {
         fs::remove_all(settingsFile().parent_path());
         // An earlier run chose the red channel.
         HostRun run = Run("pick", {"--json"},
-                          "wait Brindel\nclick " + Id(PickerItem::kRedRadio) + "\nclick 1\n");
+                          "wait Brindel\nclick " + Id(PickerItem::kRedRadio) + "\n" +
+                              steps::Click(PickerItem::kOk));
         ExpectCleanEnd(run);
         ASSERT_TRUE(fs::is_regular_file(settingsFile()));
         damage.apply(settingsFile());
@@ -94,7 +96,7 @@ TEST_F(BadInputHost, DamagedSettingsFileMeansDefaultsAndIsKeptAside) {
         run = Run("pick", {"--rgb", "10,20,30", "--json"},
                   "wait Brindel\nexpect " + Id(PickerItem::kHsbHueRadio) + " value 1\nexpect " +
                       Id(PickerItem::kRedRadio) + " value 0\nclick " + Id(PickerItem::kGreenRadio) +
-                      "\nclick 1\n");
+                      "\n" + steps::Click(PickerItem::kOk));
         ExpectCleanEnd(run);
         EXPECT_EQ(run.JsonText("hex"), "#0A141E") << run.out;
         EXPECT_TRUE(run.ErrContains("could not be read")) << run.err;
@@ -107,7 +109,8 @@ TEST_F(BadInputHost, DamagedSettingsFileMeansDefaultsAndIsKeptAside) {
         }
 
         run = Run("pick", {"--json"},
-                  "wait Brindel\nexpect " + Id(PickerItem::kGreenRadio) + " value 1\nclick 1\n");
+                  "wait Brindel\nexpect " + Id(PickerItem::kGreenRadio) + " value 1\n" +
+                      steps::Click(PickerItem::kOk));
         ExpectCleanEnd(run);
         EXPECT_FALSE(run.ErrContains("warning")) << run.err;
     }
@@ -122,11 +125,11 @@ TEST_F(BadInputHost, FailingDisplayPixelsRoutineChangesOnlyThePictures) {
                                  Id(PickerItem::kChannelSlider) + " 20 200 20 90 3\nscreenshot ";
     const fs::path drawn = folder_ / "drawn.png";
     const fs::path failed = folder_ / "failed.png";
-    const HostRun good =
-        Run("pick", {"--rgb", "200,50,10", "--json"},
-            gestures + drawn.string() + "\nprint " + Id(PickerItem::kColorField) + "\nclick 1\n");
+    const HostRun good = Run("pick", {"--rgb", "200,50,10", "--json"},
+                             gestures + drawn.string() + "\nprint " + Id(PickerItem::kColorField) +
+                                 "\n" + steps::Click(PickerItem::kOk));
     const HostRun bad = Run("pick", {"--rgb", "200,50,10", "--json", "--fail-display-pixels"},
-                            gestures + failed.string() + "\nclick 1\n");
+                            gestures + failed.string() + "\n" + steps::Click(PickerItem::kOk));
     ExpectCleanEnd(good);
     ExpectCleanEnd(bad);
     EXPECT_EQ(bad.JsonText("hex"), good.JsonText("hex"));
@@ -185,8 +188,8 @@ TEST_F(BadInputHost, FarOutsideGesturesAndStrayKeysEndAtTheEdges) {
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const HostRun run =
-            Run("pick", {"--rgb", "200,50,10", "--json"}, "wait Brindel\n" + c.steps + "click 1\n");
+        const HostRun run = Run("pick", {"--rgb", "200,50,10", "--json"},
+                                "wait Brindel\n" + c.steps + steps::Click(PickerItem::kOk));
         ExpectCleanEnd(run);
         EXPECT_EQ(run.JsonText("hex"), c.hex) << run.out;
     }

@@ -2,11 +2,13 @@
 // the field and on the slider, press OK, and get the colour the marker and
 // knob stand for; the pictures they show, read back from a grab.
 #include "plugin_run_fixture.h"
+#include "script_steps.h"
 
 #include "colour/ByteScales.h"
 #include "colour/HvcConversions.h"
 #include "colour/HvcRegistry.h"
 #include "host/HostColourCodec.h"
+#include "resources/PickerItems.h"
 #include "selectors/ChannelTable.h"
 
 #include <QColor>
@@ -19,6 +21,8 @@ namespace brtest {
 namespace {
 
 using ColourField = PluginRunTest;
+using namespace PickerItem;
+using namespace steps;
 
 struct DragCase {
     int32_t radio;
@@ -39,27 +43,26 @@ std::array<int32_t, 3> BytesOf(const DragCase& c) {
 
 TEST_F(ColourField, DraggingInEachChannelPicksTheColourOfMarkerAndKnob) {
     constexpr std::array<DragCase, 12> cases{{
-        {1020, {103, 53}, 10},
-        {1021, {103, 53}, 10},
-        {1022, {103, 53}, 10},
-        {1023, {103, 53}, 10},
-        {1024, {103, 53}, 10},
-        {1025, {103, 53}, 10},
-        {1026, {103, 53}, 10},
-        {1027, {103, 53}, 10},
-        {1028, {103, 53}, 10},
-        {1029, {33, 98}, 10},
-        {1030, {33, 180}, 98},
-        {1031, {163, 180}, 228},
+        {kHsbHueRadio, {103, 53}, 10},
+        {kHsbSaturationRadio, {103, 53}, 10},
+        {kHsbBrightnessRadio, {103, 53}, 10},
+        {kRedRadio, {103, 53}, 10},
+        {kGreenRadio, {103, 53}, 10},
+        {kBlueRadio, {103, 53}, 10},
+        {kLabLRadio, {103, 53}, 10},
+        {kLabARadio, {103, 53}, 10},
+        {kLabBRadio, {103, 53}, 10},
+        {kHvcHueRadio, {33, 98}, 10},
+        {kHvcValueRadio, {33, 180}, 98},
+        {kHvcChromaRadio, {163, 180}, 228},
     }};
     const int32_t hvcSpace = CreateHvcSpace();
     ASSERT_GE(hvcSpace, 0);
     for (const DragCase& c : cases) {
         SCOPED_TRACE(c.radio);
-        const std::string script = "wait Brindel\nclick " + std::to_string(c.radio) +
-                                   "\ndrag 1037 130 130 " + std::to_string(c.field.x()) + " " +
-                                   std::to_string(c.field.y()) + " 5\ndrag 1038 20 200 20 " +
-                                   std::to_string(c.sliderY) + " 5\nclick 1\n";
+        const std::string script = Wait("Brindel") + Click(c.radio) +
+                                   Drag(kColorField, 130, 130, c.field.x(), c.field.y(), 5) +
+                                   Drag(kChannelSlider, 20, 200, 20, c.sliderY, 5) + Click(kOk);
         const HostRun run = Run("pick", {"--rgb", "200,50,10", "--json"}, script);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ASSERT_EQ(run.JsonText("outcome"), "ok") << run.out;
@@ -103,11 +106,11 @@ protected:
         const std::string file = (folder_ / "grab.png").string();
         std::vector<std::string> args = colour;
         const HostRun run = Run("pick", args,
-                                "wait Brindel\nclick " + std::to_string(radio) +
-                                    "\nprint 1037\nprint 1038\nscreenshot " + file + "\nclick 1\n");
+                                Wait("Brindel") + Click(radio) + Print(kColorField) +
+                                    Print(kChannelSlider) + Screenshot(file) + Click(kOk));
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        Grab grab{QImage(QString::fromStdString(file)), ItemBounds(run, 1037),
-                  ItemBounds(run, 1038)};
+        Grab grab{QImage(QString::fromStdString(file)), ItemBounds(run, kColorField),
+                  ItemBounds(run, kChannelSlider)};
         EXPECT_FALSE(grab.image.isNull());
         EXPECT_FALSE(grab.field.isEmpty()) << run.out;
         return grab;
@@ -122,7 +125,7 @@ protected:
 };
 
 TEST_F(ColourFieldPixels, RedFieldShowsRedEverywhereGreenDownAndBlueAcross) {
-    const Grab g = Take({"--rgb", "200,50,10"}, 1023);
+    const Grab g = Take({"--rgb", "200,50,10"}, kRedRadio);
     for (int row = 0; row < 256; row += 15)
         for (int column = 0; column < 256; column += 15) {
             // The marker ring is drawn over the field at (10, 205).
@@ -140,7 +143,7 @@ TEST_F(ColourFieldPixels, RedFieldShowsRedEverywhereGreenDownAndBlueAcross) {
 TEST_F(ColourFieldPixels, LabFieldIsShownAsColours) {
     // L selector: a runs down, b across, at the current lightness.
     // (a and b +10 keep the marker away from the pixels read.)
-    const Grab g = Take({"--lab", "60,10,10"}, 1026);
+    const Grab g = Take({"--lab", "60,10,10"}, kLabLRadio);
     // a +127, b -128: a strong purple, where the raw bytes would read green.
     const QColor purple = FieldPixel(g, 0, 0);
     EXPECT_GT(purple.red(), purple.green() + 60);
@@ -154,7 +157,7 @@ TEST_F(ColourFieldPixels, LabFieldIsShownAsColours) {
 
 TEST_F(ColourFieldPixels, HvcFieldIsGreyWhereTheModelHasNoColour) {
     // HVC hue field: value down, chroma across; high chroma lies outside.
-    const Grab g = Take({"--rgb", "200,50,10"}, 1029);
+    const Grab g = Take({"--rgb", "200,50,10"}, kHvcHueRadio);
     EXPECT_EQ(FieldPixel(g, 128, 250), QColor(128, 128, 128));
     EXPECT_EQ(FieldPixel(g, 0, 128), QColor(128, 128, 128)) << "value 255 holds only the grey";
     const QColor grey0 = FieldPixel(g, 128, 0);
@@ -170,7 +173,7 @@ TEST_F(ColourFieldPixels, HvcFieldsShowTheModelsColourAtEveryPixel) {
     ASSERT_GE(hvcSpace, 0);
     HvcColor current = 0;
     RgbToHvc(hvcSpace, PackColor(200, 50, 10), &current);
-    for (int32_t radio : {1029, 1030, 1031}) {
+    for (int32_t radio : {kHvcHueRadio, kHvcValueRadio, kHvcChromaRadio}) {
         SCOPED_TRACE(radio);
         const Grab g = Take({"--rgb", "200,50,10"}, radio);
         const Channel& channel = *ChannelOfRadio(radio);

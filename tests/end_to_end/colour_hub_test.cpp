@@ -2,6 +2,9 @@
 // field, Only Web Colors, the gamut warning, the eyedropper into the quick
 // swatches, and settings that survive from one host process to the next.
 #include "plugin_run_fixture.h"
+#include "script_steps.h"
+
+#include "resources/PickerItems.h"
 
 #include <QColor>
 #include <QImage>
@@ -19,9 +22,9 @@ const QRect kSlider(276, 36, 45, 262);
 const QPoint kSelectedUpper(369, 50);
 const QPoint kSelectedLower(369, 105);
 // Quick swatch cells are 21 x 23 pixels; points in the item.
-const char* kSlot3 = "73 11";
-const char* kSlot5 = "31 34";
-const QPoint kSlot3InWindow(442 + 73, 47 + 11);
+const QPoint kSlot3(73, 11);
+const QPoint kSlot5(31, 34);
+const QPoint kSlot3InWindow = QPoint(442, 47) + kSlot3;
 
 long Host16(int v) { return v * 257L; }
 
@@ -33,25 +36,22 @@ int Differing(const QImage& a, const QImage& b, const QRect& r) {
     return n;
 }
 
-std::string Backspaces(int item, int n) {
-    std::string keys;
-    for (int i = 0; i < n; ++i) keys += "key Backspace " + std::to_string(item) + "\n";
-    return keys;
-}
+using namespace PickerItem;
+using namespace steps;
+
+std::string ClickSwatch(const QPoint& slot) { return Click(kQuickSwatches, slot.x(), slot.y()); }
 
 TEST_F(ColourHub, TypedRedFollowsEverywhereAndKeepsWhatWasTyped) {
     const std::string before = (folder_ / "before.png").string();
     const std::string after = (folder_ / "after.png").string();
     const HostRun run =
         Run("pick", {"--rgb", "10,20,30", "--json"},
-            "wait Brindel\nclick 1029\nprint 1001\nprint 1007\nprint 1010\nprint 1014\n"
-            "screenshot " +
-                before + "\n" + Backspaces(1004, 3) +
-                "type 1004 300\ncommit\n"
-                "expect 1004 text 255\nexpect 1005 text 20\nexpect 1006 text 30\n"
-                "expect 1119 text FF141E\nprint 1001\nprint 1007\nprint 1010\nprint 1014\n"
-                "screenshot " +
-                after + "\nclick 1\n");
+            Wait("Brindel") + Click(kHvcHueRadio) + Print(kHsbHueField) + Print(kLabLField) +
+                Print(kCyanField) + Print(kHvcHueField) + Screenshot(before) + Erase(kRedField, 3) +
+                Type(kRedField, "300") + Commit() + ExpectText(kRedField, "255") +
+                ExpectText(kGreenField, "20") + ExpectText(kBlueField, "30") +
+                ExpectText(kHexField, "FF141E") + Print(kHsbHueField) + Print(kLabLField) +
+                Print(kCyanField) + Print(kHvcHueField) + Screenshot(after) + Click(kOk));
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     EXPECT_EQ(run.JsonArrayItem("host", 0), Host16(255)) << run.out;
     EXPECT_EQ(run.JsonArrayItem("host", 1), Host16(20));
@@ -75,18 +75,19 @@ TEST_F(ColourHub, TypedRedFollowsEverywhereAndKeepsWhatWasTyped) {
 }
 
 TEST_F(ColourHub, HexFieldLoadsOnlyANewColour) {
-    const HostRun same = Run("pick", {"--rgb", "255,255,255", "--json"},
-                             "wait Brindel\ntype 1119 FFFFFF\ncommit\nexpect 1004 text 255\n"
-                             "expect 1002 text 0\nexpect 1119 text FFFFFF\nclick 1\n");
+    const HostRun same = Run(
+        "pick", {"--rgb", "255,255,255", "--json"},
+        Wait("Brindel") + Type(kHexField, "FFFFFF") + Commit() + ExpectText(kRedField, "255") +
+            ExpectText(kHsbSaturationField, "0") + ExpectText(kHexField, "FFFFFF") + Click(kOk));
     ASSERT_EQ(same.exitCode, 0) << same.err << same.out;
     EXPECT_EQ(same.JsonArrayItem("host", 2), Host16(255));
 
     const HostRun blue =
         Run("pick", {"--rgb", "10,10,10", "--json"},
-            "wait Brindel\n" + Backspaces(1119, 6) +
-                "type 1119 0000ff\ncommit\nexpect 1004 text 0\nexpect 1005 text 0\n"
-                "expect 1006 text 255\nexpect 1001 text 240\n"
-                "expect 1119 text 0000ff\nclick 1\n");
+            Wait("Brindel") + Erase(kHexField, 6) + Type(kHexField, "0000ff") + Commit() +
+                ExpectText(kRedField, "0") + ExpectText(kGreenField, "0") +
+                ExpectText(kBlueField, "255") + ExpectText(kHsbHueField, "240") +
+                ExpectText(kHexField, "0000ff") + Click(kOk));
     ASSERT_EQ(blue.exitCode, 0) << blue.err << blue.out;
     EXPECT_EQ(blue.JsonArrayItem("host", 0), 0);
     EXPECT_EQ(blue.JsonArrayItem("host", 2), Host16(255));
@@ -95,10 +96,11 @@ TEST_F(ColourHub, HexFieldLoadsOnlyANewColour) {
 TEST_F(ColourHub, OnlyWebColorsShowsAndReturnsTheSnappedColour) {
     const HostRun run =
         Run("pick", {"--rgb", "10,20,30", "--json"},
-            "wait Brindel\nexpect 1044 visible 1\nclick 1036\n"
-            "expect 1004 text 0\nexpect 1005 text 0\nexpect 1006 text 51\n"
-            "expect 1119 text 000033\nexpect 1044 visible 0\nexpect 1045 visible 0\n"
-            "click 1\n");
+            Wait("Brindel") + ExpectVisible(kWebWarningIcon, true) + Click(kOnlyWebColors) +
+                ExpectText(kRedField, "0") + ExpectText(kGreenField, "0") +
+                ExpectText(kBlueField, "51") + ExpectText(kHexField, "000033") +
+                ExpectVisible(kWebWarningIcon, false) + ExpectVisible(kWebWarningSwatch, false) +
+                Click(kOk));
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     EXPECT_EQ(run.JsonArrayItem("host", 0), 0);
     EXPECT_EQ(run.JsonArrayItem("host", 2), Host16(51));
@@ -106,12 +108,12 @@ TEST_F(ColourHub, OnlyWebColorsShowsAndReturnsTheSnappedColour) {
 
 TEST_F(ColourHub, GamutWarningAppliesTheInGamutColourAndHides) {
     const std::string shot = (folder_ / "gamut.png").string();
-    const HostRun run = Run("pick", {"--rgb", "0,0,255", "--json"},
-                            "wait Brindel\nexpect 1042 visible 1\nexpect 1043 visible 1\n"
-                            "screenshot " +
-                                shot +
-                                "\nclick 1043\n"
-                                "expect 1042 visible 0\nexpect 1043 visible 0\nclick 1\n");
+    const HostRun run =
+        Run("pick", {"--rgb", "0,0,255", "--json"},
+            Wait("Brindel") + ExpectVisible(kGamutWarningIcon, true) +
+                ExpectVisible(kGamutWarningSwatch, true) + Screenshot(shot) +
+                Click(kGamutWarningSwatch) + ExpectVisible(kGamutWarningIcon, false) +
+                ExpectVisible(kGamutWarningSwatch, false) + Click(kOk));
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     EXPECT_EQ(run.JsonText("space"), "cmyk") << run.out;
     const QImage image(QString::fromStdString(shot));
@@ -132,10 +134,10 @@ TEST_F(ColourHub, EyedropperFillsTheCurrentSwatchAndSettingsOutliveTheProcess) {
     const std::string shot = (folder_ / "swatches.png").string();
     const HostRun first =
         Run("pick", {"--rgb", "0,0,0", "--image", image.string(), "--json"},
-            std::string("wait Brindel\nclick 1047\nclick 1029\nclick 1046 ") + kSlot3 +
-                "\nexpect 1004 text 192\npress-window 150 150\nrelease-window 150 150\n"
-                "expect 1004 text 12\nscreenshot " +
-                shot + "\nclick 1046 " + kSlot5 + "\nexpect 1004 text 255\nclick 1\n");
+            Wait("Brindel") + Click(kMunsellNotation) + Click(kHvcHueRadio) + ClickSwatch(kSlot3) +
+                ExpectText(kRedField, "192") + PressWindow(150, 150) + ReleaseWindow(150, 150) +
+                ExpectText(kRedField, "12") + Screenshot(shot) + ClickSwatch(kSlot5) +
+                ExpectText(kRedField, "255") + Click(kOk));
     ASSERT_EQ(first.exitCode, 0) << first.err << first.out;
     EXPECT_EQ(first.JsonArrayItem("host", 0), Host16(255)) << "slot 5 is red";
     const QImage swatches(QString::fromStdString(shot));
@@ -144,10 +146,10 @@ TEST_F(ColourHub, EyedropperFillsTheCurrentSwatchAndSettingsOutliveTheProcess) {
 
     const HostRun second =
         Run("pick", {"--rgb", "200,200,200", "--json"},
-            std::string("wait Brindel\nexpect 1047 value 1\nexpect 1017 visible 1\n"
-                        "expect 1014 visible 0\nexpect 1029 value 1\nexpect 1020 value 0\n"
-                        "click 1046 ") +
-                kSlot3 + "\nexpect 1004 text 12\nclick 1\n");
+            Wait("Brindel") + ExpectValue(kMunsellNotation, "1") +
+                ExpectVisible(kMunsellHueField, true) + ExpectVisible(kHvcHueField, false) +
+                ExpectValue(kHvcHueRadio, "1") + ExpectValue(kHsbHueRadio, "0") +
+                ClickSwatch(kSlot3) + ExpectText(kRedField, "12") + Click(kOk));
     ASSERT_EQ(second.exitCode, 0) << second.err << second.out;
     EXPECT_EQ(second.JsonArrayItem("host", 0), Host16(12));
     EXPECT_EQ(second.JsonArrayItem("host", 2), Host16(56));

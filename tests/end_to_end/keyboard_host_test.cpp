@@ -4,6 +4,7 @@
 // and slider stepped by the arrows, and the libraries window's pop-up and
 // buttons reached by Tab.
 #include "plugin_run_fixture.h"
+#include "script_steps.h"
 
 #include "resources/LibrariesItems.h"
 #include "resources/PickerItems.h"
@@ -34,7 +35,8 @@ TEST_F(KeyboardHostTest, TypingAtOnceSetsTheCurrentChannelsField) {
     EXPECT_EQ(run.out, "hsb 120,100,100 #00FF00\n");
 
     run = Run("pick", {"--rgb", "10,20,30"},
-              "wait Brindel\nclick " + Id(PickerItem::kBlueRadio) + "\nclick 1\n");
+              "wait Brindel\nclick " + Id(PickerItem::kBlueRadio) + "\n" +
+                  steps::Click(PickerItem::kOk));
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     run = Run("pick", {"--rgb", "10,20,30"},
               "wait Brindel\n" + Focused(PickerItem::kBlueField) + "key 9\nkey Return\n");
@@ -55,7 +57,7 @@ TEST_F(KeyboardHostTest, ChannelButtonsAreOneTabStopSteeredByArrows) {
                 Focused(PickerItem::kGreenRadio) + "key Up\nkey Up\nkey Up\nkey Left\n" +
                 Expect(PickerItem::kHsbHueRadio, "value", "1") + "key Left\n" +
                 Expect(PickerItem::kHvcChromaRadio, "value", "1") + "key Right\n" +
-                Expect(PickerItem::kHsbHueRadio, "value", "1") + "click 1\n");
+                Expect(PickerItem::kHsbHueRadio, "value", "1") + steps::Click(PickerItem::kOk));
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
 }
 
@@ -107,7 +109,8 @@ TEST_F(KeyboardHostTest, LibrariesWindowButtonsAndBookPopupAreReachedByTab) {
                 "key Tab\n" + Focused(LibrariesItem::kPicker) + "key Tab\n" +
                 Focused(LibrariesItem::kBookPopup) + "key Tab\n" + Focused(LibrariesItem::kOk) +
                 "key Shift+Tab\n" + Focused(LibrariesItem::kBookPopup) + "key Shift+Tab\n" +
-                Focused(LibrariesItem::kPicker) + "key Space\nwait Brindel\nclick 2\n");
+                Focused(LibrariesItem::kPicker) + "key Space\nwait Brindel\n" +
+                steps::Click(PickerItem::kCancel));
     ASSERT_EQ(run.exitCode, 1) << run.err << run.out;
 }
 

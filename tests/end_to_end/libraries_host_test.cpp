@@ -17,6 +17,9 @@
 namespace brtest {
 namespace {
 
+using namespace LibrariesItem;
+using namespace steps;
+
 // The sample books in the order the window lists them.
 constexpr int kSwatchesBook = 2;
 constexpr int kTintsBook = 3;
@@ -59,16 +62,18 @@ std::array<long, 3> HostLab(const ColorRecord& lab) {
 // The readout of a Lab book colour, as the window shows it.
 std::string ReadoutChecks(const ColorRecord& lab) {
     const int l = static_cast<int>(static_cast<float>(lab.Component(0)) * 100.0f / 255.0f + 0.5f);
-    return "expect 1057 text L:\nexpect 1032 text " + std::to_string(l) + "\nexpect 1033 text " +
-           std::to_string(lab.Component(1) - 128) + "\nexpect 1034 text " +
-           std::to_string(lab.Component(2) - 128) +
-           "\nexpect 1035 text \"\"\nexpect 1060 text \"\"\n";
+    return ExpectText(kFirstReadoutLabel, "L:") +
+           ExpectText(kFirstReadoutValue, std::to_string(l)) +
+           ExpectText(kFirstReadoutValue + 1, std::to_string(lab.Component(1) - 128)) +
+           ExpectText(kFirstReadoutValue + 2, std::to_string(lab.Component(2) - 128)) +
+           ExpectText(kLastReadoutValue, "") + ExpectText(kLastReadoutLabel, "");
 }
 
 // Picker, "Color Libraries", the swatch book, then "1", "0", "0" typed.
-const std::string kTypeHundred =
-    "clock virtual\nwait Brindel\nclick 1000\nwait Libraries\nchoose 1002 " +
-    std::to_string(kSwatchesBook) + "\nkey 1\nadvance 400\nkey 0\nadvance 999\nkey 0\n";
+const std::string kTypeHundred = VirtualClock() + Wait("Brindel") +
+                                 Click(PickerItem::kColorLibraries) + Wait("Libraries") +
+                                 Choose(kBookPopup, kSwatchesBook) + Key("1") + Advance(400) +
+                                 Key("0") + Advance(999) + Key("0");
 
 using LibrariesHost = PluginRunTest;
 
@@ -77,17 +82,19 @@ TEST_F(LibrariesHost, ABookColourTypedInReturnsThroughThePickerInItsSpace) {
     ASSERT_NE(BookIndexEntry(hundred.index), -1);
     const std::array<long, 3> expected = HostLab(hundred.colour);
     // A dark swatch is no web colour: that warning shows with its swatch.
-    const std::string readout =
-        ReadoutChecks(hundred.colour) + "expect 1044 visible 1\nexpect 1045 visible 1\n";
+    const std::string readout = ReadoutChecks(hundred.colour) +
+                                ExpectVisible(kWebWarningIcon, true) +
+                                ExpectVisible(kWebWarningSwatch, true);
     struct Ending {
         const char* name;
         std::string steps;
     };
     // Typing goes to the list, yet Return still presses the default button.
     const std::array<Ending, 3> endings{{
-        {"back to the picker, then OK", readout + "click 1000\nwait Brindel\nclick 1\n"},
-        {"OK in the libraries window", readout + "click 1\n"},
-        {"Return in the libraries window", readout + "key Return\n"},
+        {"back to the picker, then OK",
+         readout + Click(kPicker) + Wait("Brindel") + Click(PickerItem::kOk)},
+        {"OK in the libraries window", readout + Click(kOk)},
+        {"Return in the libraries window", readout + Key("Return")},
     }};
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);
@@ -103,7 +110,7 @@ TEST_F(LibrariesHost, ABookColourTypedInReturnsThroughThePickerInItsSpace) {
 }
 
 TEST_F(LibrariesHost, CancelInTheLibrariesWindowRestoresTheIncomingColour) {
-    for (const char* cancel : {"click 2\n", "key Escape\n"}) {
+    for (const std::string& cancel : {Click(kCancel), Key("Escape")}) {
         SCOPED_TRACE(cancel);
         const HostRun run = Run("pick", {"--rgb", "200,30,40", "--json"}, kTypeHundred + cancel);
         EXPECT_EQ(run.exitCode, 1) << run.err;
@@ -122,10 +129,11 @@ TEST_F(LibrariesHost, HoldingTheSlidersDownButtonPagesOnWithTheClock) {
     const BookColour shown =
         EntryAt("Brindel-HVC-Swatches.acb", MakeBookIndex(BookIndexPage(hundred.index) + 8, 0));
     ASSERT_NE(BookIndexEntry(shown.index), -1);
-    const std::string hold =
-        "press 1003 12 255\nadvance 1000\nrelease 1003 12 255\nadvance 1000\nclick 1004 60 10\n";
+    const std::string hold = Press(kPageSlider, 12, 255) + Advance(1000) +
+                             Release(kPageSlider, 12, 255) + Advance(1000) +
+                             Click(kColorList, 60, 10);
     const HostRun run = Run("pick", {"--rgb", "200,30,40", "--json"},
-                            kTypeHundred + hold + ReadoutChecks(shown.colour) + "click 1\n");
+                            kTypeHundred + hold + ReadoutChecks(shown.colour) + Click(kOk));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const std::array<long, 3> expected = HostLab(shown.colour);
     for (int i = 0; i < 3; ++i)
@@ -133,14 +141,17 @@ TEST_F(LibrariesHost, HoldingTheSlidersDownButtonPagesOnWithTheClock) {
 }
 
 TEST_F(LibrariesHost, TheChosenBookIsRememberedByTheNextHostProcess) {
-    const std::string open = "wait Brindel\nclick 1000\nwait Libraries\n";
-    HostRun run = Run("pick", {"--rgb", "10,20,30"},
-                      open + "choose 1002 " + std::to_string(kTintsBook) + "\nclick 2\n");
+    const std::string open =
+        Wait("Brindel") + Click(PickerItem::kColorLibraries) + Wait("Libraries");
+    HostRun run =
+        Run("pick", {"--rgb", "10,20,30"}, open + Choose(kBookPopup, kTintsBook) + Click(kCancel));
     EXPECT_EQ(run.exitCode, 1) << run.err;
     run = Run("pick", {"--rgb", "10,20,30"},
-              open + "expect 1057 text C:\nexpect 1060 text K:\nexpect 1006 visible 1\n"
-                     // A colour of a CMYK book lies in the CMYK gamut.
-                     "expect 1042 visible 0\nexpect 1043 visible 0\nclick 2\n");
+              open + ExpectText(kFirstReadoutLabel, "C:") + ExpectText(kLastReadoutLabel, "K:") +
+                  ExpectVisible(kTypeToSelectHint, true) +
+                  // A colour of a CMYK book lies in the CMYK gamut.
+                  ExpectVisible(kGamutWarningIcon, false) +
+                  ExpectVisible(kGamutWarningSwatch, false) + Click(kCancel));
     EXPECT_EQ(run.exitCode, 1) << run.err << run.out;
 }
 
@@ -152,19 +163,19 @@ TEST_F(LibrariesHost, AMidPageSelectionIsFramedAndNamesStartAtTheLeft) {
     const std::string shot = (folder_ / "list.png").string();
     const HostRun bounds =
         Run("pick", {"--rgb", "10,20,30"},
-            steps::Wait("Brindel") + steps::Click(PickerItem::kColorLibraries) +
-                steps::Wait("Libraries") + steps::Print(LibrariesItem::kColorList) +
-                steps::Choose(LibrariesItem::kBookPopup, 0) + steps::Click(LibrariesItem::kCancel));
+            Wait("Brindel") + Click(PickerItem::kColorLibraries) + Wait("Libraries") +
+                Print(LibrariesItem::kColorList) + Choose(LibrariesItem::kBookPopup, 0) +
+                Click(LibrariesItem::kCancel));
     const QRect list = ItemBounds(bounds, LibrariesItem::kColorList);
     ASSERT_FALSE(list.isEmpty()) << bounds.out;
     const int w = list.width(), h = list.height(), n = 8;
     const int rowH = QbColorList::RowHeight(h, n), selected = 2;
     const HostRun run =
         Run("pick", {"--rgb", "10,20,30"},
-            steps::Wait("Brindel") + steps::Click(PickerItem::kColorLibraries) +
-                steps::Wait("Libraries") + steps::Choose(LibrariesItem::kBookPopup, 0) +
-                steps::Click(LibrariesItem::kColorList, w / 2, selected * rowH + rowH / 2) +
-                steps::Screenshot(shot) + steps::Click(LibrariesItem::kCancel));
+            Wait("Brindel") + Click(PickerItem::kColorLibraries) + Wait("Libraries") +
+                Choose(LibrariesItem::kBookPopup, 0) +
+                Click(LibrariesItem::kColorList, w / 2, selected * rowH + rowH / 2) +
+                Screenshot(shot) + Click(LibrariesItem::kCancel));
     ASSERT_EQ(run.exitCode, 1) << run.err << run.out;
     const QImage image(QString::fromStdString(shot));
     ASSERT_FALSE(image.isNull());
@@ -201,10 +212,10 @@ TEST_F(LibrariesHost, NoBooksFoundWithAnEmptyOrMissingFolder) {
         const std::string shot = (folder_ / "libraries.png").string();
         const HostRun run =
             Run("pick", {"--rgb", "10,20,30", "--json", "--install-folder", install.string()},
-                "wait Brindel\nclick 1000\nwait Libraries\nexpect 1057 text \"\"\nexpect 1032 text "
-                "\"\"\n"
-                "key 1\nkey Down\nclick 1004 60 40\nclick 1003 12 100\nscreenshot " +
-                    shot + "\nclick 1\n");
+                Wait("Brindel") + Click(PickerItem::kColorLibraries) + Wait("Libraries") +
+                    ExpectText(kFirstReadoutLabel, "") + ExpectText(kFirstReadoutValue, "") +
+                    Key("1") + Key("Down") + Click(kColorList, 60, 40) +
+                    Click(kPageSlider, 12, 100) + Screenshot(shot) + Click(kOk));
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.JsonText("space"), "rgb");
         EXPECT_EQ(run.JsonArrayItem("host", 0), 10 * 257);

@@ -48,11 +48,11 @@ ItemLine Printed(const HostRun& run, int32_t id) {
 
 // Script lines replacing a field's text by typing, as a person would: the
 // old text erased, the new one typed and committed.
-std::string TypeInto(int32_t id, const std::string& text) {
-    std::string lines;
-    for (int i = 0; i < 8; ++i) lines += "key Backspace " + std::to_string(id) + "\n";
-    return lines + "type " + std::to_string(id) + " " + text + "\ncommit\n";
-}
+using namespace PickerItem;
+using namespace steps;
+
+// The sort icon of an order, in the order the icons stand.
+int32_t SortIcon(Palette_Order order) { return kFirstSortIcon + static_cast<int32_t>(order); }
 
 std::vector<uint8_t> Bytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -116,19 +116,15 @@ TEST_F(PaletteHost, EachModeBuildsShowsPicksAndSavesThePaletteOfTheGenerator) {
     };
     const std::array<Mode, 3> modes{{
         {"range",
-         PickerItem::kRangeRadio,
+         kRangeRadio,
          {Range, 80, 30, 1.0, 1.0},
-         TypeInto(1082, "30") + TypeInto(1077, "1.0") + TypeInto(1078, "80"),
+         Enter(kContrastField, "30") + Enter(kAccuracyField, "1.0") + Enter(kDepthField, "80"),
          "30"},
-        {"auto",
-         PickerItem::kAutoRangeRadio,
-         {AutoRange, 60, 20, 0.5, 1.0},
-         TypeInto(1078, "60"),
-         "Auto"},
+        {"auto", kAutoRangeRadio, {AutoRange, 60, 20, 0.5, 1.0}, Enter(kDepthField, "60"), "Auto"},
         {"proportional",
-         PickerItem::kProportionalRadio,
+         kProportionalRadio,
          {Proportional, 100, 20, 1.5, 2.0},
-         TypeInto(1085, "1:2") + TypeInto(1077, "1.5"),
+         Enter(kProportionField, "1:2") + Enter(kAccuracyField, "1.5"),
          "1.0:2.0"},
     }};
     const HvcColor base = Hvc(200, 60, 40);
@@ -141,19 +137,20 @@ TEST_F(PaletteHost, EachModeBuildsShowsPicksAndSavesThePaletteOfTheGenerator) {
         fs::remove(settingsFile()); // each mode from the default settings
         const HostRun run =
             Run("pick", {"--rgb", "200,60,40", "--json"},
-                "wait Brindel\nclick " + std::to_string(m.radio) + "\n" + m.typing +
-                    "click 1079\nprint 1102\nprint 1117\nscreenshot " + shot.string() +
-                    "\nclick 1102 42 18\nprint 1112\nprint 1113\nsave " + saved.string() +
-                    "\nclick 1105\nclick 1\n");
+                Wait("Brindel") + Click(m.radio) + m.typing + Click(kCreatePalette) +
+                    Print(kPaletteGrid) + Print(kResultContrastLabel) + Screenshot(shot.string()) +
+                    Click(kPaletteGrid, 42, 18) + Print(kFirstResultContrast) +
+                    Print(kSecondResultContrast) + Save(saved.string()) + Click(kSavePalette) +
+                    Click(kOk));
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_FALSE(run.OutContains("alert:")) << run.out;
-        EXPECT_EQ(Printed(run, PickerItem::kResultContrastLabel).text, m.valueUsed);
+        EXPECT_EQ(Printed(run, kResultContrastLabel).text, m.valueUsed);
         const Palette_Mode mode = m.settings.mode;
 
         const std::vector<HvcColor> list = GeneratePalette(
             MakePaletteSpec(m.settings, base, mode == Proportional ? second : base), space, HVC);
         ASSERT_GT(list.size(), 55u);
-        const ItemLine grid = Printed(run, PickerItem::kPaletteGrid);
+        const ItemLine grid = Printed(run, kPaletteGrid);
         const QImage image(QString::fromStdString(shot.string()));
         ExpectGridShows(image, grid, list);
 
@@ -163,13 +160,13 @@ TEST_F(PaletteHost, EachModeBuildsShowsPicksAndSavesThePaletteOfTheGenerator) {
         EXPECT_EQ(run.JsonArrayItem("components", 0), pickedRgb.red());
         EXPECT_EQ(run.JsonArrayItem("components", 1), pickedRgb.green());
         EXPECT_EQ(run.JsonArrayItem("components", 2), pickedRgb.blue());
-        EXPECT_EQ(Printed(run, PickerItem::kFirstResultContrast).text,
-                  QbRangeSelector::ContrastText(HvcContrast(base, picked),
-                                                PickerItem::kFirstResultContrast, mode));
+        EXPECT_EQ(
+            Printed(run, kFirstResultContrast).text,
+            QbRangeSelector::ContrastText(HvcContrast(base, picked), kFirstResultContrast, mode));
         if (mode == Proportional) {
-            EXPECT_EQ(Printed(run, PickerItem::kSecondResultContrast).text,
+            EXPECT_EQ(Printed(run, kSecondResultContrast).text,
                       QbRangeSelector::ContrastText(HvcContrast(second, picked),
-                                                    PickerItem::kSecondResultContrast, mode));
+                                                    kSecondResultContrast, mode));
         }
 
         // The file holds the palette shown, cell for cell.
@@ -190,14 +187,14 @@ TEST_F(PaletteHost, SortOrderRebuildsTheShownPalette) {
     const fs::path shot = folder_ / "sorted.png";
     const HostRun run =
         Run("pick", {"--rgb", "40,120,200"},
-            "wait Brindel\nclick 1079\nclick 1099\nprint 1102\nprint 1095\nexpect 1103 value 0\n"
-            "screenshot " +
-                shot.string() + "\nclick 1\n");
+            Wait("Brindel") + Click(kCreatePalette) + Click(SortIcon(CVH)) + Print(kPaletteGrid) +
+                Print(kSortOrderTitle) + ExpectValue(kPaletteScrollBar, "0") +
+                Screenshot(shot.string()) + Click(kOk));
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
-    EXPECT_EQ(Printed(run, PickerItem::kSortOrderTitle).text, "Palette sort order: CVH");
+    EXPECT_EQ(Printed(run, kSortOrderTitle).text, "Palette sort order: CVH");
     const HvcColor base = Hvc(40, 120, 200);
-    ExpectGridShows(QImage(QString::fromStdString(shot.string())),
-                    Printed(run, PickerItem::kPaletteGrid), Expected(Range, base, base, CVH));
+    ExpectGridShows(QImage(QString::fromStdString(shot.string())), Printed(run, kPaletteGrid),
+                    Expected(Range, base, base, CVH));
 }
 
 // The grid item is a pixel wider than its 52 columns: that last pixel is
@@ -206,13 +203,11 @@ TEST_F(PaletteHost, TheGridsRightmostPixelPicksTheLastColumn) {
     const HvcColor base = Hvc(200, 60, 40);
     const std::vector<HvcColor> list = Expected(Range, base, base, HVC);
     ASSERT_GT(list.size(), 53u);
-    const HostRun run =
-        Run("pick", {"--rgb", "200,60,40", "--json"},
-            steps::Wait("Brindel") + steps::Click(PickerItem::kCreatePalette) +
-                steps::Print(PickerItem::kPaletteGrid) +
-                steps::Click(PickerItem::kPaletteGrid, 624, 6) + steps::Click(PickerItem::kOk));
+    const HostRun run = Run("pick", {"--rgb", "200,60,40", "--json"},
+                            Wait("Brindel") + Click(kCreatePalette) + Print(kPaletteGrid) +
+                                Click(kPaletteGrid, 624, 6) + Click(kOk));
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
-    ASSERT_EQ(Printed(run, PickerItem::kPaletteGrid).width, 625) << run.out;
+    ASSERT_EQ(Printed(run, kPaletteGrid).width, 625) << run.out;
     const QColor last = Rgb(list[51]);
     EXPECT_EQ(run.JsonArrayItem("components", 0), last.red()) << run.out;
     EXPECT_EQ(run.JsonArrayItem("components", 1), last.green());
@@ -224,17 +219,13 @@ TEST_F(PaletteHost, TheGridsRightmostPixelPicksTheLastColumn) {
 TEST_F(PaletteHost, MeasuredContrastsShowOneDecimal) {
     const fs::path shot = folder_ / "proportional.png";
     const HostRun run = Run("pick", {"--rgb", "200,60,40"},
-                            steps::Wait("Brindel") + steps::Click(PickerItem::kProportionalRadio) +
-                                steps::Click(PickerItem::kCreatePalette) +
-                                steps::Click(PickerItem::kPaletteGrid, 42, 18) +
-                                steps::Print(PickerItem::kFirstResultContrast) +
-                                steps::Print(PickerItem::kSecondResultContrast) +
-                                steps::Print(PickerItem::kContrastValue) +
-                                steps::Screenshot(shot.string()) + steps::Click(PickerItem::kOk));
+                            Wait("Brindel") + Click(kProportionalRadio) + Click(kCreatePalette) +
+                                Click(kPaletteGrid, 42, 18) + Print(kFirstResultContrast) +
+                                Print(kSecondResultContrast) + Print(kContrastValue) +
+                                Screenshot(shot.string()) + Click(kOk));
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     const std::regex oneDecimal("\\d{1,2}\\.\\d");
-    for (int32_t id : {PickerItem::kFirstResultContrast, PickerItem::kSecondResultContrast,
-                       PickerItem::kContrastValue})
+    for (int32_t id : {kFirstResultContrast, kSecondResultContrast, kContrastValue})
         EXPECT_TRUE(std::regex_match(Printed(run, id).text, oneDecimal))
             << id << ": " << Printed(run, id).text;
 }
@@ -247,9 +238,9 @@ TEST_F(PaletteHost, OnlyWebColorsLeavesThePaletteAsTheCommandLineToolBuildsIt) {
     const fs::path saved = folder_ / "web.aco";
     const HostRun run =
         Run("pick", {"--rgb", "200,60,40"},
-            "wait Brindel\nclick 1036\nexpect 1036 value 1\nexpect 1119 text CC3333\n"
-            "click 1079\nsave " +
-                saved.string() + "\nclick 1105\nclick 1\n");
+            Wait("Brindel") + Click(kOnlyWebColors) + ExpectValue(kOnlyWebColors, "1") +
+                ExpectText(kHexField, "CC3333") + Click(kCreatePalette) + Save(saved.string()) +
+                Click(kSavePalette) + Click(kOk));
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
 
     brindel::PaletteRequest request;
@@ -266,10 +257,11 @@ TEST_F(PaletteHost, SectionsGrowAndShrinkTheWindow) {
     auto shot = [&](std::size_t i) { return (folder_ / (shots[i] + ".png")).string(); };
     const HostRun run =
         Run("pick", {},
-            "wait Brindel\nprint 1066\nprint 1092\nprint 1104\nscreenshot " + shot(0) +
-                "\nclick 1079\nscreenshot " + shot(1) + "\nclick 1079\nscreenshot " + shot(2) +
-                "\nprint 1102\nclick 1066\nscreenshot " + shot(3) +
-                "\nprint 1102\nclick 1066\nscreenshot " + shot(4) + "\nclick 1\n");
+            Wait("Brindel") + Print(kPaletteSectionBar) + Print(kResultsSectionBar) +
+                Print(kResultsBottom) + Screenshot(shot(0)) + Click(kCreatePalette) +
+                Screenshot(shot(1)) + Click(kCreatePalette) + Screenshot(shot(2)) +
+                Print(kPaletteGrid) + Click(kPaletteSectionBar) + Screenshot(shot(3)) +
+                Print(kPaletteGrid) + Click(kPaletteSectionBar) + Screenshot(shot(4)) + Click(kOk));
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     std::array<int, 5> heights{};
     for (std::size_t i = 0; i < shots.size(); ++i) {
@@ -277,9 +269,9 @@ TEST_F(PaletteHost, SectionsGrowAndShrinkTheWindow) {
         ASSERT_FALSE(image.isNull()) << shots[i];
         heights[i] = image.height();
     }
-    const ItemLine paletteBar = Printed(run, PickerItem::kPaletteSectionBar);
-    const ItemLine resultsBar = Printed(run, PickerItem::kResultsSectionBar);
-    const ItemLine bottom = Printed(run, PickerItem::kResultsBottom);
+    const ItemLine paletteBar = Printed(run, kPaletteSectionBar);
+    const ItemLine resultsBar = Printed(run, kResultsSectionBar);
+    const ItemLine bottom = Printed(run, kResultsBottom);
     const int grow = (bottom.top + bottom.height) - (resultsBar.top + resultsBar.height);
     const int d = resultsBar.top - (paletteBar.top + paletteBar.height);
     EXPECT_EQ(heights[1], heights[0] + grow) << "the first palette opens the results";
@@ -288,7 +280,7 @@ TEST_F(PaletteHost, SectionsGrowAndShrinkTheWindow) {
     EXPECT_EQ(heights[4], heights[1]);
     // The grid moved up with the closed section (the last print is after it
     // opened again).
-    const std::regex gridLine("item 1102 .* bounds=0,(\\d+),");
+    const std::regex gridLine("item " + Id(kPaletteGrid) + " .* bounds=0,(\\d+),");
     std::vector<int> tops;
     for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), gridLine);
          it != std::sregex_iterator(); ++it)
@@ -320,8 +312,9 @@ TEST_F(PaletteHost, SaveFailuresEndInTheAlertAndCancelInNothing) {
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const HostRun run = Run(
-            "pick", {}, "wait Brindel\nclick 1079\nsave " + c.answer + "\nclick 1105\nclick 1\n");
+        const HostRun run = Run("pick", {},
+                                Wait("Brindel") + Click(kCreatePalette) + Save(c.answer) +
+                                    Click(kSavePalette) + Click(kOk));
         ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
         if (c.alert == nullptr) {
             EXPECT_FALSE(run.OutContains("alert:")) << run.out;
@@ -338,22 +331,22 @@ TEST_F(PaletteHost, SaveFailuresEndInTheAlertAndCancelInNothing) {
 
 TEST_F(PaletteHost, TheLastPaletteIsBuiltAgainInTheNextHostProcess) {
     const HostRun first = Run("pick", {"--rgb", "200,60,40"},
-                              "wait Brindel\nclick 1075\nclick 1079\nclick 1098\nclick 1\n");
+                              Wait("Brindel") + Click(kProportionalRadio) + Click(kCreatePalette) +
+                                  Click(SortIcon(CHV)) + Click(kOk));
     ASSERT_EQ(first.exitCode, 0) << first.err << first.out;
 
     const fs::path shot = folder_ / "next.png";
-    const HostRun next =
-        Run("pick", {"--rgb", "10,10,10"},
-            "wait Brindel\nexpect 1075 value 1\nexpect 1092 enabled 1\nprint 1095\nprint 1106\n"
-            "print 1117\nprint 1102\nscreenshot " +
-                shot.string() + "\nclick 1\n");
+    const HostRun next = Run("pick", {"--rgb", "10,10,10"},
+                             Wait("Brindel") + ExpectValue(kProportionalRadio, "1") +
+                                 ExpectEnabled(kResultsSectionBar, true) + Print(kSortOrderTitle) +
+                                 Print(kContrastRangeLabel) + Print(kResultContrastLabel) +
+                                 Print(kPaletteGrid) + Screenshot(shot.string()) + Click(kOk));
     ASSERT_EQ(next.exitCode, 0) << next.err << next.out;
-    EXPECT_EQ(Printed(next, PickerItem::kSortOrderTitle).text, "Palette sort order: CHV");
-    EXPECT_EQ(Printed(next, PickerItem::kContrastRangeLabel).text, "Proportional:");
-    EXPECT_EQ(Printed(next, PickerItem::kResultContrastLabel).text, "1.0:1.0");
+    EXPECT_EQ(Printed(next, kSortOrderTitle).text, "Palette sort order: CHV");
+    EXPECT_EQ(Printed(next, kContrastRangeLabel).text, "Proportional:");
+    EXPECT_EQ(Printed(next, kResultContrastLabel).text, "1.0:1.0");
     // Built from the colours of the first process, not the one handed in now.
-    ExpectGridShows(QImage(QString::fromStdString(shot.string())),
-                    Printed(next, PickerItem::kPaletteGrid),
+    ExpectGridShows(QImage(QString::fromStdString(shot.string())), Printed(next, kPaletteGrid),
                     Expected(Proportional, Hvc(200, 60, 40), Hvc(0, 0, 0), CHV));
 }
 

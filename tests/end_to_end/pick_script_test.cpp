@@ -2,9 +2,15 @@
 // follows the item that ended the outermost modal run, and the eyedropper
 // takes its colour from the document window.
 #include "host_fixture.h"
+#include "script_steps.h"
+
+#include "resources/PickerItems.h"
 
 namespace brtest {
 namespace {
+
+const std::string kOkScript = steps::Wait("Brindel") + steps::Click(PickerItem::kOk);
+const std::string kCancelScript = steps::Wait("Brindel") + steps::Click(PickerItem::kCancel);
 
 class ScriptedPickTest : public HostTest {
 protected:
@@ -16,19 +22,19 @@ protected:
 };
 
 TEST_F(ScriptedPickTest, OkPrintsTheColourAndExitsZero) {
-    HostRun run = pickWith("wait Brindel\nclick 1\n", {"--rgb", "200,100,50"});
+    HostRun run = pickWith(kOkScript, {"--rgb", "200,100,50"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "rgb 200,100,50 #C86432\n");
 }
 
 // Scripts written for kdialog or zenity get the forms they parse.
 TEST_F(ScriptedPickTest, FormatPrintsTheChosenColourForOtherScripts) {
-    HostRun run = pickWith("wait Brindel\nclick 1\n", {"--rgb", "200,100,50", "--format", "hex"});
+    HostRun run = pickWith(kOkScript, {"--rgb", "200,100,50", "--format", "hex"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "#c86432\n");
-    run = pickWith("wait Brindel\nclick 1\n", {"--rgb", "200,100,50", "--format", "rgb"});
+    run = pickWith(kOkScript, {"--rgb", "200,100,50", "--format", "rgb"});
     EXPECT_EQ(run.out, "rgb(200,100,50)\n");
-    run = pickWith("wait Brindel\nclick 2\n", {"--rgb", "200,100,50", "--format", "hex"});
+    run = pickWith(kCancelScript, {"--rgb", "200,100,50", "--format", "hex"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
 }
@@ -37,7 +43,7 @@ TEST_F(ScriptedPickTest, EscapeCancelsWithExitOneAndNoColourPrinted) {
     HostRun run = pickWith("wait Brindel\nkey Escape\n", {"--lab", "50,20,-30"});
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_EQ(run.out, "");
-    run = pickWith("wait Brindel\nclick 2\n", {"--lab", "50,20,-30", "--json"});
+    run = pickWith(kCancelScript, {"--lab", "50,20,-30", "--json"});
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_TRUE(run.out.starts_with("{\"outcome\":\"cancelled\",\"result\":0,\"space\":\"lab\""))
         << run.out;
@@ -46,7 +52,8 @@ TEST_F(ScriptedPickTest, EscapeCancelsWithExitOneAndNoColourPrinted) {
 // The built-in picture ends in a strip of eight greys; 300 pixels in lies the
 // seventh, 6 * 255 / 7 = 218. The document window sits clear of the picker.
 TEST_F(ScriptedPickTest, EyedropperTakesTheColourFromTheDocumentWindow) {
-    HostRun run = pickWith("wait Brindel\npress-window 300 300\nrelease-window 300 300\nclick 1\n",
+    HostRun run = pickWith(steps::Wait("Brindel") + steps::PressWindow(300, 300) +
+                               steps::ReleaseWindow(300, 300) + steps::Click(PickerItem::kOk),
                            {"--rgb", "10,20,30"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "rgb 218,218,218 #DADADA\n");
@@ -59,7 +66,8 @@ TEST_F(ScriptedPickTest, EyedropperReadsAnImageGivenOnTheCommandLine) {
         out << "P6\n200 200\n255\n";
         for (int i = 0; i < 200 * 200; ++i) out << char(12) << char(34) << char(56);
     }
-    HostRun run = pickWith("wait Brindel\npress-window 150 150\nrelease-window 150 150\nclick 1\n",
+    HostRun run = pickWith(steps::Wait("Brindel") + steps::PressWindow(150, 150) +
+                               steps::ReleaseWindow(150, 150) + steps::Click(PickerItem::kOk),
                            {"--image", image.string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "rgb 12,34,56 #0C2238\n");
@@ -79,7 +87,7 @@ TEST_F(ScriptedPickTest, AFailedScriptIsAHostErrorNamingTheLine) {
 TEST_F(ScriptedPickTest, APluginThatRefusesTheHostExitsWithItsResultCode) {
     for (const auto& version : {std::vector<std::string>{"--host-version", "7.9"},
                                 {"--elements", "--host-version", "3"}}) {
-        HostRun run = pickWith("wait Brindel\nclick 1\n", version);
+        HostRun run = pickWith(kOkScript, version);
         EXPECT_EQ(run.exitCode, 4);
         expectOneLineMessage(run.err);
         EXPECT_TRUE(contains(run.err, "-30900 (host not supported)")) << run.err;
@@ -93,8 +101,7 @@ TEST_F(ScriptedPickTest, EachRefusedAllocationOfTheRealPluginFailsCleanly) {
     int n = 1;
     for (; n <= 200; ++n) {
         SCOPED_TRACE(n);
-        HostRun run = pickWith("wait Brindel\nclick 1\n",
-                               {"--fail-alloc", std::to_string(n), "--report-leaks"});
+        HostRun run = pickWith(kOkScript, {"--fail-alloc", std::to_string(n), "--report-leaks"});
         EXPECT_FALSE(contains(run.err, "leak:")) << run.err;
         if (run.exitCode == 0) break;
         const bool refused = run.exitCode == 4 && contains(run.err, "-108 (out of memory)");

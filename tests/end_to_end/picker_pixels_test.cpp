@@ -1,6 +1,9 @@
 // What the plug-in draws itself, read back from the host's grab of the
 // picker window: the disclosure triangles in their state and colour.
 #include "plugin_run_fixture.h"
+#include "script_steps.h"
+
+#include "resources/PickerItems.h"
 
 #include <QColor>
 #include <QImage>
@@ -24,8 +27,9 @@ TEST_F(PickerPixels, TrianglesShowTheirStateAndWhetherTheyCanBeUsed) {
     const std::string before = (folder_ / "before.png").string();
     const std::string after = (folder_ / "after.png").string();
     const HostRun run = Run("pick", {},
-                            "wait Brindel\nscreenshot " + before + "\nclick 1079\nscreenshot " +
-                                after + "\nclick 1\n");
+                            steps::Wait("Brindel") + steps::Screenshot(before) +
+                                steps::Click(PickerItem::kCreatePalette) +
+                                steps::Screenshot(after) + steps::Click(PickerItem::kOk));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const QImage first(QString::fromStdString(before));
     const QImage second(QString::fromStdString(after));

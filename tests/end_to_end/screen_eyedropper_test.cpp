@@ -3,6 +3,7 @@
 // window painted by xsetroot, takes their colour into the picker and the
 // current quick swatch. Skipped where no X server can be started.
 #include "plugin_run_fixture.h"
+#include "script_steps.h"
 #include "xvfb_display.h"
 
 #include "resources/PickerItems.h"
@@ -48,7 +49,7 @@ TEST_F(ScreenEyedropper, DragFromTheDocumentWindowTakesAnotherProgramsPixel) {
                       std::string(kDesktopPoint) + "\nexpect " + Id(PickerItem::kHexField) +
                       " text 123456\nrelease-screen " + kDesktopPoint + "\nscreenshot " + shot +
                       // The release let the mouse go: a move out there reaches no host window.
-                      "\nmove-screen " + kDesktopPoint + "\nclick 1\n");
+                      "\nmove-screen " + kDesktopPoint + "\n" + steps::Click(PickerItem::kOk));
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     EXPECT_TRUE(run.OutContains("rgb 18,52,86 #123456")) << run.out;
     EXPECT_TRUE(run.OutContains("no host window at 1200,40")) << run.out;
@@ -60,10 +61,10 @@ TEST_F(ScreenEyedropper, DragFromTheDocumentWindowTakesAnotherProgramsPixel) {
 // Without a press on a host window first, nothing grabs the mouse and a
 // drag out on the desktop belongs to the desktop alone.
 TEST_F(ScreenEyedropper, ADragThatStartsOnTheDesktopTakesNothing) {
-    const HostRun run =
-        pickOnDisplay(std::string("wait Brindel\npress-screen ") + kDesktopPoint +
-                      "\nmove-screen " + kDesktopPoint + "\nrelease-screen " + kDesktopPoint +
-                      "\nexpect " + Id(PickerItem::kHexField) + " text C86432\nclick 1\n");
+    const HostRun run = pickOnDisplay(std::string("wait Brindel\npress-screen ") + kDesktopPoint +
+                                      "\nmove-screen " + kDesktopPoint + "\nrelease-screen " +
+                                      kDesktopPoint + "\nexpect " + Id(PickerItem::kHexField) +
+                                      " text C86432\n" + steps::Click(PickerItem::kOk));
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     EXPECT_TRUE(run.OutContains("rgb 200,100,50 #C86432")) << run.out;
 }

@@ -6,6 +6,7 @@
 // BRINDEL_SOAK_PICKS sets the number of picks (default 40), for long runs.
 #include "call_series.h"
 #include "plugin_run_fixture.h"
+#include "script_steps.h"
 #include "whole_pick_script.h"
 
 #include <cstdlib>
@@ -68,7 +69,7 @@ TEST_F(Soak, WholePicksInOneProcessHoldNothingMoreAfterWarmUp) {
     const HostRun next = Run("pick", {},
                              "wait Brindel\nexpect " + std::to_string(PickerItem::kHvcHueRadio) +
                                  " value 1\nexpect " + std::to_string(PickerItem::kSortOrderTitle) +
-                                 " text Palette sort order: CVH\nclick 1\n");
+                                 " text Palette sort order: CVH\n" + steps::Click(PickerItem::kOk));
     EXPECT_EQ(next.exitCode, 0) << next.err << next.out;
 }
 

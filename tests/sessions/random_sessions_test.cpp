@@ -5,6 +5,9 @@
 #include "session_generator.h"
 #include "session_items.h"
 #include "session_runner.h"
+#include "shown_colour_check.h"
+
+#include "resources/PickerItems.h"
 
 #include <array>
 #include <regex>
@@ -121,8 +124,9 @@ TEST(SessionChecks, EachBrokenInvariantIsReported) {
     PickPlan checked = ok;
     checked.checkpoints = 1;
     checked.checksReturned = true;
-    const std::string hidden = shownLine(1004, "0") + shownLine(1005, "20") +
-                               shownLine(1006, "30") + shownLine(1119, "0A141E");
+    const std::string hidden =
+        shownLine(PickerItem::kRedField, "0") + shownLine(PickerItem::kGreenField, "20") +
+        shownLine(PickerItem::kBlueField, "30") + shownLine(PickerItem::kHexField, "0A141E");
     const std::string okJson =
         "{\"outcome\":\"ok\",\"result\":0,\"space\":\"rgb\",\"components\":[0,20,30],"
         "\"host\":[0,5140,7710,0],\"hex\":\"#00141E\"}\n";
@@ -165,6 +169,41 @@ TEST(SessionChecks, EachBrokenInvariantIsReported) {
         bool found = false;
         for (const std::string& f : faults) found = found || f.find(c.fault) != std::string::npos;
         EXPECT_TRUE(found) << (faults.empty() ? "no fault" : faults.front());
+    }
+}
+
+// Rounded fields stand for every stored colour that shows as them: a
+// vivid green the window holds as HVC bytes 103/185/158 (3FDE3B) shows
+// 145/73/62, which read back as byte 186 of value would be 30DF3A. Numbers
+// of another colour still fail.
+TEST(SessionChecks, HvcFieldsDescribeTheColourWithinTheirRounding) {
+    struct Case {
+        const char* hue;
+        const char* value;
+        const char* chroma;
+        const char* hex;
+        bool fault;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"145", "73", "62", "3FDE3B", false},
+        {"145", "73", "62", "00FF00", false}, // the model's nearest to pure green
+        {"145", "73", "50", "3FDE3B", true},
+        {"150", "73", "55", "3FDE3B", true},
+        {"145", "65", "50", "3FDE3B", true},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hue) + "/" + c.value + "/" + c.chroma + " " + c.hex);
+        Checkpoint shown;
+        shown[PickerItem::kHvcHueField] = {c.hue, true};
+        shown[PickerItem::kHvcValueField] = {c.value, true};
+        shown[PickerItem::kHvcChromaField] = {c.chroma, true};
+        shown[PickerItem::kHexField] = {c.hex, true};
+        bool hvcFault = false;
+        for (const std::string& f : CheckCheckpoint(shown))
+            hvcFault = hvcFault || f.rfind("the HVC fields \"", 0) == 0;
+        EXPECT_EQ(hvcFault, c.fault);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "session_generator.h"
 
+#include "script_steps.h"
 #include "session_items.h"
 #include "shown_colour_check.h"
 
@@ -42,8 +43,6 @@ struct Point {
     int x = 0, y = 0;
 };
 
-std::string Text(Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
-
 // Texts no field expects as well as the ones it does: numbers of every
 // form, hexadecimal and Munsell notations, ratios, garbage, very long
 // texts and letters from beyond ASCII.
@@ -79,9 +78,9 @@ private:
         StartingColour();
         // A person reaches only what is shown; time runs only when the
         // script moves it, so held buttons repeat the same way every run.
-        Line("reach user");
-        Line("clock virtual");
-        Line("wait Brindel");
+        Line(steps::ReachUser());
+        Line(steps::VirtualClock());
+        Line(steps::Wait("Brindel"));
         const int actions = r_.Between(3, std::max(3, options_.maxActions));
         for (int i = 0; i < actions; ++i) {
             Action();
@@ -90,27 +89,27 @@ private:
         pick_.checksReturned = window_ == Window::Picker && !typing_;
         if (pick_.checksReturned) {
             pick_.endShot = options_.saveFolder + "/shown-" + std::to_string(pickIndex_) + ".png";
-            Line("screenshot " + pick_.endShot);
+            Line(steps::Screenshot(pick_.endShot));
         }
         End();
-        for (const std::string& line : lines_) pick_.script += line + "\n";
+        for (const std::string& line : lines_) pick_.script += line;
         return pick_;
     }
 
+    // One script line, its line end included.
     void Line(const std::string& line) { lines_.push_back(line); }
     void Act(const std::string& line) {
         Line(line);
         ++pick_.actions;
-        if (line == "commit") typing_ = false;
+        if (line == steps::Commit()) typing_ = false;
     }
     // What the picker shows is read back after a step, unless a field may
     // hold text typed but not committed yet (it shows no colour until then).
     void Checkpoint() {
         if (window_ != Window::Picker || typing_) return;
-        for (int32_t id : ShownColourItems()) Line("print " + Id(id));
+        for (int32_t id : ShownColourItems()) Line(steps::Print(id));
         ++pick_.checkpoints;
     }
-    std::string Id(int32_t id) { return std::to_string(id); }
 
     void StartingColour() {
         switch (r_.Below(5)) {
@@ -258,30 +257,36 @@ private:
         return SessionItems(window_).front();
     }
 
-    void Click(const SessionItem& item) { Act("click " + Id(item.id) + " " + Text(PointIn(item))); }
+    void Click(const SessionItem& item) {
+        const Point at = PointIn(item);
+        Act(steps::Click(item.id, at.x, at.y));
+    }
     void Drag(const SessionItem& item) {
+        // Drawn in this order so that a seed gives the session it always gave.
         const Point from = PointIn(item);
-        Act("drag " + Id(item.id) + " " + Text(from) + " " + Text(DragEnd(item)) + " " +
-            std::to_string(r_.Between(1, 12)));
+        const int moves = r_.Between(1, 12);
+        const Point to = DragEnd(item);
+        Act(steps::Drag(item.id, from.x, from.y, to.x, to.y, moves));
     }
     // A press held while time passes, then let go (where it was, or after
     // the pointer wandered).
     void Hold(const SessionItem& item) {
         const Point at = PointIn(item);
-        Act("press " + Id(item.id) + " " + Text(at));
-        Line("advance " + std::to_string(r_.Between(0, 2500)));
-        Act("release " + Id(item.id) + " " + Text(r_.Chance(70) ? at : DragEnd(item)));
+        Act(steps::Press(item.id, at.x, at.y));
+        Line(steps::Advance(r_.Between(0, 2500)));
+        const Point to = r_.Chance(70) ? at : DragEnd(item);
+        Act(steps::Release(item.id, to.x, to.y));
     }
     void TypeInto(const SessionItem& field) {
-        Act("type " + Id(field.id) + " " + RandomText());
+        Act(steps::Type(field.id, RandomText()));
         typing_ = true;
-        if (r_.Chance(40)) Act(r_.Chance(50) ? "commit" : "key Tab " + Id(field.id));
+        if (r_.Chance(40)) Act(r_.Chance(50) ? steps::Commit() : steps::Key("Tab", field.id));
     }
     // What a person does to change a value: erase, type, and move on.
     void ReplaceText(const SessionItem& field) {
-        for (int i = r_.Between(1, 10); i > 0; --i) Act("key Backspace " + Id(field.id));
+        for (int i = r_.Between(1, 10); i > 0; --i) Act(steps::Key("Backspace", field.id));
         TypeInto(field);
-        Act("commit");
+        Act(steps::Commit());
     }
     void Eyedropper() {
         auto point = [&] {
@@ -289,33 +294,37 @@ private:
         };
         if (r_.Chance(50)) {
             const Point p = point();
-            Act("press-window " + Text(p));
-            Act("release-window " + Text(r_.Chance(70) ? p : point()));
+            Act(steps::PressWindow(p.x, p.y));
+            const Point to = r_.Chance(70) ? p : point();
+            Act(steps::ReleaseWindow(to.x, to.y));
         } else {
-            Act("drag-window " + Text(point()) + " " + Text(point()) + " " +
-                std::to_string(r_.Between(1, 10)));
+            // Drawn in this order so that a seed gives the session it always gave.
+            const int moves = r_.Between(1, 10);
+            const Point to = point();
+            const Point from = point();
+            Act(steps::DragWindow(from.x, from.y, to.x, to.y, moves));
         }
     }
     void SavePalette(const SessionItem& save) {
         const int answer = r_.Below(10);
         if (answer < 6) {
-            Line("save " + options_.saveFolder + "/palette-" + std::to_string(pickIndex_) + "-" +
-                 std::to_string(saves_++) + ".aco");
+            Line(steps::Save(options_.saveFolder + "/palette-" + std::to_string(pickIndex_) + "-" +
+                             std::to_string(saves_++) + ".aco"));
         } else if (answer < 8) {
-            Line("save cancel");
+            Line(steps::Save("cancel"));
         } else if (answer < 9) {
             // A folder that is not there: the plug-in says so and goes on.
-            Line("save " + options_.saveFolder + "/no-such-folder/palette.aco");
+            Line(steps::Save(options_.saveFolder + "/no-such-folder/palette.aco"));
             pick_.badSavePath = true;
         } // else: the dialog goes unanswered and the host cancels it
-        Act("click " + Id(save.id));
+        Act(steps::Click(save.id));
     }
     void Switch() {
-        Act("click " + Id(IdsOf(window_).switchWindow));
+        Act(steps::Click(IdsOf(window_).switchWindow));
         window_ = window_ == Window::Picker ? Window::Libraries : Window::Picker;
         // The picker opens again with every field showing the colour.
         if (window_ == Window::Picker) typing_ = false;
-        Line(window_ == Window::Picker ? "wait Brindel" : "wait Libraries");
+        Line(steps::Wait(window_ == Window::Picker ? "Brindel" : "Libraries"));
     }
 
     void Action() { window_ == Window::Picker ? PickerAction() : LibrariesAction(); }
@@ -335,13 +344,13 @@ private:
         case kKeyAt: {
             const SessionItem target = r_.Of(KeyTargets());
             if (target.role == ItemRole::Field) typing_ = true;
-            return Act("key " + RandomKey(false) + " " + Id(target.id));
+            return Act(steps::Key(RandomKey(false), target.id));
         }
         case kKeyFocus:
             typing_ = true; // the focus may be in a field
-            return Act("key " + RandomKey(true));
-        case kCommit: return Act("commit");
-        case kAdvance: return Line("advance " + std::to_string(r_.Between(1, 3000)));
+            return Act(steps::Key(RandomKey(true)));
+        case kCommit: return Act(steps::Commit());
+        case kAdvance: return Line(steps::Advance(r_.Between(1, 3000)));
         case kEyedropper: return Eyedropper();
         case kCreate: return Click(Item(CreatePaletteId()));
         case kSave: return SavePalette(r_.Of(ItemsOf(window_, {ItemRole::SavePalette})));
@@ -359,10 +368,12 @@ private:
         case kClick: return Click(r_.Of(ClickTargets()));
         case kDrag: return Drag(r_.Of(DragTargets()));
         case kHoldSlider: return Hold(Item(PageSliderId()));
-        case kChooseBook:
+        case kChooseBook: {
             // One past the books there are: a choice the list does not hold.
-            return Act("choose " + Id(r_.Of(ItemsOf(window_, {ItemRole::BookPopup})).id) + " " +
-                       std::to_string(r_.Below(5)));
+            const int index = r_.Below(5);
+            const int32_t popup = r_.Of(ItemsOf(window_, {ItemRole::BookPopup})).id;
+            return Act(steps::Choose(popup, index));
+        }
         case kTypeToSelect: {
             const int32_t list = ColorListId();
             for (int i = r_.Between(1, 6); i > 0; --i) {
@@ -371,19 +382,18 @@ private:
                     kind < 6   ? std::string(1, r_.Of(kDigits))
                     : kind < 9 ? std::string(1, static_cast<char>(r_.Between(0x41, 0x5A)))
                                : RandomKey(false);
-                Act("key " + key + " " + Id(list));
-                Line("advance " +
-                     std::to_string(r_.Chance(80) ? r_.Between(0, 900) : r_.Between(900, 3000)));
+                Act(steps::Key(key, list));
+                Line(steps::Advance(r_.Chance(80) ? r_.Between(0, 900) : r_.Between(900, 3000)));
             }
             return;
         }
         case kKeyAt: {
             const SessionItem target = r_.Of(KeyTargets());
-            return Act("key " + RandomKey(false) + " " + Id(target.id));
+            return Act(steps::Key(RandomKey(false), target.id));
         }
-        case kKeyFocus: return Act("key " + RandomKey(true));
+        case kKeyFocus: return Act(steps::Key(RandomKey(true)));
         case kEyedropper: return Eyedropper();
-        case kAdvance: return Line("advance " + std::to_string(r_.Between(1, 3000)));
+        case kAdvance: return Line(steps::Advance(r_.Between(1, 3000)));
         default: return Switch();
         }
     }
@@ -392,8 +402,8 @@ private:
     void End() {
         pick_.endsWithOk = r_.Chance(50);
         const WindowIds ids = IdsOf(window_);
-        if (r_.Chance(65)) return Act("click " + Id(pick_.endsWithOk ? ids.ok : ids.cancel));
-        Act(std::string("key ") + (pick_.endsWithOk ? "Return" : "Escape"));
+        if (r_.Chance(65)) return Act(steps::Click(pick_.endsWithOk ? ids.ok : ids.cancel));
+        Act(steps::Key(pick_.endsWithOk ? "Return" : "Escape"));
     }
 
     Random r_;

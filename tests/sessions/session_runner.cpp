@@ -1,7 +1,11 @@
 #include "session_runner.h"
 
 #include "host_process.h"
+#include "script_steps.h"
 #include "shown_colour_check.h"
+
+#include "resources/LibrariesItems.h"
+#include "resources/PickerItems.h"
 
 #include <array>
 #include <cmath>
@@ -28,8 +32,10 @@ constexpr const char* kSaveFailedAlert = "alert: An Error occurred. (-23)";
 
 // The read-back: a new host process opens the picker and the libraries on
 // the stored settings and cancels.
-constexpr const char* kReadBackScript = "clock virtual\nwait Brindel\nclick 1000\nwait Libraries\n"
-                                        "click 1000\nwait Brindel\nclick 2\n";
+const std::string kReadBackScript =
+    steps::VirtualClock() + steps::Wait("Brindel") + steps::Click(PickerItem::kColorLibraries) +
+    steps::Wait("Libraries") + steps::Click(LibrariesItem::kPicker) + steps::Wait("Brindel") +
+    steps::Click(PickerItem::kCancel);
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

@@ -7,6 +7,7 @@
 #include "colour/HvcConversions.h"
 #include "picker/NumericFields.h"
 #include "resources/PickerItems.h"
+#include "script_steps.h"
 
 #include <QColor>
 #include <QImage>
@@ -106,6 +107,12 @@ std::array<int16_t, 4> Converted(const ColorRecord& colour, int32_t space) {
     return out;
 }
 
+int Distance(const std::array<int, 3>& a, const std::array<int, 3>& b) {
+    int d = 0;
+    for (int i = 0; i < 3; ++i) d = std::max(d, std::abs(a[i] - b[i]));
+    return d;
+}
+
 // The larger of the component differences; a hue the short way round.
 // Near black one RGB level moves Lab's a and b by several units, so there
 // they count less the darker the colour (L below 20 %, in bytes below 51).
@@ -122,15 +129,45 @@ int StoredDistance(const std::array<int16_t, 4>& a, const std::array<int16_t, 4>
     return d;
 }
 
+// Every byte a field shows as its text (73 % stands for bytes 185 to 187):
+// the shown numbers describe a few stored colours, not one.
+std::vector<int16_t> BytesShownAs(const NumericField& row, const std::string& text) {
+    const int32_t read = TextToStored(row.kind, text, MaximumOf(row.item)).stored;
+    std::vector<int16_t> bytes;
+    for (int32_t b = std::max(0, read - 3); b <= std::min(255, read + 3); ++b)
+        if (StoredToText(row.kind, b, MaximumOf(row.item)) == text)
+            bytes.push_back(static_cast<int16_t>(b));
+    if (bytes.empty()) bytes.push_back(static_cast<int16_t>(read));
+    return bytes;
+}
+
+// Whether some HVC colour the shown fields stand for lies within the
+// tolerance of the hexadecimal colour. Near the model's edge for vivid
+// greens one byte of value (0.4 %) moves red by a dozen levels, so the
+// colour the window holds can lie past the tolerance of the one colour the
+// texts read back as, though its fields show it faithfully.
+bool SomeShownHvcIs(const Checkpoint& shown, const std::array<int, 3>& hex, int tolerance) {
+    std::array<std::vector<int16_t>, 3> bytes;
+    for (const NumericField& row : kNumericFields) {
+        const auto item = shown.find(row.item);
+        if (row.group != kHvcGroup || item == shown.end() || !item->second.visible) continue;
+        bytes[row.component] = BytesShownAs(row, item->second.text);
+    }
+    for (int16_t h : bytes[0])
+        for (int16_t v : bytes[1])
+            for (int16_t c : bytes[2]) {
+                RgbColor rgb = 0;
+                if (!HvcToRgb(Services().HvcHandle(), PackColor(h, v, c), &rgb)) continue;
+                const std::array<int, 3> held{ColorByte(rgb, 0), ColorByte(rgb, 1),
+                                              ColorByte(rgb, 2)};
+                if (Distance(held, hex) <= tolerance) return true;
+            }
+    return false;
+}
+
 bool HoldsHvc(const std::array<int16_t, 4>& hvc) {
     RgbColor rgb = 0;
     return HvcToRgb(Services().HvcHandle(), PackColor(hvc[0], hvc[1], hvc[2]), &rgb);
-}
-
-int Distance(const std::array<int, 3>& a, const std::array<int, 3>& b) {
-    int d = 0;
-    for (int i = 0; i < 3; ++i) d = std::max(d, std::abs(a[i] - b[i]));
-    return d;
 }
 
 std::string Describe(const std::array<int, 3>& c) {
@@ -157,7 +194,7 @@ const std::vector<int32_t>& ShownColourItems() {
 
 std::string ShownColourCheckpoint() {
     std::string lines;
-    for (int32_t id : ShownColourItems()) lines += "print " + std::to_string(id) + "\n";
+    for (int32_t id : ShownColourItems()) lines += steps::Print(id);
     return lines;
 }
 
@@ -220,6 +257,7 @@ std::vector<std::string> CheckCheckpoint(const Checkpoint& shown) {
             StoredDistance(Converted(hexColour, space), *stored, rule.group, rule.hueTurn) <=
                 rule.fromRgb)
             continue;
+        if (rule.group == kHvcGroup && SomeShownHvcIs(shown, *hex, rule.toRgb)) continue;
         std::string texts;
         for (const NumericField& row : kNumericFields)
             if (row.group == rule.group && shown.count(row.item) && shown.at(row.item).visible)

@@ -1,45 +1,25 @@
-// The picker window on the fake host with an HVC model installed, for the
+// The picker window on the fake host over the real colour services, for the
 // palette grid, its sort order, the settings panel and "Save Palette".
 #pragma once
 
-#include "FakeHostTest.h"
+#include "PickerWindowTest.h"
 
-#include "colour/ConversionContext.h"
-#include "colour/HvcRegistry.h"
 #include "palette/PaletteGenerator.h"
 #include "palette/Palette_Display_Handler.h"
 #include "palette/QbRangeSelector.h"
 #include "picker/BrindelUI.h"
-#include "resources/ResourceIds.h"
 
 #include <vector>
 
-class PaletteWindowTest : public FakeHostTest {
+class PaletteWindowTest : public PickerWindowTest {
 protected:
     void SetUp() override {
-        FakeHostTest::SetUp();
-        space = CreateHvcSpace();
-        ASSERT_GE(space, 0);
-        SetConversionContext(nullptr, &space);
-        params = fake::PickerParams(BR_SPACE_RGB, 0x8000, 0x4000, 0x2000);
-        state = new PickerColorState(&params);
-        window = new BrindelUI(state, "Brindel", resources::kPickerDialogId);
-        dialog = fake::FindDialog("Brindel");
-        ASSERT_NE(dialog, nullptr);
+        ASSERT_NO_FATAL_FAILURE(PickerWindowTest::SetUp());
+        space = colour->HvcHandle();
         ASSERT_NE(window->Grid(), nullptr);
         ASSERT_NE(window->Panel(), nullptr);
     }
-    void TearDown() override {
-        delete window;
-        delete state;
-        ClearConversionContext();
-        ReleaseHvcSpace(space);
-        EXPECT_TRUE(H().liveBlocks.empty());
-        EXPECT_EQ(H().liveDialogs, 0);
-        FakeHostTest::TearDown();
-    }
 
-    fake::Item& ItemOf(int32_t id) { return *dialog->Find(id); }
     Palette_Display_Handler& Grid() { return *window->Grid(); }
     QbRangeSelector& Panel() { return *window->Panel(); }
     // A list of n distinct entries (value and hue run through the bytes).
@@ -64,8 +44,4 @@ protected:
     }
 
     int32_t space = -1;
-    BrPickerParams params{};
-    PickerColorState* state = nullptr;
-    BrindelUI* window = nullptr;
-    fake::Dialog* dialog = nullptr;
 };

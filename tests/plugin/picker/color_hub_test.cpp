@@ -1,13 +1,8 @@
-#include "FakeHostTest.h"
-#include "RealColourTest.h"
+#include "PickerWindowTest.h"
 
-#include "colour/ConversionContext.h"
-#include "colour/HvcRegistry.h"
-#include "hostapp/colour/colour_engine.h"
 #include "picker/BrindelUI.h"
 #include "picker/ColorPlaneSelector.h"
 #include "resources/PickerItems.h"
-#include "resources/ResourceIds.h"
 
 #include <array>
 #include <string>
@@ -16,26 +11,13 @@ namespace {
 
 using Values = std::array<int16_t, 4>;
 
-class ColorHub : public RealColourTest<FakeHostTest> {
+class ColorHub : public PickerWindowTest {
 protected:
+    ColorHub() : PickerWindowTest(fake::PickerParams(BR_SPACE_RGB, 0, 0, 0)) {}
     void SetUp() override {
-        RealColourTest::SetUp();
-        params = fake::PickerParams(BR_SPACE_RGB, 0, 0, 0);
-        params.colourServices = brhost::colourServices;
-        state = new PickerColorState(&params);
-        window = new BrindelUI(state, "Brindel", resources::kPickerDialogId);
-        dialog = fake::FindDialog("Brindel");
-        ASSERT_NE(dialog, nullptr);
+        ASSERT_NO_FATAL_FAILURE(PickerWindowTest::SetUp());
         hub = window->Hub();
-        ASSERT_NE(hub, nullptr);
     }
-    void TearDown() override {
-        delete window;
-        delete state;
-        EXPECT_TRUE(H().liveBlocks.empty());
-        RealColourTest::TearDown();
-    }
-    fake::Item& ItemOf(int32_t id) { return *dialog->Find(id); }
     std::string Text(int32_t id) { return ItemOf(id).text; }
     void Load(int32_t space, int16_t c0, int16_t c1, int16_t c2, int16_t c3 = 0) {
         hub->LoadColor(ColorRecord(space, c0, c1, c2, c3), ColorChangeFlags::None());
@@ -53,10 +35,6 @@ protected:
         return {c.Component(0), c.Component(1), c.Component(2), c.Component(3)};
     }
 
-    BrPickerParams params{};
-    PickerColorState* state = nullptr;
-    BrindelUI* window = nullptr;
-    fake::Dialog* dialog = nullptr;
     ColorPlaneSelector* hub = nullptr;
 };
 

@@ -1,35 +1,11 @@
-#include "FakeHostTest.h"
+#include "PickerWindowTest.h"
 #include "resources/PickerItems.h"
-#include "resources/ResourceIds.h"
-
-#include "picker/BrindelUI.h"
 
 namespace {
 
-class PickerWindow : public FakeHostTest {
+class PickerWindow : public PickerWindowTest {
 protected:
-    void SetUp() override {
-        FakeHostTest::SetUp();
-        params = fake::PickerParams(BR_SPACE_RGB, 0x8000, 0x4000, 0x2000);
-        state = new PickerColorState(&params);
-        window = new BrindelUI(state, "Brindel", resources::kPickerDialogId);
-        dialog = fake::FindDialog("Brindel");
-        ASSERT_NE(dialog, nullptr);
-    }
-    void TearDown() override {
-        delete window;
-        delete state;
-        EXPECT_TRUE(H().liveBlocks.empty());
-        EXPECT_EQ(H().liveDialogs, 0);
-        FakeHostTest::TearDown();
-    }
-    fake::Item& ItemOf(int32_t id) { return *dialog->Find(id); }
     int32_t Top(int32_t id) { return ItemOf(id).bounds.top; }
-
-    BrPickerParams params{};
-    PickerColorState* state = nullptr;
-    BrindelUI* window = nullptr;
-    fake::Dialog* dialog = nullptr;
 };
 
 TEST_F(PickerWindow, BuiltFromItsResourceWithSectionsSetUp) {
