@@ -138,20 +138,26 @@ void HvcModelBuilder::BuildChromaSteps() {
         for (int32_t limit = 255; limit >= 0; --limit)
             if (static_cast<float>(FloorToInt(static_cast<float>(limit) * chromaScale)) > f)
                 wholeFrom = limit;
-        model.chromaSteps[c] = {b,
-                                1.0f - b,
-                                w,
-                                1.0f - w,
-                                FloorToInt(b) - 1,
-                                CeilToInt(b) - 1,
-                                static_cast<int16_t>(wholeFrom),
-                                static_cast<int16_t>(FloorToInt((f - 1.0f) / chromaScale)),
-                                f <= 1.0f};
+        ChromaStep& step = model.chromaSteps[c];
+        step = ChromaStep{};
+        for (int32_t lane = 0; lane < 3; ++lane) {
+            step.w[lane] = w;
+            step.oneMinusW[lane] = 1.0f - w;
+        }
+        step.b = b;
+        step.oneMinusB = 1.0f - b;
+        step.e0 = FloorToInt(b) - 1;
+        step.e1 = CeilToInt(b) - 1;
+        step.wholeFrom = static_cast<int16_t>(wholeFrom);
+        step.startOfLastStep = static_cast<int16_t>(FloorToInt((f - 1.0f) / chromaScale));
+        step.firstStep = f <= 1.0f;
+        step.lowestLimit = step.firstStep ? c + 1 : c;
+        step.wholeFromPastFirst = step.firstStep ? 256 : wholeFrom;
     }
     for (int32_t c = 0; c < 256; ++c) {
         const ChromaStep& step = model.chromaSteps[c];
-        model.firstTermWeights[c] = step.firstStep ? step.b : step.w;
-        model.secondTermWeights[c] = step.firstStep ? step.oneMinusB : step.oneMinusW;
+        model.firstTermWeights[c] = step.firstStep ? step.b : step.w[0];
+        model.secondTermWeights[c] = step.firstStep ? step.oneMinusB : step.oneMinusW[0];
     }
     // Every byte of the first step blends the first entry with the grey;
     // later bytes blend entries e0 and e1.

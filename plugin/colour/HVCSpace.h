@@ -11,6 +11,7 @@
 #pragma once
 
 #include "colour/HvcRamp.h"
+#include "colour/PackedColor.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,19 +32,26 @@ struct HueColumn {
 // wholeFrom the smallest cell limit whose whole steps floor(limit *
 // chromaScale) exceed f; startOfLastStep = floor((f - 1) / chromaScale), the
 // chroma byte at step f - 1.
-// Laid out in 32 bytes, so a lookup finds a chroma byte's step with a shift.
-struct alignas(32) ChromaStep {
+// The single lookup reads w and 1 - w as four lanes (the colour's three, and
+// a zero that leaves the blend's fourth byte zero) and tests the cell's limit
+// against lowestLimit (below it the chroma lies outside the cell: c, or c + 1
+// on the first step) and wholeFromPastFirst (wholeFrom, but past every limit
+// on the first step) before anything else.
+// Laid out in 64 bytes, so a lookup finds a chroma byte's step with a shift.
+struct alignas(64) ChromaStep {
+    alignas(16) float w[4];
+    alignas(16) float oneMinusW[4];
     float b;
     float oneMinusB;
-    float w;
-    float oneMinusW;
     int32_t e0;
     int32_t e1;
+    int32_t lowestLimit;
+    int32_t wholeFromPastFirst;
     int16_t wholeFrom; // 0..256
     int16_t startOfLastStep;
     bool firstStep; // f <= 1: the grey blended with the first entry
 };
-static_assert(sizeof(ChromaStep) == 32);
+static_assert(sizeof(ChromaStep) == 64);
 
 class HvcModelBuilder;
 
@@ -91,6 +99,10 @@ public:
     int32_t LookupEntryCount() const { return lookupEntryCount; }
     static int32_t PackedIndex(int32_t hue, int32_t value) {
         return (hue & 0xFF) << 8 | (value & 0xFF);
+    }
+    // PackedIndex of a packed colour: its two low bytes swapped.
+    static int32_t PackedIndexOf(HvcColor hvc) {
+        return __builtin_bswap16(static_cast<uint16_t>(hvc));
     }
 
     const ChromaStep& StepOfChroma(int32_t chroma) const { return chromaSteps[chroma & 0xFF]; }

@@ -189,8 +189,8 @@ inline __m128i BlendChannel(__m128 a, __m128 wa, __m128 b, __m128 wb) {
     } else {
         a = ChannelsOf(GatherEntries(entries, cell4, step.e0));
         b = ChannelsOf(GatherEntries(entries, cell4, step.e1));
-        wa = _mm_set1_ps(step.w);
-        wb = _mm_set1_ps(step.oneMinusW);
+        wa = _mm_set1_ps(step.w[0]);
+        wb = _mm_set1_ps(step.oneMinusW[0]);
         const __m128i whole =
             _mm_xor_si128(_mm_cmpgt_epi32(_mm_set1_epi32(step.wholeFrom), lim), all);
         if (_mm_movemask_ps(_mm_castsi128_ps(whole)) != 0xF) {

@@ -14,14 +14,6 @@ using hvc_lookup::LookUp;
 
 } // namespace
 
-bool HvcToRgb(int32_t handle, HvcColor hvc, RgbColor* out) {
-    const HVCSpace* space = FindHvcSpace(handle);
-    if (space == nullptr || out == nullptr) return false;
-    if (LookUp(*space, ColorByte(hvc, 0), ColorByte(hvc, 1), ColorByte(hvc, 2), out)) return true;
-    *out = kWhite;
-    return false;
-}
-
 RgbColor HvcRecordToRgb(int32_t handle, HvcColor hvc) {
     RgbColor rgb = 0;
     (void)HvcToRgb(handle, hvc, &rgb);
@@ -35,7 +27,7 @@ int32_t HvcToRgbRun(int32_t handle, const HvcColor* hvc, RgbColor* out, bool* in
     int32_t inside = 0;
     for (int32_t i = 0; i < count; ++i) {
         const HvcColor c = hvc[i];
-        const bool in = LookUp(*space, ColorByte(c, 0), ColorByte(c, 1), ColorByte(c, 2), out + i);
+        const bool in = LookUp(*space, c, out + i);
         if (!in) out[i] = kWhite;
         if (inGamut != nullptr) inGamut[i] = in;
         inside += in ? 1 : 0;

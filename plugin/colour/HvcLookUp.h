@@ -22,25 +22,33 @@ inline RgbColor BlendWithGrey(const Rgb8* e, float b, float grey) {
     return PackNearest(Add(Scale(LoadPadded(e), b), Splat(grey)));
 }
 
+// A whole step: entries e0 and e1 with the step's four-lane weights, whose
+// zero fourth lane leaves the fourth byte zero.
+inline RgbColor BlendWhole(const Rgb8* entry, const ChromaStep& step) {
+    return PackNearestOfThree(
+        Add(Multiply(LoadPadded(entry + step.e0), LoadLanes(step.w)),
+            Multiply(LoadPadded(entry + step.e1), LoadLanes(step.oneMinusW))));
+}
+
 // Chroma byte c, whose step is `step`, in the packed cell `cell` of value v:
 // true with the colour in *out, false (and *out untouched) outside the gamut.
+// The limit decides the common cases (outside, a whole step) with one
+// comparison each, before the first and the last, partial step.
 [[gnu::always_inline]] inline bool LookUpCell(const HVCSpace& space, uint32_t cell, int32_t v,
                                               int32_t c, const ChromaStep& step, RgbColor* out) {
     const int32_t lim = static_cast<int32_t>(cell & 0xFFu);
+    if (lim < step.lowestLimit) return false;
     const Rgb8* entry = space.LookupEntries() + (cell >> 8);
-
+    if (lim >= step.wholeFromPastFirst) {
+        *out = BlendWhole(entry, step);
+        return true;
+    }
     if (step.firstStep) {
         // First step: the grey blended with the cell's first entry.
-        if (c >= lim) return false;
         *out = BlendWithGrey(entry, step.b, static_cast<float>(v) * step.oneMinusB);
         return true;
     }
-    if (lim >= step.wholeFrom) {
-        *out = Blend(entry + step.e0, step.w, entry + step.e1, step.oneMinusW);
-        return true;
-    }
     // The last, partial step of the ramp ends exactly at the limit.
-    if (c > lim) return false;
     const int32_t a = step.startOfLastStep;
     const float bw = lim > a ? static_cast<float>(c - a) / static_cast<float>(lim - a) : 1.0f;
     *out = Blend(entry + step.e0, 1.0f - bw, entry + step.e1, bw);
@@ -51,6 +59,12 @@ inline RgbColor BlendWithGrey(const Rgb8* e, float b, float grey) {
                                           RgbColor* out) {
     return LookUpCell(space, space.PackedCells()[HVCSpace::PackedIndex(h, v)], v, c,
                       space.StepOfChroma(c), out);
+}
+
+// The same for a packed colour.
+[[gnu::always_inline]] inline bool LookUp(const HVCSpace& space, HvcColor hvc, RgbColor* out) {
+    return LookUpCell(space, space.PackedCells()[HVCSpace::PackedIndexOf(hvc)], ColorByte(hvc, 1),
+                      ColorByte(hvc, 2), space.StepOfChroma(ColorByte(hvc, 2)), out);
 }
 
 } // namespace hvc_lookup

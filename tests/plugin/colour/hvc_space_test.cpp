@@ -169,12 +169,21 @@ TEST_F(HvcGridTest, ChromaStepsFollowTheirDefinition) {
         for (int limit = 0; limit < 256 && wholeFrom == 256; ++limit)
             if (std::floor(static_cast<float>(limit) * cs) > f) wholeFrom = limit;
         EXPECT_EQ(step.b, b);
-        EXPECT_EQ(step.w, f - b);
+        for (int lane = 0; lane < 3; ++lane) {
+            EXPECT_EQ(step.w[lane], f - b);
+            EXPECT_EQ(step.oneMinusW[lane], 1.0f - (f - b));
+        }
+        EXPECT_EQ(step.w[3], 0.0f);
+        EXPECT_EQ(step.oneMinusW[3], 0.0f);
         EXPECT_EQ(step.e0, static_cast<int>(std::floor(b)) - 1);
         EXPECT_EQ(step.e1, static_cast<int>(f) - 1);
         EXPECT_EQ(step.wholeFrom, wholeFrom);
         EXPECT_EQ(step.startOfLastStep, static_cast<int>(std::floor((f - 1.0f) / cs)));
         EXPECT_EQ(step.firstStep, f <= 1.0f);
+        // The smallest limit holding c, and where whole steps start, with
+        // none on the first step.
+        EXPECT_EQ(step.lowestLimit, f <= 1.0f ? c + 1 : c);
+        EXPECT_EQ(step.wholeFromPastFirst, f <= 1.0f ? 256 : wholeFrom);
     }
     EXPECT_EQ(&space->StepOfChroma(256 + 7), &space->StepOfChroma(7));
 }
