@@ -43,6 +43,7 @@ private:
     void RowListAt(float p, RampList& out) const;
     void MakeRoomForColumn();
     void CloseStorage();
+    void CopyValueMajor();
 
     const RampList& TableList(int32_t page, int32_t row) const {
         return tableLists[static_cast<std::size_t>(page * valueCount + row)];
@@ -107,6 +108,7 @@ void HvcModelBuilder::Build() {
         BuildColumn(hue);
     }
     CloseStorage();
+    CopyValueMajor();
 }
 
 // A table other than the built-in one may hold more entries than reserved:
@@ -127,6 +129,14 @@ void HvcModelBuilder::CloseStorage() {
     std::memset(entries + appended, 0, kLookupGuard * sizeof(Rgb8));
     model.lookupEntries = std::move(storage);
     model.lookupEntryCount = appended;
+}
+
+// The cells again in value-major order: the same words.
+void HvcModelBuilder::CopyValueMajor() {
+    for (int32_t value = 0; value < 256; ++value)
+        for (int32_t hue = 0; hue < 256; ++hue)
+            model.valueMajorCells[value << 8 | hue] =
+                model.packedCells[HVCSpace::PackedIndex(hue, value)];
 }
 
 void HvcModelBuilder::BuildChromaSteps() {

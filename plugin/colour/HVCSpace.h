@@ -100,10 +100,14 @@ public:
     static int32_t PackedIndex(int32_t hue, int32_t value) {
         return (hue & 0xFF) << 8 | (value & 0xFF);
     }
-    // PackedIndex of a packed colour: its two low bytes swapped.
-    static int32_t PackedIndexOf(HvcColor hvc) {
-        return __builtin_bswap16(static_cast<uint16_t>(hvc));
-    }
+
+    // The same cells in the other order, for the single conversions:
+    // indexed value * 256 + hue, which is a packed colour's two low bytes.
+    // A plane crossing the hues at one value (a row of a value or chroma
+    // plane) then reads cells side by side instead of a hue's 1 KB apart;
+    // the row painters crossing the values keep the order above.
+    const uint32_t* ValueMajorCells() const { return valueMajorCells; }
+    static int32_t ValueMajorIndex(HvcColor hvc) { return static_cast<int32_t>(hvc & 0xFFFFu); }
 
     const ChromaStep& StepOfChroma(int32_t chroma) const { return chromaSteps[chroma & 0xFF]; }
 
@@ -116,9 +120,6 @@ public:
     const float* SecondTermWeights() const { return secondTermWeights; }
     int32_t SameTermsEnd(int32_t chroma) const { return sameTermsEnd[chroma & 0xFF]; }
 
-    // The storage the model holds while it lives, in bytes.
-    std::size_t HeldBytes() const;
-
 private:
     friend class HvcModelBuilder;
 
@@ -130,6 +131,7 @@ private:
     int32_t lookupEntryCount = 0;
     uint8_t chromaLimit[kCells];
     uint32_t packedCells[kCells];
+    uint32_t valueMajorCells[kCells];
     ChromaStep chromaSteps[256];
     alignas(16) float firstTermWeights[256];
     alignas(16) float secondTermWeights[256];

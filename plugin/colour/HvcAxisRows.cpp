@@ -99,7 +99,8 @@ int32_t ChromaAxis(const HVCSpace& space, int32_t h, int32_t v, RgbColor outside
     int32_t inside = firstIn + (c - firstEnd);
     for (; c < kAxisBytes && c <= lim; ++c) {
         RgbColor rgb = 0;
-        const bool in = hvc_lookup::LookUpCell(space, cell, v, c, space.StepOfChroma(c), &rgb);
+        const bool in =
+            hvc_lookup::LookUpCell(space.LookupEntries(), cell, v, c, space.StepOfChroma(c), &rgb);
         Put(out, c, in ? rgb : outside);
         inside += in ? 1 : 0;
     }
@@ -261,8 +262,8 @@ int32_t HeldChromaAxis(const HVCSpace& space, int32_t h, int32_t v, int32_t c, R
         const int32_t hue = Axis == kHue ? i : h;
         const int32_t value = Axis == kValue ? i : v;
         RgbColor rgb = 0;
-        const bool in = hvc_lookup::LookUpCell(space, cells[HVCSpace::PackedIndex(hue, value)],
-                                               value, c, step, &rgb);
+        const bool in = hvc_lookup::LookUpCell(
+            space.LookupEntries(), cells[HVCSpace::PackedIndex(hue, value)], value, c, step, &rgb);
         Put(out, i, in ? rgb : outside);
         inside += in ? 1 : 0;
     }

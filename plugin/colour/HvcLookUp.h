@@ -30,15 +30,16 @@ inline RgbColor BlendWhole(const Rgb8* entry, const ChromaStep& step) {
             Multiply(LoadPadded(entry + step.e1), LoadLanes(step.oneMinusW))));
 }
 
-// Chroma byte c, whose step is `step`, in the packed cell `cell` of value v:
-// true with the colour in *out, false (and *out untouched) outside the gamut.
-// The limit decides the common cases (outside, a whole step) with one
-// comparison each, before the first and the last, partial step.
-[[gnu::always_inline]] inline bool LookUpCell(const HVCSpace& space, uint32_t cell, int32_t v,
+// Chroma byte c, whose step is `step`, in the packed cell `cell` (its ramp
+// in `entries`) of value v: true with the colour in *out, false (and *out
+// untouched) outside the gamut. The limit decides the common cases
+// (outside, a whole step) with one comparison each, before the first and
+// the last, partial step.
+[[gnu::always_inline]] inline bool LookUpCell(const Rgb8* entries, uint32_t cell, int32_t v,
                                               int32_t c, const ChromaStep& step, RgbColor* out) {
     const int32_t lim = static_cast<int32_t>(cell & 0xFFu);
     if (lim < step.lowestLimit) return false;
-    const Rgb8* entry = space.LookupEntries() + (cell >> 8);
+    const Rgb8* entry = entries + (cell >> 8);
     if (lim >= step.wholeFromPastFirst) {
         *out = BlendWhole(entry, step);
         return true;
@@ -55,15 +56,10 @@ inline RgbColor BlendWhole(const Rgb8* entry, const ChromaStep& step) {
     return true;
 }
 
-[[gnu::always_inline]] inline bool LookUp(const HVCSpace& space, int32_t h, int32_t v, int32_t c,
-                                          RgbColor* out) {
-    return LookUpCell(space, space.PackedCells()[HVCSpace::PackedIndex(h, v)], v, c,
-                      space.StepOfChroma(c), out);
-}
-
-// The same for a packed colour.
+// The single conversion's lookup, through the value-major cells.
 [[gnu::always_inline]] inline bool LookUp(const HVCSpace& space, HvcColor hvc, RgbColor* out) {
-    return LookUpCell(space, space.PackedCells()[HVCSpace::PackedIndexOf(hvc)], ColorByte(hvc, 1),
+    return LookUpCell(space.LookupEntries(),
+                      space.ValueMajorCells()[HVCSpace::ValueMajorIndex(hvc)], ColorByte(hvc, 1),
                       ColorByte(hvc, 2), space.StepOfChroma(ColorByte(hvc, 2)), out);
 }
 

@@ -133,6 +133,19 @@ TEST_F(HvcGridTest, EveryCellCoversItsLimitWithinTheBounds) {
     }
 }
 
+// The single conversions' value-major cells are the same words, found from a
+// packed colour whatever its chroma byte.
+TEST_F(HvcGridTest, ValueMajorCellsAreThePackedCellsTransposed) {
+    for (int hue = 0; hue < 256; ++hue)
+        for (int value = 0; value < 256; ++value)
+            for (int chroma : {0, 255}) {
+                const int32_t index = HVCSpace::ValueMajorIndex(PackColor(hue, value, chroma));
+                ASSERT_EQ(space->ValueMajorCells()[index],
+                          space->PackedCells()[HVCSpace::PackedIndex(hue, value)])
+                    << hue << ", " << value << ", " << chroma;
+            }
+}
+
 TEST_F(HvcGridTest, BlackAndWhiteCells) {
     for (int hue = 0; hue < 256; ++hue) {
         SCOPED_TRACE(hue);
@@ -193,6 +206,8 @@ TEST_F(HvcGridTest, BuildingAgainGivesTheSameModel) {
     ASSERT_EQ(other.LookupEntryCount(), space->LookupEntryCount());
     EXPECT_EQ(0, std::memcmp(other.ChromaLimits(), space->ChromaLimits(), HVCSpace::kCells));
     EXPECT_EQ(0, std::memcmp(other.PackedCells(), space->PackedCells(),
+                             HVCSpace::kCells * sizeof(uint32_t)));
+    EXPECT_EQ(0, std::memcmp(other.ValueMajorCells(), space->ValueMajorCells(),
                              HVCSpace::kCells * sizeof(uint32_t)));
     EXPECT_EQ(0, std::memcmp(other.LookupEntries(), space->LookupEntries(),
                              (space->LookupEntryCount() + 1) * sizeof(Rgb8)));
