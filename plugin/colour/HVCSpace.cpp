@@ -131,12 +131,16 @@ void HvcModelBuilder::CloseStorage() {
     model.lookupEntryCount = appended;
 }
 
-// The cells again in value-major order: the same words.
+// The cells again in value-major order, each start counted in bytes.
 void HvcModelBuilder::CopyValueMajor() {
+    static_assert(int64_t{HVCSpace::kCells} * (RampList::kCapacity + 1) * sizeof(Rgb8) < 1 << 24,
+                  "a start in bytes must fit the cell's 24 bits");
     for (int32_t value = 0; value < 256; ++value)
-        for (int32_t hue = 0; hue < 256; ++hue)
+        for (int32_t hue = 0; hue < 256; ++hue) {
+            const uint32_t cell = model.packedCells[HVCSpace::PackedIndex(hue, value)];
             model.valueMajorCells[value << 8 | hue] =
-                model.packedCells[HVCSpace::PackedIndex(hue, value)];
+                (cell >> 8) * sizeof(Rgb8) << 8 | (cell & 0xFFu);
+        }
 }
 
 void HvcModelBuilder::BuildChromaSteps() {
@@ -156,8 +160,10 @@ void HvcModelBuilder::BuildChromaSteps() {
         }
         step.b = b;
         step.oneMinusB = 1.0f - b;
-        step.e0 = FloorToInt(b) - 1;
-        step.e1 = CeilToInt(b) - 1;
+        step.e0 = static_cast<int16_t>(FloorToInt(b) - 1);
+        step.e1 = static_cast<int16_t>(CeilToInt(b) - 1);
+        step.e0Bytes = static_cast<int16_t>(step.e0 * static_cast<int16_t>(sizeof(Rgb8)));
+        step.e1Bytes = static_cast<int16_t>(step.e1 * static_cast<int16_t>(sizeof(Rgb8)));
         step.wholeFrom = static_cast<int16_t>(wholeFrom);
         step.startOfLastStep = static_cast<int16_t>(FloorToInt((f - 1.0f) / chromaScale));
         step.firstStep = f <= 1.0f;

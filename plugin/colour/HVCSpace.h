@@ -43,10 +43,13 @@ struct alignas(64) ChromaStep {
     alignas(16) float oneMinusW[4];
     float b;
     float oneMinusB;
-    int32_t e0;
-    int32_t e1;
     int32_t lowestLimit;
     int32_t wholeFromPastFirst;
+    int16_t e0;
+    int16_t e1;
+    // e0 and e1 in bytes, for the single lookup's addresses.
+    int16_t e0Bytes;
+    int16_t e1Bytes;
     int16_t wholeFrom; // 0..256
     int16_t startOfLastStep;
     bool firstStep; // f <= 1: the grey blended with the first entry
@@ -102,7 +105,8 @@ public:
     }
 
     // The same cells in the other order, for the single conversions:
-    // indexed value * 256 + hue, which is a packed colour's two low bytes.
+    // indexed value * 256 + hue, which is a packed colour's two low bytes,
+    // each with its ramp's start in bytes of LookupEntries() << 8 | limit.
     // A plane crossing the hues at one value (a row of a value or chroma
     // plane) then reads cells side by side instead of a hue's 1 KB apart;
     // the row painters crossing the values keep the order above.

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr RgbColor kWhite = PackColor(255, 255, 255);
-using hvc_lookup::LookUpCell;
+using hvc_lookup::LookUpValueMajorCell;
 
 } // namespace
 
@@ -31,12 +31,11 @@ int32_t ConvertOneChroma(const HVCSpace& space, const HvcColor* hvc, RgbColor* o
     const int32_t chroma = ColorByte(hvc[from], 2);
     const ChromaStep step = space.StepOfChroma(chroma);
     const uint32_t* cells = space.ValueMajorCells();
-    const Rgb8* entries = space.LookupEntries();
     int32_t inside = 0;
     for (int32_t i = from; i < to; ++i) {
         const HvcColor c = hvc[i];
-        const bool in = LookUpCell(entries, cells[HVCSpace::ValueMajorIndex(c)], ColorByte(c, 1),
-                                   chroma, step, out + i);
+        const bool in = LookUpValueMajorCell(space, cells[HVCSpace::ValueMajorIndex(c)],
+                                             ColorByte(c, 1), chroma, step, out + i);
         if (!in) out[i] = kWhite;
         if constexpr (kFlags) inGamut[i] = in;
         inside += in ? 1 : 0;

@@ -25,21 +25,21 @@ inline RgbColor BlendWithGrey(const Rgb8* e, float b, float grey) {
 // A whole step: entries e0 and e1 with the step's four-lane weights, whose
 // zero fourth lane leaves the fourth byte zero.
 inline RgbColor BlendWhole(const Rgb8* entry, const ChromaStep& step) {
-    return PackNearestOfThree(
-        Add(Multiply(LoadPadded(entry + step.e0), LoadLanes(step.w)),
-            Multiply(LoadPadded(entry + step.e1), LoadLanes(step.oneMinusW))));
+    const auto* bytes = reinterpret_cast<const uint8_t*>(entry);
+    const auto* e0 = reinterpret_cast<const Rgb8*>(bytes + step.e0Bytes);
+    const auto* e1 = reinterpret_cast<const Rgb8*>(bytes + step.e1Bytes);
+    return PackNearestOfThree(Add(Multiply(LoadPadded(e0), LoadLanes(step.w)),
+                                  Multiply(LoadPadded(e1), LoadLanes(step.oneMinusW))));
 }
 
-// Chroma byte c, whose step is `step`, in the packed cell `cell` (its ramp
-// in `entries`) of value v: true with the colour in *out, false (and *out
-// untouched) outside the gamut. The limit decides the common cases
+// Chroma byte c, whose step is `step`, in the cell of limit `lim` and value
+// v whose ramp starts at `entry`: true with the colour in *out, false (and
+// *out untouched) outside the gamut. The limit decides the common cases
 // (outside, a whole step) with one comparison each, before the first and
 // the last, partial step.
-[[gnu::always_inline]] inline bool LookUpCell(const Rgb8* entries, uint32_t cell, int32_t v,
-                                              int32_t c, const ChromaStep& step, RgbColor* out) {
-    const int32_t lim = static_cast<int32_t>(cell & 0xFFu);
+[[gnu::always_inline]] inline bool LookUpRamp(const Rgb8* entry, int32_t lim, int32_t v, int32_t c,
+                                              const ChromaStep& step, RgbColor* out) {
     if (lim < step.lowestLimit) return false;
-    const Rgb8* entry = entries + (cell >> 8);
     if (lim >= step.wholeFromPastFirst) {
         *out = BlendWhole(entry, step);
         return true;
@@ -56,11 +56,26 @@ inline RgbColor BlendWhole(const Rgb8* entry, const ChromaStep& step) {
     return true;
 }
 
-// The single conversion's lookup, through the value-major cells.
+// The same for a packed cell of PackedCells(), its ramp in `entries`.
+[[gnu::always_inline]] inline bool LookUpCell(const Rgb8* entries, uint32_t cell, int32_t v,
+                                              int32_t c, const ChromaStep& step, RgbColor* out) {
+    return LookUpRamp(entries + (cell >> 8), static_cast<int32_t>(cell & 0xFFu), v, c, step, out);
+}
+
+// The same for a cell of ValueMajorCells().
+[[gnu::always_inline]] inline bool LookUpValueMajorCell(const HVCSpace& space, uint32_t cell,
+                                                        int32_t v, int32_t c,
+                                                        const ChromaStep& step, RgbColor* out) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(space.LookupEntries());
+    return LookUpRamp(reinterpret_cast<const Rgb8*>(bytes + (cell >> 8)),
+                      static_cast<int32_t>(cell & 0xFFu), v, c, step, out);
+}
+
+// The single conversion's lookup.
 [[gnu::always_inline]] inline bool LookUp(const HVCSpace& space, HvcColor hvc, RgbColor* out) {
-    return LookUpCell(space.LookupEntries(),
-                      space.ValueMajorCells()[HVCSpace::ValueMajorIndex(hvc)], ColorByte(hvc, 1),
-                      ColorByte(hvc, 2), space.StepOfChroma(ColorByte(hvc, 2)), out);
+    return LookUpValueMajorCell(space, space.ValueMajorCells()[HVCSpace::ValueMajorIndex(hvc)],
+                                ColorByte(hvc, 1), ColorByte(hvc, 2),
+                                space.StepOfChroma(ColorByte(hvc, 2)), out);
 }
 
 } // namespace hvc_lookup

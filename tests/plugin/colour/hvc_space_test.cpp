@@ -133,16 +133,17 @@ TEST_F(HvcGridTest, EveryCellCoversItsLimitWithinTheBounds) {
     }
 }
 
-// The single conversions' value-major cells are the same words, found from a
-// packed colour whatever its chroma byte.
+// The single conversions' value-major cells, found from a packed colour
+// whatever its chroma byte, hold the same limit and ramp start (in bytes).
 TEST_F(HvcGridTest, ValueMajorCellsAreThePackedCellsTransposed) {
     for (int hue = 0; hue < 256; ++hue)
         for (int value = 0; value < 256; ++value)
             for (int chroma : {0, 255}) {
                 const int32_t index = HVCSpace::ValueMajorIndex(PackColor(hue, value, chroma));
-                ASSERT_EQ(space->ValueMajorCells()[index],
-                          space->PackedCells()[HVCSpace::PackedIndex(hue, value)])
-                    << hue << ", " << value << ", " << chroma;
+                const uint32_t cell = space->ValueMajorCells()[index];
+                const uint32_t packed = space->PackedCells()[HVCSpace::PackedIndex(hue, value)];
+                ASSERT_EQ(cell & 0xFFu, packed & 0xFFu) << hue << ", " << value;
+                ASSERT_EQ(cell >> 8, (packed >> 8) * sizeof(Rgb8)) << hue << ", " << value;
             }
 }
 
