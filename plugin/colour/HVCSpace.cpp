@@ -43,6 +43,7 @@ private:
     void RowListAt(float p, RampList& out) const;
     void MakeRoomForColumn();
     void CloseStorage();
+    void CopyValueMajor();
 
     const RampList& TableList(int32_t page, int32_t row) const {
         return tableLists[static_cast<std::size_t>(page * valueCount + row)];
@@ -107,6 +108,7 @@ void HvcModelBuilder::Build() {
         BuildColumn(hue);
     }
     CloseStorage();
+    CopyValueMajor();
 }
 
 // A table other than the built-in one may hold more entries than reserved:
@@ -129,6 +131,18 @@ void HvcModelBuilder::CloseStorage() {
     model.lookupEntryCount = appended;
 }
 
+// The cells again in value-major order, each start counted in bytes.
+void HvcModelBuilder::CopyValueMajor() {
+    static_assert(int64_t{HVCSpace::kCells} * (RampList::kCapacity + 1) * sizeof(Rgb8) < 1 << 24,
+                  "a start in bytes must fit the cell's 24 bits");
+    for (int32_t value = 0; value < 256; ++value)
+        for (int32_t hue = 0; hue < 256; ++hue) {
+            const uint32_t cell = model.packedCells[HVCSpace::PackedIndex(hue, value)];
+            model.valueMajorCells[value << 8 | hue] =
+                (cell >> 8) * sizeof(Rgb8) << 8 | (cell & 0xFFu);
+        }
+}
+
 void HvcModelBuilder::BuildChromaSteps() {
     for (int32_t c = 0; c < 256; ++c) {
         const float b = static_cast<float>(c) * chromaScale;
@@ -138,20 +152,28 @@ void HvcModelBuilder::BuildChromaSteps() {
         for (int32_t limit = 255; limit >= 0; --limit)
             if (static_cast<float>(FloorToInt(static_cast<float>(limit) * chromaScale)) > f)
                 wholeFrom = limit;
-        model.chromaSteps[c] = {b,
-                                1.0f - b,
-                                w,
-                                1.0f - w,
-                                FloorToInt(b) - 1,
-                                CeilToInt(b) - 1,
-                                static_cast<int16_t>(wholeFrom),
-                                static_cast<int16_t>(FloorToInt((f - 1.0f) / chromaScale)),
-                                f <= 1.0f};
+        ChromaStep& step = model.chromaSteps[c];
+        step = ChromaStep{};
+        for (int32_t lane = 0; lane < 3; ++lane) {
+            step.w[lane] = w;
+            step.oneMinusW[lane] = 1.0f - w;
+        }
+        step.b = b;
+        step.oneMinusB = 1.0f - b;
+        step.e0 = static_cast<int16_t>(FloorToInt(b) - 1);
+        step.e1 = static_cast<int16_t>(CeilToInt(b) - 1);
+        step.e0Bytes = static_cast<int16_t>(step.e0 * static_cast<int16_t>(sizeof(Rgb8)));
+        step.e1Bytes = static_cast<int16_t>(step.e1 * static_cast<int16_t>(sizeof(Rgb8)));
+        step.wholeFrom = static_cast<int16_t>(wholeFrom);
+        step.startOfLastStep = static_cast<int16_t>(FloorToInt((f - 1.0f) / chromaScale));
+        step.firstStep = f <= 1.0f;
+        step.lowestLimit = step.firstStep ? c + 1 : c;
+        step.wholeFromPastFirst = step.firstStep ? 256 : wholeFrom;
     }
     for (int32_t c = 0; c < 256; ++c) {
         const ChromaStep& step = model.chromaSteps[c];
-        model.firstTermWeights[c] = step.firstStep ? step.b : step.w;
-        model.secondTermWeights[c] = step.firstStep ? step.oneMinusB : step.oneMinusW;
+        model.firstTermWeights[c] = step.firstStep ? step.b : step.w[0];
+        model.secondTermWeights[c] = step.firstStep ? step.oneMinusB : step.oneMinusW[0];
     }
     // Every byte of the first step blends the first entry with the grey;
     // later bytes blend entries e0 and e1.

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "colour/HvcRamp.h"
+#include "colour/PackedColor.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,19 +32,29 @@ struct HueColumn {
 // wholeFrom the smallest cell limit whose whole steps floor(limit *
 // chromaScale) exceed f; startOfLastStep = floor((f - 1) / chromaScale), the
 // chroma byte at step f - 1.
-// Laid out in 32 bytes, so a lookup finds a chroma byte's step with a shift.
-struct alignas(32) ChromaStep {
+// The single lookup reads w and 1 - w as four lanes (the colour's three, and
+// a zero that leaves the blend's fourth byte zero) and tests the cell's limit
+// against lowestLimit (below it the chroma lies outside the cell: c, or c + 1
+// on the first step) and wholeFromPastFirst (wholeFrom, but past every limit
+// on the first step) before anything else.
+// Laid out in 64 bytes, so a lookup finds a chroma byte's step with a shift.
+struct alignas(64) ChromaStep {
+    alignas(16) float w[4];
+    alignas(16) float oneMinusW[4];
     float b;
     float oneMinusB;
-    float w;
-    float oneMinusW;
-    int32_t e0;
-    int32_t e1;
+    int32_t lowestLimit;
+    int32_t wholeFromPastFirst;
+    int16_t e0;
+    int16_t e1;
+    // e0 and e1 in bytes, for the single lookup's addresses.
+    int16_t e0Bytes;
+    int16_t e1Bytes;
     int16_t wholeFrom; // 0..256
     int16_t startOfLastStep;
     bool firstStep; // f <= 1: the grey blended with the first entry
 };
-static_assert(sizeof(ChromaStep) == 32);
+static_assert(sizeof(ChromaStep) == 64);
 
 class HvcModelBuilder;
 
@@ -93,6 +104,15 @@ public:
         return (hue & 0xFF) << 8 | (value & 0xFF);
     }
 
+    // The same cells in the other order, for the single conversions:
+    // indexed value * 256 + hue, which is a packed colour's two low bytes,
+    // each with its ramp's start in bytes of LookupEntries() << 8 | limit.
+    // A plane crossing the hues at one value (a row of a value or chroma
+    // plane) then reads cells side by side instead of a hue's 1 KB apart;
+    // the row painters crossing the values keep the order above.
+    const uint32_t* ValueMajorCells() const { return valueMajorCells; }
+    static int32_t ValueMajorIndex(HvcColor hvc) { return static_cast<int32_t>(hvc & 0xFFFFu); }
+
     const ChromaStep& StepOfChroma(int32_t chroma) const { return chromaSteps[chroma & 0xFF]; }
 
     // For runs along chroma in one cell, where neighbouring bytes blend the
@@ -103,9 +123,6 @@ public:
     const float* FirstTermWeights() const { return firstTermWeights; }
     const float* SecondTermWeights() const { return secondTermWeights; }
     int32_t SameTermsEnd(int32_t chroma) const { return sameTermsEnd[chroma & 0xFF]; }
-
-    // The storage the model holds while it lives, in bytes.
-    std::size_t HeldBytes() const;
 
 private:
     friend class HvcModelBuilder;
@@ -118,6 +135,7 @@ private:
     int32_t lookupEntryCount = 0;
     uint8_t chromaLimit[kCells];
     uint32_t packedCells[kCells];
+    uint32_t valueMajorCells[kCells];
     ChromaStep chromaSteps[256];
     alignas(16) float firstTermWeights[256];
     alignas(16) float secondTermWeights[256];

@@ -99,7 +99,8 @@ int32_t ChromaAxis(const HVCSpace& space, int32_t h, int32_t v, RgbColor outside
     int32_t inside = firstIn + (c - firstEnd);
     for (; c < kAxisBytes && c <= lim; ++c) {
         RgbColor rgb = 0;
-        const bool in = hvc_lookup::LookUpCell(space, cell, v, c, space.StepOfChroma(c), &rgb);
+        const bool in =
+            hvc_lookup::LookUpCell(space.LookupEntries(), cell, v, c, space.StepOfChroma(c), &rgb);
         Put(out, c, in ? rgb : outside);
         inside += in ? 1 : 0;
     }
@@ -189,8 +190,8 @@ inline __m128i BlendChannel(__m128 a, __m128 wa, __m128 b, __m128 wb) {
     } else {
         a = ChannelsOf(GatherEntries(entries, cell4, step.e0));
         b = ChannelsOf(GatherEntries(entries, cell4, step.e1));
-        wa = _mm_set1_ps(step.w);
-        wb = _mm_set1_ps(step.oneMinusW);
+        wa = _mm_set1_ps(step.w[0]);
+        wb = _mm_set1_ps(step.oneMinusW[0]);
         const __m128i whole =
             _mm_xor_si128(_mm_cmpgt_epi32(_mm_set1_epi32(step.wholeFrom), lim), all);
         if (_mm_movemask_ps(_mm_castsi128_ps(whole)) != 0xF) {
@@ -261,8 +262,8 @@ int32_t HeldChromaAxis(const HVCSpace& space, int32_t h, int32_t v, int32_t c, R
         const int32_t hue = Axis == kHue ? i : h;
         const int32_t value = Axis == kValue ? i : v;
         RgbColor rgb = 0;
-        const bool in = hvc_lookup::LookUpCell(space, cells[HVCSpace::PackedIndex(hue, value)],
-                                               value, c, step, &rgb);
+        const bool in = hvc_lookup::LookUpCell(
+            space.LookupEntries(), cells[HVCSpace::PackedIndex(hue, value)], value, c, step, &rgb);
         Put(out, i, in ? rgb : outside);
         inside += in ? 1 : 0;
     }

@@ -10,17 +10,9 @@
 namespace {
 
 constexpr RgbColor kWhite = PackColor(255, 255, 255);
-using hvc_lookup::LookUp;
+using hvc_lookup::LookUpValueMajorCell;
 
 } // namespace
-
-bool HvcToRgb(int32_t handle, HvcColor hvc, RgbColor* out) {
-    const HVCSpace* space = FindHvcSpace(handle);
-    if (space == nullptr || out == nullptr) return false;
-    if (LookUp(*space, ColorByte(hvc, 0), ColorByte(hvc, 1), ColorByte(hvc, 2), out)) return true;
-    *out = kWhite;
-    return false;
-}
 
 RgbColor HvcRecordToRgb(int32_t handle, HvcColor hvc) {
     RgbColor rgb = 0;
@@ -28,19 +20,53 @@ RgbColor HvcRecordToRgb(int32_t handle, HvcColor hvc) {
     return rgb;
 }
 
+namespace {
+
+// Colours from..to-1 of a run, all of one chroma: its step is read once,
+// into a local the stores cannot touch, and the comparisons against it stay
+// in registers.
+template <bool kFlags>
+int32_t ConvertOneChroma(const HVCSpace& space, const HvcColor* hvc, RgbColor* out, bool* inGamut,
+                         int32_t from, int32_t to) {
+    const int32_t chroma = ColorByte(hvc[from], 2);
+    const ChromaStep step = space.StepOfChroma(chroma);
+    const uint32_t* cells = space.ValueMajorCells();
+    int32_t inside = 0;
+    for (int32_t i = from; i < to; ++i) {
+        const HvcColor c = hvc[i];
+        const bool in = LookUpValueMajorCell(space, cells[HVCSpace::ValueMajorIndex(c)],
+                                             ColorByte(c, 1), chroma, step, out + i);
+        if (!in) out[i] = kWhite;
+        if constexpr (kFlags) inGamut[i] = in;
+        inside += in ? 1 : 0;
+    }
+    return inside;
+}
+
+// A run cut where its chroma changes: planes hold one chroma along whole
+// rows or columns.
+template <bool kFlags>
+int32_t ConvertRun(const HVCSpace& space, const HvcColor* hvc, RgbColor* out, bool* inGamut,
+                   int32_t count) {
+    int32_t inside = 0;
+    for (int32_t from = 0; from < count;) {
+        const uint32_t chroma = hvc[from] & 0xFF0000u;
+        int32_t to = from + 1;
+        while (to < count && (hvc[to] & 0xFF0000u) == chroma) ++to;
+        inside += ConvertOneChroma<kFlags>(space, hvc, out, inGamut, from, to);
+        from = to;
+    }
+    return inside;
+}
+
+} // namespace
+
 int32_t HvcToRgbRun(int32_t handle, const HvcColor* hvc, RgbColor* out, bool* inGamut,
                     int32_t count) {
     const HVCSpace* space = FindHvcSpace(handle);
     if (space == nullptr || hvc == nullptr || out == nullptr) return -1;
-    int32_t inside = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        const HvcColor c = hvc[i];
-        const bool in = LookUp(*space, ColorByte(c, 0), ColorByte(c, 1), ColorByte(c, 2), out + i);
-        if (!in) out[i] = kWhite;
-        if (inGamut != nullptr) inGamut[i] = in;
-        inside += in ? 1 : 0;
-    }
-    return inside;
+    return inGamut != nullptr ? ConvertRun<true>(*space, hvc, out, inGamut, count)
+                              : ConvertRun<false>(*space, hvc, out, nullptr, count);
 }
 
 void RgbToHvc(int32_t handle, RgbColor rgb, HvcColor* out) {

@@ -3,14 +3,23 @@
 // fails softly (see each operation).
 #pragma once
 
+#include "colour/HvcLookUp.h"
+#include "colour/HvcRegistry.h"
 #include "colour/PackedColor.h"
 
 #include <cstdint>
 
 // True when the colour lies in the model's gamut, with its RGB in *out.
 // Out of gamut: *out = white (255, 255, 255) and false. Unknown handle:
-// false and *out untouched.
-bool HvcToRgb(int32_t handle, HvcColor hvc, RgbColor* out);
+// false and *out untouched. Inline: callers convert pixel by pixel, and a
+// call per pixel would cost as much as the lookup itself.
+inline bool HvcToRgb(int32_t handle, HvcColor hvc, RgbColor* out) {
+    const HVCSpace* space = FindHvcSpace(handle);
+    if (space == nullptr || out == nullptr) return false;
+    if (hvc_lookup::LookUp(*space, hvc, out)) return true;
+    *out = PackColor(255, 255, 255);
+    return false;
+}
 
 // The RGB a colour record of the HVC space converts to: the model's colour,
 // white outside its gamut, black when the handle names no model.

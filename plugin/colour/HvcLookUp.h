@@ -22,35 +22,60 @@ inline RgbColor BlendWithGrey(const Rgb8* e, float b, float grey) {
     return PackNearest(Add(Scale(LoadPadded(e), b), Splat(grey)));
 }
 
-// Chroma byte c, whose step is `step`, in the packed cell `cell` of value v:
-// true with the colour in *out, false (and *out untouched) outside the gamut.
-[[gnu::always_inline]] inline bool LookUpCell(const HVCSpace& space, uint32_t cell, int32_t v,
-                                              int32_t c, const ChromaStep& step, RgbColor* out) {
-    const int32_t lim = static_cast<int32_t>(cell & 0xFFu);
-    const Rgb8* entry = space.LookupEntries() + (cell >> 8);
+// A whole step: entries e0 and e1 with the step's four-lane weights, whose
+// zero fourth lane leaves the fourth byte zero.
+inline RgbColor BlendWhole(const Rgb8* entry, const ChromaStep& step) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(entry);
+    const auto* e0 = reinterpret_cast<const Rgb8*>(bytes + step.e0Bytes);
+    const auto* e1 = reinterpret_cast<const Rgb8*>(bytes + step.e1Bytes);
+    return PackNearestOfThree(Add(Multiply(LoadPadded(e0), LoadLanes(step.w)),
+                                  Multiply(LoadPadded(e1), LoadLanes(step.oneMinusW))));
+}
 
+// Chroma byte c, whose step is `step`, in the cell of limit `lim` and value
+// v whose ramp starts at `entry`: true with the colour in *out, false (and
+// *out untouched) outside the gamut. The limit decides the common cases
+// (outside, a whole step) with one comparison each, before the first and
+// the last, partial step.
+[[gnu::always_inline]] inline bool LookUpRamp(const Rgb8* entry, int32_t lim, int32_t v, int32_t c,
+                                              const ChromaStep& step, RgbColor* out) {
+    if (lim < step.lowestLimit) return false;
+    if (lim >= step.wholeFromPastFirst) {
+        *out = BlendWhole(entry, step);
+        return true;
+    }
     if (step.firstStep) {
         // First step: the grey blended with the cell's first entry.
-        if (c >= lim) return false;
         *out = BlendWithGrey(entry, step.b, static_cast<float>(v) * step.oneMinusB);
         return true;
     }
-    if (lim >= step.wholeFrom) {
-        *out = Blend(entry + step.e0, step.w, entry + step.e1, step.oneMinusW);
-        return true;
-    }
     // The last, partial step of the ramp ends exactly at the limit.
-    if (c > lim) return false;
     const int32_t a = step.startOfLastStep;
     const float bw = lim > a ? static_cast<float>(c - a) / static_cast<float>(lim - a) : 1.0f;
     *out = Blend(entry + step.e0, 1.0f - bw, entry + step.e1, bw);
     return true;
 }
 
-[[gnu::always_inline]] inline bool LookUp(const HVCSpace& space, int32_t h, int32_t v, int32_t c,
-                                          RgbColor* out) {
-    return LookUpCell(space, space.PackedCells()[HVCSpace::PackedIndex(h, v)], v, c,
-                      space.StepOfChroma(c), out);
+// The same for a packed cell of PackedCells(), its ramp in `entries`.
+[[gnu::always_inline]] inline bool LookUpCell(const Rgb8* entries, uint32_t cell, int32_t v,
+                                              int32_t c, const ChromaStep& step, RgbColor* out) {
+    return LookUpRamp(entries + (cell >> 8), static_cast<int32_t>(cell & 0xFFu), v, c, step, out);
+}
+
+// The same for a cell of ValueMajorCells().
+[[gnu::always_inline]] inline bool LookUpValueMajorCell(const HVCSpace& space, uint32_t cell,
+                                                        int32_t v, int32_t c,
+                                                        const ChromaStep& step, RgbColor* out) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(space.LookupEntries());
+    return LookUpRamp(reinterpret_cast<const Rgb8*>(bytes + (cell >> 8)),
+                      static_cast<int32_t>(cell & 0xFFu), v, c, step, out);
+}
+
+// The single conversion's lookup.
+[[gnu::always_inline]] inline bool LookUp(const HVCSpace& space, HvcColor hvc, RgbColor* out) {
+    return LookUpValueMajorCell(space, space.ValueMajorCells()[HVCSpace::ValueMajorIndex(hvc)],
+                                ColorByte(hvc, 1), ColorByte(hvc, 2),
+                                space.StepOfChroma(ColorByte(hvc, 2)), out);
 }
 
 } // namespace hvc_lookup

@@ -41,8 +41,11 @@ inline RgbF LoadPadded(const Rgb8* e) {
     std::memcpy(&bits, e, sizeof bits);
     return FromBits(bits);
 }
+// Four floats, 16-byte aligned, as lanes.
+inline RgbF LoadLanes(const float* four) { return {_mm_load_ps(four)}; }
 inline RgbF Add(RgbF a, RgbF b) { return {_mm_add_ps(a.v, b.v)}; }
 inline RgbF Sub(RgbF a, RgbF b) { return {_mm_sub_ps(a.v, b.v)}; }
+inline RgbF Multiply(RgbF a, RgbF b) { return {_mm_mul_ps(a.v, b.v)}; }
 inline RgbF Scale(RgbF c, float w) { return {_mm_mul_ps(c.v, _mm_set1_ps(w))}; }
 inline RgbF Divide(RgbF c, float d) { return {_mm_div_ps(c.v, _mm_set1_ps(d))}; }
 // R | G << 8 | B << 16 of the lanes rounded half to even (the default mode).
@@ -51,6 +54,14 @@ inline uint32_t PackNearest(RgbF c) {
     i = _mm_packs_epi32(i, i);
     i = _mm_packus_epi16(i, i);
     return static_cast<uint32_t>(_mm_cvtsi128_si32(i)) & 0xFFFFFFu;
+}
+// PackNearest of a colour whose fourth lane is zero, which leaves nothing
+// to mask.
+inline uint32_t PackNearestOfThree(RgbF c) {
+    __m128i i = _mm_cvtps_epi32(c.v);
+    i = _mm_packs_epi32(i, i);
+    i = _mm_packus_epi16(i, i);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(i));
 }
 // PackNearest of four colours at once, into out[0..3].
 inline void PackNearest4(RgbF c0, RgbF c1, RgbF c2, RgbF c3, uint32_t* out) {
@@ -83,8 +94,10 @@ inline RgbF ToFloat(Rgb8 c) {
     return {static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b)};
 }
 inline RgbF LoadPadded(const Rgb8* e) { return ToFloat(*e); }
+inline RgbF LoadLanes(const float* four) { return {four[0], four[1], four[2]}; }
 inline RgbF Add(RgbF a, RgbF b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
 inline RgbF Sub(RgbF a, RgbF b) { return {a.r - b.r, a.g - b.g, a.b - b.b}; }
+inline RgbF Multiply(RgbF a, RgbF b) { return {a.r * b.r, a.g * b.g, a.b * b.b}; }
 inline RgbF Scale(RgbF c, float w) { return {c.r * w, c.g * w, c.b * w}; }
 inline RgbF Divide(RgbF c, float d) { return {c.r / d, c.g / d, c.b / d}; }
 inline uint32_t PackNearest(RgbF c) {
@@ -92,6 +105,7 @@ inline uint32_t PackNearest(RgbF c) {
            (static_cast<uint32_t>(NearestEven(c.g)) & 0xFFu) << 8 |
            (static_cast<uint32_t>(NearestEven(c.b)) & 0xFFu) << 16;
 }
+inline uint32_t PackNearestOfThree(RgbF c) { return PackNearest(c); }
 inline void PackNearest4(RgbF c0, RgbF c1, RgbF c2, RgbF c3, uint32_t* out) {
     out[0] = PackNearest(c0);
     out[1] = PackNearest(c1);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -169,6 +170,54 @@ TEST_F(HvcConversionTest, LookupMatchesItsDefinitionOnEveryCell) {
                     return;
                 }
             }
+        }
+    }
+}
+
+// A run converts each stretch of one chroma with that chroma's step: runs
+// whose chroma changes every few colours or every colour, of lengths that
+// are not a row's, with and without the in-gamut flags, answer colour by
+// colour as the single conversion does.
+TEST_F(HvcConversionTest, RunsOfChangingChromaAnswerAsSingleLookups) {
+    struct Shape {
+        const char* name;
+        int32_t length;
+        HvcColor (*colour)(int32_t i);
+    };
+    const Shape shapes[] = {
+        {"one colour", 1, [](int32_t) { return PackColor(23, 116, 60); }},
+        {"up the value axis", 256, [](int32_t i) { return PackColor(37, i, 60); }},
+        {"along the chroma axis", 256, [](int32_t i) { return PackColor(200, 128, i); }},
+        {"chroma every third colour", 301,
+         [](int32_t i) { return PackColor(i * 7, 40 + i % 180, i / 3 * 11); }},
+        {"first and last steps in turn", 97,
+         [](int32_t i) { return PackColor(i * 5, 200 - i, i % 2 == 0 ? 4 : 90 + i); }},
+        {"scattered", 4099,
+         [](int32_t i) {
+             return static_cast<HvcColor>(static_cast<uint32_t>(i) * 2654435761u >> 8);
+         }},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const auto n = static_cast<std::size_t>(shape.length);
+        std::vector<HvcColor> run(n);
+        for (int32_t i = 0; i < shape.length; ++i) run[i] = shape.colour(i);
+        for (const bool withFlags : {true, false}) {
+            std::vector<RgbColor> out(n, 7);
+            std::unique_ptr<bool[]> in(new bool[n]);
+            const int32_t inside = HvcToRgbRun(handle, run.data(), out.data(),
+                                               withFlags ? in.get() : nullptr, shape.length);
+            int32_t expectedInside = 0;
+            for (int32_t i = 0; i < shape.length; ++i) {
+                RgbColor single = 0;
+                const bool singleIn = HvcToRgb(handle, run[i], &single);
+                expectedInside += singleIn ? 1 : 0;
+                ASSERT_EQ(out[i], single) << i << " flags " << withFlags;
+                if (withFlags) {
+                    ASSERT_EQ(in[i], singleIn) << i;
+                }
+            }
+            EXPECT_EQ(inside, expectedInside) << "flags " << withFlags;
         }
     }
 }

@@ -133,6 +133,20 @@ TEST_F(HvcGridTest, EveryCellCoversItsLimitWithinTheBounds) {
     }
 }
 
+// The single conversions' value-major cells, found from a packed colour
+// whatever its chroma byte, hold the same limit and ramp start (in bytes).
+TEST_F(HvcGridTest, ValueMajorCellsAreThePackedCellsTransposed) {
+    for (int hue = 0; hue < 256; ++hue)
+        for (int value = 0; value < 256; ++value)
+            for (int chroma : {0, 255}) {
+                const int32_t index = HVCSpace::ValueMajorIndex(PackColor(hue, value, chroma));
+                const uint32_t cell = space->ValueMajorCells()[index];
+                const uint32_t packed = space->PackedCells()[HVCSpace::PackedIndex(hue, value)];
+                ASSERT_EQ(cell & 0xFFu, packed & 0xFFu) << hue << ", " << value;
+                ASSERT_EQ(cell >> 8, (packed >> 8) * sizeof(Rgb8)) << hue << ", " << value;
+            }
+}
+
 TEST_F(HvcGridTest, BlackAndWhiteCells) {
     for (int hue = 0; hue < 256; ++hue) {
         SCOPED_TRACE(hue);
@@ -169,12 +183,21 @@ TEST_F(HvcGridTest, ChromaStepsFollowTheirDefinition) {
         for (int limit = 0; limit < 256 && wholeFrom == 256; ++limit)
             if (std::floor(static_cast<float>(limit) * cs) > f) wholeFrom = limit;
         EXPECT_EQ(step.b, b);
-        EXPECT_EQ(step.w, f - b);
+        for (int lane = 0; lane < 3; ++lane) {
+            EXPECT_EQ(step.w[lane], f - b);
+            EXPECT_EQ(step.oneMinusW[lane], 1.0f - (f - b));
+        }
+        EXPECT_EQ(step.w[3], 0.0f);
+        EXPECT_EQ(step.oneMinusW[3], 0.0f);
         EXPECT_EQ(step.e0, static_cast<int>(std::floor(b)) - 1);
         EXPECT_EQ(step.e1, static_cast<int>(f) - 1);
         EXPECT_EQ(step.wholeFrom, wholeFrom);
         EXPECT_EQ(step.startOfLastStep, static_cast<int>(std::floor((f - 1.0f) / cs)));
         EXPECT_EQ(step.firstStep, f <= 1.0f);
+        // The smallest limit holding c, and where whole steps start, with
+        // none on the first step.
+        EXPECT_EQ(step.lowestLimit, f <= 1.0f ? c + 1 : c);
+        EXPECT_EQ(step.wholeFromPastFirst, f <= 1.0f ? 256 : wholeFrom);
     }
     EXPECT_EQ(&space->StepOfChroma(256 + 7), &space->StepOfChroma(7));
 }
@@ -184,6 +207,8 @@ TEST_F(HvcGridTest, BuildingAgainGivesTheSameModel) {
     ASSERT_EQ(other.LookupEntryCount(), space->LookupEntryCount());
     EXPECT_EQ(0, std::memcmp(other.ChromaLimits(), space->ChromaLimits(), HVCSpace::kCells));
     EXPECT_EQ(0, std::memcmp(other.PackedCells(), space->PackedCells(),
+                             HVCSpace::kCells * sizeof(uint32_t)));
+    EXPECT_EQ(0, std::memcmp(other.ValueMajorCells(), space->ValueMajorCells(),
                              HVCSpace::kCells * sizeof(uint32_t)));
     EXPECT_EQ(0, std::memcmp(other.LookupEntries(), space->LookupEntries(),
                              (space->LookupEntryCount() + 1) * sizeof(Rgb8)));

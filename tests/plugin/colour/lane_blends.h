@@ -7,6 +7,7 @@
 struct LaneResult {
     uint32_t nearest;   // a * wa + b * wb, rounded to the nearest (ties to even)
     uint32_t truncated; // (a + (b - a) * w) / d, truncated
+    uint32_t whole;     // a * wa + b * wb with four-lane weights, a and b read padded
 };
 
 LaneResult MachineLanes(const uint8_t a[3], const uint8_t b[3], float w, float d);

@@ -22,6 +22,10 @@ TEST(RgbLanes, ScalarAndMachineFormsGiveTheSameBytes) {
                     const LaneResult machine = MachineLanes(a, b, w, d);
                     const LaneResult scalar = ScalarLanes(a, b, w, d);
                     ASSERT_EQ(machine.nearest, scalar.nearest) << x << " " << y << " w " << w;
+                    ASSERT_EQ(machine.whole, scalar.whole) << x << " " << y << " w " << w;
+                    // The four-lane form gives the same bytes and a zero fourth.
+                    ASSERT_EQ(machine.whole, machine.nearest & 0xFFFFFFu)
+                        << x << " " << y << " w " << w;
                     ASSERT_EQ(machine.truncated, scalar.truncated)
                         << x << " " << y << " w " << w << " d " << d;
                 }
