@@ -150,9 +150,12 @@ Ink ColourEngine::inkOfLab(const Lab& lab) const {
 }
 
 bool ColourEngine::labInCmykGamut(const Lab& lab) const {
-    const Lab back = labOfInk(inkOfLab(lab));
+    return printsWithinTolerance(lab, labOfInk(inkOfLab(lab)));
+}
+
+bool ColourEngine::printsWithinTolerance(const Lab& lab, const Lab& printed) {
     const cmsCIELab a{lab.L, lab.a, lab.b};
-    const cmsCIELab b{back.L, back.a, back.b};
+    const cmsCIELab b{printed.L, printed.a, printed.b};
     return cmsDeltaE(&a, &b) <= kGamutTolerance;
 }
 

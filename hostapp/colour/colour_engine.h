@@ -73,6 +73,9 @@ public:
     Lab labOfInk(const Ink& ink) const;
     Ink inkOfLab(const Lab& lab) const;
     bool labInCmykGamut(const Lab& lab) const;
+    // The verdict of labInCmykGamut from a colour and what its ink prints
+    // (labOfInk(inkOfLab(lab))), for a caller that has both already.
+    static bool printsWithinTolerance(const Lab& lab, const Lab& printed);
     // CIEDE2000 colour difference (kL = kC = kH = 1).
     static double deltaE2000(const Lab& a, const Lab& b);
 

@@ -111,6 +111,18 @@ brhost::Lab PreciseForms::MemoLab(const TypedNumbers& n) const {
     return fLabMemo->second;
 }
 
+const PreciseForms::Printed& PreciseForms::MemoPrinted(const TypedNumbers& n) const {
+    // The CMYK numbers, their read-back check and the gamut verdict all
+    // start from the same ink.
+    const brhost::Lab lab = MemoLab(n);
+    if (!fPrintedMemo || fPrintedMemo->first.L != lab.L || fPrintedMemo->first.a != lab.a ||
+        fPrintedMemo->first.b != lab.b) {
+        const brhost::Ink ink = fEngine->inkOfLab(lab);
+        fPrintedMemo.emplace(lab, Printed{ink, fEngine->labOfInk(ink)});
+    }
+    return fPrintedMemo->second;
+}
+
 TypedNumbers PreciseForms::NumbersOf(const TypedColour& colour) const {
     if (colour.numbers) return *colour.numbers;
     // HVC input: the model's own 8-bit answer.
@@ -131,7 +143,7 @@ TypedNumbers PreciseForms::In(const TypedNumbers& n, int32_t space) const {
         return {space, {lab.L, lab.a, lab.b, 0.0}};
     }
     case kCMYKSpace: {
-        const brhost::Ink ink = fEngine->inkOfLab(MemoLab(n));
+        const brhost::Ink ink = MemoPrinted(n).ink;
         return {space, {ink.c, ink.m, ink.y, ink.k}};
     }
     case kHslForm: {
@@ -186,7 +198,8 @@ ColorRecord PreciseForms::ModelRecord(const TypedColour& colour) const {
 CmykGamut PreciseForms::CmykGamutOf(const TypedColour& colour) const {
     if (!colour.numbers) return brindel::CmykGamutOf(colour.record);
     if (colour.numbers->space == kCMYKSpace) return {true, true};
-    return {true, fEngine->labInCmykGamut(MemoLab(*colour.numbers))};
+    const TypedNumbers& n = *colour.numbers;
+    return {true, brhost::ColourEngine::printsWithinTolerance(MemoLab(n), MemoPrinted(n).lab)};
 }
 
 namespace {
@@ -225,7 +238,8 @@ std::array<std::string, 4> PreciseForms::UnwrappedTexts(const TypedColour& colou
     // The fewest decimals whose text reads back as the same 8-bit colour:
     // the colour's own, or for CMYK (whose profile need not hold the
     // colour) that of the ink printed.
-    const std::array<long, 3> wanted = Levels(SrgbOf(fEngine, space == kCMYKSpace ? n : from));
+    const std::array<long, 3> wanted = Levels(
+        space == kCMYKSpace ? fEngine->rgbOfLab(MemoPrinted(from).lab) : SrgbOf(fEngine, from));
     for (int decimals = 0; decimals <= kMostNeeded; ++decimals) {
         TypedNumbers back{space, {0.0, 0.0, 0.0, 0.0}};
         for (int i = 0; i < count; ++i) {

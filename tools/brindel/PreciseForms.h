@@ -54,6 +54,12 @@ private:
     TypedNumbers NumbersOf(const TypedColour& colour) const;
     TypedNumbers In(const TypedNumbers& n, int32_t space) const;
     brhost::Lab MemoLab(const TypedNumbers& n) const;
+    // The ink printing the colour, and the Lab that ink prints.
+    struct Printed {
+        brhost::Ink ink;
+        brhost::Lab lab;
+    };
+    const Printed& MemoPrinted(const TypedNumbers& n) const;
     RgbColor Rgb8Of(const TypedNumbers& n) const;
     // The numbers as text, one string each (no unit).
     std::array<std::string, 4> Texts(const TypedColour& colour, int32_t space) const;
@@ -66,6 +72,7 @@ private:
     int fDecimals;
     mutable std::vector<brhost::Lab> fNamedLabs; // the CSS named colours, made when first asked
     mutable std::optional<std::pair<TypedNumbers, brhost::Lab>> fLabMemo; // the last colour's
+    mutable std::optional<std::pair<brhost::Lab, Printed>> fPrintedMemo;  // of the last Lab
 };
 
 } // namespace brindel
