@@ -45,18 +45,20 @@ std::string WithoutNegativeZero(std::string text) {
 // slow.
 Decimal Rounded(double x, int decimals) {
     if (const std::optional<long long> digits = ScaledDigits(x, decimals)) {
-        const unsigned long long magnitude =
-            static_cast<unsigned long long>(*digits < 0 ? -*digits : *digits);
-        std::string text = std::to_string(magnitude);
-        const auto places = static_cast<std::size_t>(decimals);
-        if (places > 0) {
-            if (text.size() <= places) text.insert(0, places + 1 - text.size(), '0');
-            text.insert(text.size() - places, 1, '.');
-        }
-        if (*digits < 0) text.insert(0, 1, '-');
+        // Digits from the last, decimals first, trailing zeros left out.
+        char text[40];
+        char* start = text + sizeof text;
+        unsigned long long rest = static_cast<unsigned long long>(*digits < 0 ? -*digits : *digits);
+        int place = decimals;
+        for (; place > 0 && rest % 10 == 0; --place) rest /= 10;
+        for (int i = 0; i < place; ++i, rest /= 10) *--start = static_cast<char>('0' + rest % 10);
+        if (place > 0) *--start = '.';
+        do *--start = static_cast<char>('0' + rest % 10);
+        while ((rest /= 10) != 0);
+        if (*digits < 0) *--start = '-';
         // A whole number over an exact power of ten, divided once: the
         // double nearest the decimal, which is what reading the text gives.
-        return {DropTrailingZeros(std::move(text)),
+        return {std::string(start, text + sizeof text),
                 static_cast<double>(*digits) / kPowersOfTen[decimals]};
     }
     char buffer[400];
