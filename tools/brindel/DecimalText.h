@@ -13,7 +13,8 @@ struct Decimal {
     double value;
 };
 
-// x with at most `decimals` (0..400) decimals: "1.25", "-0.5", "0".
+// x with at most `decimals` decimals: "1.25", "-0.5", "0". Up to 12
+// decimals and |x| * 10^decimals below 1e12 it is built from whole digits.
 Decimal Rounded(double x, int decimals);
 
 // "-0", "-0.00" and the like written as zero.
