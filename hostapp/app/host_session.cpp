@@ -2,6 +2,7 @@
 
 #include "hostapp/app/dialog_manager.h"
 #include "hostapp/app/document_window.h"
+#include "hostapp/app/install_folder.h"
 #include "hostapp/suites/action_descriptor_suite.h"
 #include "hostapp/suites/basic_suite.h"
 #include "hostapp/suites/descriptor_registry_suite.h"
@@ -44,19 +45,6 @@ UrlOpener urlOpener(bool headless) {
 }
 
 } // namespace
-
-std::filesystem::path defaultInstallFolder() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
-    // host-install/ beside bin/ in the build tree; share/brindel/ once installed.
-    const std::filesystem::path prefix = exe.parent_path().parent_path();
-    const std::filesystem::path installed = prefix / "share" / "brindel";
-    if (!std::filesystem::exists(prefix / "host-install", ec) &&
-        std::filesystem::exists(installed, ec))
-        return installed;
-    return prefix / "host-install";
-}
 
 std::unique_ptr<HostSession> HostSession::open(const HostOptions& options, std::string* error) {
     std::unique_ptr<HostSession> s(new HostSession);

@@ -58,9 +58,4 @@ private:
     std::unique_ptr<QWidget> document_;
 };
 
-// The folder the registry lookup answers when --install-folder is not given:
-// host-install/ beside the executable's folder, which the build fills with
-// the sample colour books, or share/brindel/ there once installed.
-std::filesystem::path defaultInstallFolder();
-
 } // namespace brhost

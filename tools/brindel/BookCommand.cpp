@@ -140,7 +140,7 @@ int RunBook(CommandArguments arguments) {
     }
 
     const std::filesystem::path folder =
-        args->Value("--install-folder").value_or(DefaultInstallFolder().string());
+        args->Value("--install-folder").value_or(brhost::defaultInstallFolder().string());
     const auto file = FindBook(positional[0], folder, &error);
     if (!file) return Report(kName, error, kExitUnreadable);
     QbColorbook book;

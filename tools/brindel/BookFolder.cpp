@@ -26,20 +26,6 @@ bool IsBookFile(const std::filesystem::directory_entry& entry) {
 
 } // namespace
 
-std::filesystem::path DefaultInstallFolder() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
-    // As brindel-host: host-install/ beside bin/ in the build tree,
-    // share/brindel/ once installed.
-    const std::filesystem::path prefix = exe.parent_path().parent_path();
-    const std::filesystem::path installed = prefix / "share" / "brindel";
-    if (!std::filesystem::exists(prefix / "host-install", ec) &&
-        std::filesystem::exists(installed, ec))
-        return installed;
-    return prefix / "host-install";
-}
-
 std::filesystem::path BooksFolderOf(const std::filesystem::path& installFolder) {
     return installFolder / "Presets" / "Color Books";
 }

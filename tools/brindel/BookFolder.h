@@ -4,6 +4,8 @@
 // place without touching the commands.
 #pragma once
 
+#include "hostapp/app/install_folder.h" // brhost::defaultInstallFolder, the host's default
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,10 +21,6 @@ struct InstalledBook {
     std::string title; // UTF-8
 };
 
-// The install folder the host uses by default: host-install/ beside the
-// bin/ folder that holds brindel (and brindel-host) in the build tree, or
-// share/brindel/ beside it once installed.
-std::filesystem::path DefaultInstallFolder();
 std::filesystem::path BooksFolderOf(const std::filesystem::path& installFolder);
 
 // The books whose header reads, sorted by file name. Nothing for a folder

@@ -43,7 +43,7 @@ int RunBooks(CommandArguments arguments) {
     if (!args) return exitCode;
     std::string error;
     const std::filesystem::path folder =
-        args->Value("--install-folder").value_or(DefaultInstallFolder().string());
+        args->Value("--install-folder").value_or(brhost::defaultInstallFolder().string());
     std::error_code ec;
     if (!std::filesystem::is_directory(BooksFolderOf(folder), ec))
         return Report(kName, "no colour books folder " + Quoted(BooksFolderOf(folder).string()),

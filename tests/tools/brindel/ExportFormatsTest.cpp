@@ -111,7 +111,7 @@ TEST_F(ExportTest, BooksKeepTheirCmykAndLabInAcoAndAse) {
         SCOPED_TRACE(title);
         QbColorbook book;
         std::string error;
-        const auto file = brindel::FindBook(title, brindel::DefaultInstallFolder(), &error);
+        const auto file = brindel::FindBook(title, brhost::defaultInstallFolder(), &error);
         ASSERT_TRUE(file) << error;
         ASSERT_TRUE(brindel::LoadWholeBook(*file, book, &error)) << error;
         std::vector<ColorRecord> colours;
